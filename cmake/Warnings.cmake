@@ -1,0 +1,11 @@
+# Project-wide warnings and sanitizers, applied to our own targets through drive_options.
+add_library(drive_options INTERFACE)
+target_compile_options(drive_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+if(DRIVE_SANITIZE)
+  target_compile_options(drive_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(drive_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(DRIVE_TSAN)
+  target_compile_options(drive_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(drive_options INTERFACE -fsanitize=thread)
+endif()
