@@ -1,0 +1,99 @@
+#pragma once
+// The lifecycle of game code. Every hook has an empty default; override only
+// what the class needs: the engine calls update, lateUpdate and onGui only on
+// classes that override them, so idle behaviours cost nothing per frame.
+//
+// Order within a frame (Runtime::frame):
+//   ad callbacks -> start (new behaviours) -> physics steps with trigger and
+//   collision hooks -> update -> delayed calls -> lateUpdate -> onGui ->
+//   destruction of objects marked during the frame.
+// Rules: a behaviour created during a frame gets its start, and then its first
+// update, in the next frame. Destroying an object or loading a scene inside a
+// hook takes effect at the end of the frame (destroy) or the start of the next
+// one (scene load): code after the call still runs in the old state.
+#include "engine/Component.h"
+#include "engine/GuiEvent.h"
+#include "engine/TypeInfo.h"
+
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+
+class GameObject;
+
+class Behaviour : public Component {
+public:
+    enum Hook : unsigned { kUpdate = 1, kLateUpdate = 2, kGui = 4 };
+
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other), enabled(other.enabled) {}
+
+    // Once, on creation (when its object is first active), before any start.
+    virtual void awake() {}
+    // Once, before the first update; also for behaviours created mid-frame.
+    virtual void start() {}
+    // Every frame while active.
+    virtual void update() {}
+    // Every frame, after every update and the delayed calls of the frame.
+    virtual void lateUpdate() {}
+    // Each GUI pointer event of the frame, in arrival order.
+    virtual void onGui(const GuiEvent&) {}
+    // A collider entered this object's trigger volume, or this object entered another's.
+    virtual void onTriggerEnter(GameObject& /*other*/) {}
+    // This object's collider started touching another (once per new contact).
+    virtual void onCollisionEnter(GameObject& /*other*/) {}
+    // onDestroy (from Component) runs when the object is destroyed.
+
+    // Delayed calls of this object's own operations by name, in game time.
+    // They stand still while the time scale is 0 and are lost with the object.
+    // An unknown name throws std::logic_error here, where it is scheduled.
+    void invoke(std::string_view operation, float delaySeconds);
+    void invokeRepeating(std::string_view operation, float delaySeconds, float intervalSeconds);
+    void cancelInvoke(std::string_view operation);
+    void cancelInvoke();
+    bool isInvoking(std::string_view operation) const;
+
+    bool started() const { return started_; }
+    virtual unsigned hooks() const { return 0; }
+
+    bool enabled = true;
+
+private:
+    friend class Runtime;
+    bool started_ = false;
+};
+
+// Base of every described behaviour class T. T declares
+//   static constexpr std::string_view kTypeName = "T";
+// and, when it has operations or fields the engine must reach by name,
+//   static void describe(TypeBuilder<T>&);
+template <class T>
+class BehaviourOf : public Behaviour {
+public:
+    static void describe(TypeBuilder<T>&) {}
+
+    static const TypeInfo& typeInfo() {
+        static const TypeInfo info = [] {
+            TypeInfo built;
+            built.name = std::string(T::kTypeName);
+            TypeBuilder<T> builder(built);
+            T::describe(builder);
+            return built;
+        }();
+        return info;
+    }
+    const TypeInfo* type() const override { return &typeInfo(); }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    unsigned hooks() const override {
+        unsigned mask = 0;
+        if constexpr (!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>) mask |= kUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>) mask |= kLateUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::onGui), void (Behaviour::*)(const GuiEvent&)>) mask |= kGui;
+        return mask;
+    }
+};
+
+} // namespace engine

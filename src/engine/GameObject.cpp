@@ -1,0 +1,86 @@
+#include "engine/GameObject.h"
+
+#include "engine/Behaviour.h"
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace engine {
+
+GameObject::GameObject(Runtime& runtime, std::string name)
+    : runtime_(&runtime), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() {
+    for (auto& c : components_) c->endLife();
+    endLife();
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    const bool before = activeInHierarchy();
+    activeSelf_ = active;
+    const Trace& trace = runtime_->trace();
+    if (trace.enabled()) trace.emit(fmt::format("{} {}", active ? "on" : "off", name_));
+    const bool after = activeInHierarchy();
+    if (before != after) activationChanged(after);
+}
+
+void GameObject::activationChanged(bool nowActive) {
+    runtime_->activationChanged(*this, nowActive);
+    // Children whose own flag is off were inactive before and stay so.
+    const std::vector<GameObject*> children = children_;
+    for (GameObject* child : children)
+        if (child->activeSelf_) child->activationChanged(nowActive);
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
+    if (parent == parent_) return;
+    const Vec3 worldPosition = transform_.position();
+    const Quat worldRotation = transform_.rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPose) {
+        transform_.setPosition(worldPosition);
+        transform_.setRotation(worldRotation);
+    }
+}
+
+GameObject* GameObject::findChild(std::string_view name) const {
+    for (GameObject* child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+    component->owner_ = this;
+    Component& added = *component;
+    components_.push_back(std::move(component));
+    if (!runtime_->building_ && activeInHierarchy()) {
+        runtime_->wake(added);
+        added.onEnable();
+    }
+}
+
+void GameObject::sendTriggerEnter(GameObject& other) {
+    if (destroying_ || !activeInHierarchy()) return;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get()); b && b->enabled && b->awoken())
+            b->onTriggerEnter(other);
+}
+
+void GameObject::sendCollisionEnter(GameObject& other) {
+    if (destroying_ || !activeInHierarchy()) return;
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get()); b && b->enabled && b->awoken())
+            b->onCollisionEnter(other);
+}
+
+} // namespace engine

@@ -1,0 +1,383 @@
+#include "engine/PrefStore.h"
+
+#include "engine/Log.h"
+#include "engine/Trace.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <ctime>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+constexpr const char* kFileName = "prefs.db";
+constexpr int kSchemaVersion = 1; // PRAGMA user_version of this file format
+constexpr const char* kCreateSchema =
+    "BEGIN;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+// Files SQLite keeps beside a database; they belong to it and move with it.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+// Waiting for another process's lock is fine while opening, never in a frame.
+constexpr int kOpenBusyTimeoutMs = 1000;
+
+struct CloseConnection {
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Connection = std::unique_ptr<sqlite3, CloseConnection>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// The file's content is not a store of this format: it is set aside.
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// The file could not be opened or read in the mode asked for.
+struct Inaccessible : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Turns an SQLite failure into what open() does about it. Busy, locked or out
+// of memory say nothing about the file, so they stop open() instead of costing
+// the player a good store.
+[[noreturn]] void fail(sqlite3* db, int rc) {
+    const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_FORMAT:
+        throw DamagedFile(message);
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_AUTH:
+        throw Inaccessible(message);
+    default:
+        throw std::runtime_error(message);
+    }
+}
+
+void exec(sqlite3* db, const char* sql) {
+    if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) fail(db, rc);
+}
+
+Statement prepare(sqlite3* db, const char* sql, unsigned flags = 0) {
+    sqlite3_stmt* raw = nullptr;
+    if (const int rc = sqlite3_prepare_v3(db, sql, -1, flags, &raw, nullptr); rc != SQLITE_OK) fail(db, rc);
+    return Statement(raw);
+}
+
+// Runs a query and hands each row to `row`.
+template <typename Row>
+void forEachRow(sqlite3* db, const char* sql, Row&& row) {
+    const Statement statement = prepare(db, sql);
+    int rc;
+    while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) row(statement.get());
+    if (rc != SQLITE_DONE) fail(db, rc);
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                           : std::string();
+}
+
+enum class Mode {
+    ReadWrite,
+    ReadOnly,  // a read-only place that still has the WAL's companions
+    Immutable, // a read-only place without them: read the file as it stands
+};
+
+// A URI lets SQLite take the read-only parameters; only these characters are special in its path.
+std::string uri(const fs::path& file, const char* parameter) {
+    std::string text = "file:";
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(file, ec);
+    for (const char c : (ec ? file : absolute).string()) {
+        if (c == '%' || c == '?' || c == '#') text += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else text += c;
+    }
+    return text + "?" + parameter;
+}
+
+struct Opened {
+    Connection connection;
+    std::vector<std::pair<std::string, std::int32_t>> rows;
+};
+
+// Fails with DamagedFile unless the file is empty or holds exactly our one table.
+// Returns true for an empty file, which becomes a fresh store.
+bool checkSchema(sqlite3* db) {
+    int version = 0;
+    forEachRow(db, "PRAGMA user_version", [&](sqlite3_stmt* row) { version = sqlite3_column_int(row, 0); });
+    std::vector<std::string> objects;
+    forEachRow(db, "SELECT type || ' ' || name FROM sqlite_schema",
+               [&](sqlite3_stmt* row) { objects.push_back(columnText(row, 0)); });
+    if (version == 0 && objects.empty()) return true;
+    if (version != kSchemaVersion) throw DamagedFile(fmt::format("it holds another format, version {}", version));
+    if (objects != std::vector<std::string>{"table prefs"}) throw DamagedFile("it holds other tables");
+
+    // name, declared type, not null, primary key
+    std::vector<std::string> columns;
+    forEachRow(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* row) {
+        columns.push_back(fmt::format("{} {} {} {}", columnText(row, 0), columnText(row, 1),
+                                      sqlite3_column_int(row, 2), sqlite3_column_int(row, 3)));
+    });
+    if (columns != std::vector<std::string>{"key TEXT 0 1", "value INTEGER 1 0"})
+        throw DamagedFile("its table has other columns");
+
+    std::string integrity;
+    forEachRow(db, "PRAGMA quick_check(1)", [&](sqlite3_stmt* row) { integrity = columnText(row, 0); });
+    if (integrity != "ok") throw DamagedFile(fmt::format("integrity check: {}", integrity));
+    return false;
+}
+
+// Every row, refusing values the game cannot hold rather than truncating them.
+std::vector<std::pair<std::string, std::int32_t>> readRows(sqlite3* db) {
+    std::vector<std::pair<std::string, std::int32_t>> rows;
+    forEachRow(db, "SELECT key, value FROM prefs", [&](sqlite3_stmt* row) {
+        std::string key = columnText(row, 0);
+        const sqlite3_int64 value = sqlite3_column_int64(row, 1);
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER ||
+            value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+            throw DamagedFile(fmt::format("the value of \"{}\" is not a 32-bit integer", key));
+        rows.emplace_back(std::move(key), static_cast<std::int32_t>(value));
+    });
+    return rows;
+}
+
+Opened openFile(const fs::path& file, Mode mode) {
+    const bool writable = mode == Mode::ReadWrite;
+    const std::string name = writable ? file.string() : uri(file, mode == Mode::ReadOnly ? "mode=ro" : "immutable=1");
+    const int flags = SQLITE_OPEN_NOMUTEX |
+                      (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    Opened opened{Connection(raw), {}}; // SQLite hands out a handle even when opening fails
+    sqlite3* db = opened.connection.get();
+    if (rc != SQLITE_OK) fail(db, rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+    // A file that may yet be set aside is left exactly as found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    const bool fresh = checkSchema(db);
+    if (writable && sqlite3_db_readonly(db, "main") == 0) {
+        // The journal mode is kept in the file; the rest holds for this connection.
+        exec(db, "PRAGMA journal_mode = WAL");
+        exec(db, "PRAGMA synchronous = NORMAL");
+        exec(db, "PRAGMA wal_autocheckpoint = 0");
+        exec(db, "PRAGMA journal_size_limit = 1048576");
+        if (fresh) exec(db, kCreateSchema);
+    } else if (fresh) {
+        throw Inaccessible("it is empty and cannot be written");
+    }
+    opened.rows = readRows(db);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_busy_timeout(db, 0);
+    return opened;
+}
+
+// Opens the store for writing or, in a place that cannot be written, for reading
+// only (its commits then fail and are reported like any failed commit).
+Opened openUsable(const fs::path& file) {
+    try {
+        return openFile(file, Mode::ReadWrite);
+    } catch (const Inaccessible& denied) {
+        std::error_code ec;
+        if (!fs::exists(file, ec)) throw std::runtime_error(fmt::format("it cannot be created: {}", denied.what()));
+        const bool hasWal = fs::exists(fs::path(file) += "-wal", ec);
+        for (const Mode mode : {Mode::ReadOnly, Mode::Immutable}) {
+            if (mode == Mode::Immutable && hasWal) continue; // would miss the WAL's commits
+            try {
+                return openFile(file, mode);
+            } catch (const Inaccessible&) {
+            }
+        }
+        throw DamagedFile(fmt::format("it cannot be read: {}", denied.what()));
+    }
+}
+
+fs::path withSuffix(const fs::path& file, const std::string& suffix) { return fs::path(file) += suffix; }
+
+// Moves the file and its companions to one free "prefs.db.damaged-YYYYMMDD-HHMMSS"
+// name. Companions go first, so that a kill halfway never leaves an old WAL
+// beside a new database, where SQLite would replay it.
+fs::path moveAside(const fs::path& file) {
+    const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
+    std::error_code ec;
+    fs::path aside;
+    for (int attempt = 0;; ++attempt) {
+        aside = withSuffix(file, ".damaged-" + stamp + (attempt > 0 ? fmt::format("-{}", attempt) : ""));
+        bool taken = fs::exists(aside, ec);
+        for (const char* companion : kCompanions) taken = taken || fs::exists(withSuffix(aside, companion), ec);
+        if (!taken) break;
+    }
+    const auto move = [&](const fs::path& from, const fs::path& to) {
+        if (!fs::exists(from, ec)) return;
+        fs::rename(from, to, ec);
+        if (ec)
+            throw std::runtime_error(fmt::format("Preference store \"{}\" is damaged and could not be moved to \"{}\" ({})",
+                                                 file.string(), to.string(), ec.message()));
+    };
+    for (const char* companion : kCompanions) move(withSuffix(file, companion), withSuffix(aside, companion));
+    move(file, aside);
+    return aside;
+}
+
+} // namespace
+
+struct PrefStore::Database {
+    Connection connection;
+    Statement begin;
+    Statement upsert;
+    Statement commit;
+};
+
+std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& log, const Trace* trace) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder, ec))
+        throw std::runtime_error(fmt::format("Preference folder \"{}\" cannot be used ({})", folder.string(),
+                                             ec ? ec.message() : "not a folder"));
+    const fs::path file = folder / kFileName;
+
+    Opened opened;
+    try {
+        opened = openUsable(file);
+    } catch (const DamagedFile& damaged) {
+        const fs::path aside = moveAside(file);
+        try {
+            opened = openFile(file, Mode::ReadWrite);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(
+                fmt::format("Preference store \"{}\" could not be created ({})", file.string(), error.what()));
+        }
+        log.error(fmt::format("Preference store \"{}\" could not be used ({}); moved it to \"{}\" and started an "
+                              "empty store",
+                              file.string(), damaged.what(), aside.string()));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("Preference store \"{}\" could not be opened ({})", file.string(), error.what()));
+    }
+
+    sqlite3* db = opened.connection.get();
+    auto database = std::make_unique<Database>();
+    try {
+        constexpr unsigned kReused = SQLITE_PREPARE_PERSISTENT;
+        database->begin = prepare(db, "BEGIN IMMEDIATE", kReused);
+        database->upsert = prepare(
+            db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            kReused);
+        database->commit = prepare(db, "COMMIT", kReused);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("Preference store \"{}\" could not be prepared ({})", file.string(), error.what()));
+    }
+    database->connection = std::move(opened.connection);
+
+    Entries values;
+    for (auto& [key, value] : opened.rows) values.emplace(std::move(key), Entry{value, false});
+    return std::unique_ptr<PrefStore>(new PrefStore(file, std::move(database), std::move(values), &log, trace));
+}
+
+std::unique_ptr<PrefStore> PrefStore::inMemory(const Trace* trace) {
+    return std::unique_ptr<PrefStore>(new PrefStore({}, nullptr, {}, nullptr, trace));
+}
+
+PrefStore::PrefStore(fs::path file, std::unique_ptr<Database> db, Entries values, const Log* log, const Trace* trace)
+    : file_(std::move(file)), db_(std::move(db)), values_(std::move(values)), log_(log), trace_(trace) {}
+
+PrefStore::~PrefStore() {
+    endFrame();
+    checkpoint();
+}
+
+std::int32_t PrefStore::readInt(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it != values_.end() ? it->second.value : 0;
+}
+
+bool PrefStore::contains(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefStore::writeInt(std::string_view key, std::int32_t value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), Entry{value, false}).first;
+    } else if (it->second.value != value) {
+        it->second.value = value;
+    } else {
+        it = values_.end(); // unchanged: nothing to save
+    }
+    if (db_ && it != values_.end() && !it->second.pending) {
+        it->second.pending = true;
+        pending_.push_back(it);
+    }
+    if (trace_ != nullptr && trace_->enabled()) trace_->emit(fmt::format("pref {} {}", key, value));
+}
+
+std::vector<std::pair<std::string, std::int32_t>> PrefStore::entries() const {
+    std::vector<std::pair<std::string, std::int32_t>> all;
+    all.reserve(values_.size());
+    for (const auto& [key, entry] : values_) all.emplace_back(key, entry.value);
+    return all;
+}
+
+void PrefStore::endFrame() {
+    if (pending_.empty()) return;
+    sqlite3* db = db_->connection.get();
+    const auto step = [](sqlite3_stmt* statement) {
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        return rc;
+    };
+
+    int rc = step(db_->begin.get());
+    for (auto it = pending_.begin(); rc == SQLITE_DONE && it != pending_.end(); ++it) {
+        const std::string& key = (*it)->first;
+        sqlite3_stmt* upsert = db_->upsert.get();
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert, 2, (*it)->second.value);
+        rc = step(upsert);
+    }
+    if (rc == SQLITE_DONE) rc = step(db_->commit.get());
+
+    if (rc != SQLITE_DONE) {
+        const std::string reason = sqlite3_errmsg(db);
+        // Some failures end the transaction themselves; the others must not stay open.
+        if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        reportCommitFailure(reason);
+        return;
+    }
+    for (const auto& it : pending_) it->second.pending = false;
+    pending_.clear();
+    if (failing_) {
+        failing_ = false;
+        log_->info(fmt::format("Preference store \"{}\" is saving again; every value is on disk", file_.string()));
+    }
+}
+
+void PrefStore::reportCommitFailure(std::string_view reason) {
+    if (failing_) return; // once per failing spell, not once per frame
+    failing_ = true;
+    log_->error(fmt::format("Preference store \"{}\" could not save {} values ({}); keeping them in memory and "
+                            "retrying every frame",
+                            file_.string(), pending_.size(), reason));
+}
+
+void PrefStore::checkpoint() {
+    // PASSIVE never waits for anyone; a checkpoint that does not happen costs
+    // nothing but a longer WAL, so its result is not reported.
+    if (db_) sqlite3_wal_checkpoint_v2(db_->connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+} // namespace engine

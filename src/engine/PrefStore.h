@@ -1,0 +1,73 @@
+#pragma once
+// The game's persistent preferences: 32-bit signed integers under text keys.
+//
+// Reads are served from memory. Writes update memory at once and join a pending
+// batch that endFrame() commits as one SQLite transaction (WAL, synchronous
+// NORMAL), so a killed process keeps every frame it finished and no frame waits
+// on the disk for more than one small commit. The WAL is folded back into the
+// database only in checkpoint(), where a pause is harmless.
+//
+// Main thread only. A file that cannot be used is set aside and an empty store
+// started; a commit that fails keeps its values in memory and is retried.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Log;
+class Trace;
+
+class PrefStore {
+public:
+    // Opens or creates "prefs.db" in `folder` (created if missing). A damaged or
+    // unreadable file is moved aside with its companions and one error line names
+    // both files. Throws std::runtime_error only when no store can be made there.
+    // `log` and `trace` must outlive the store.
+    static std::unique_ptr<PrefStore> open(const std::filesystem::path& folder, const Log& log,
+                                           const Trace* trace = nullptr);
+    // Same semantics without a disk: for tests and tools.
+    static std::unique_ptr<PrefStore> inMemory(const Trace* trace = nullptr);
+
+    PrefStore(const PrefStore&) = delete;
+    PrefStore& operator=(const PrefStore&) = delete;
+    ~PrefStore(); // commits what is pending, checkpoints, closes
+
+    std::int32_t readInt(std::string_view key) const;        // 0 when absent
+    void writeInt(std::string_view key, std::int32_t value); // emits trace "pref KEY VALUE"
+    bool contains(std::string_view key) const;
+    std::vector<std::pair<std::string, std::int32_t>> entries() const; // sorted by key
+
+    void endFrame();   // makes this frame's writes durable; no disk access when none
+    void checkpoint(); // folds the WAL into the database; call where a pause is harmless
+
+    // The database file; empty for a store in memory.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    struct Database; // the SQLite connection and its statements, in the .cpp
+    struct Entry {
+        std::int32_t value;
+        bool pending; // written since the last successful commit
+    };
+    using Entries = std::map<std::string, Entry, std::less<>>;
+
+    PrefStore(std::filesystem::path file, std::unique_ptr<Database> db, Entries values,
+              const Log* log, const Trace* trace);
+    void reportCommitFailure(std::string_view reason);
+
+    std::filesystem::path file_;
+    std::unique_ptr<Database> db_; // null for a store in memory
+    Entries values_;
+    std::vector<Entries::iterator> pending_; // stable: keys are never erased
+    const Log* log_;                         // not owned; null for a store in memory
+    const Trace* trace_;                     // not owned; may be null
+    bool failing_ = false;                   // the last commit failed and was reported
+};
+
+} // namespace engine
