@@ -86,4 +86,10 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Activation through a scene reference; an empty or destroyed reference is
+// left alone, so a scene that lacks an optional object costs no crash.
+inline void setActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* o = object.get()) o->setActive(active);
+}
+
 } // namespace engine

@@ -125,16 +125,17 @@ bool checkSchema(sqlite3* db) {
     forEachRow(db, "SELECT type || ' ' || name FROM sqlite_schema",
                [&](sqlite3_stmt* row) { objects.push_back(columnText(row, 0)); });
     if (version == 0 && objects.empty()) return true;
-    if (version != kSchemaVersion) throw DamagedFile(fmt::format("it holds another format, version {}", version));
     if (objects != std::vector<std::string>{"table prefs"}) throw DamagedFile("it holds other tables");
+    if (version != kSchemaVersion)
+        throw DamagedFile(fmt::format("it is in format {}, not {}", version, kSchemaVersion));
 
-    // name, declared type, not null, primary key
+    // name, declared type, not null, primary key (WITHOUT ROWID makes its key NOT NULL)
     std::vector<std::string> columns;
     forEachRow(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* row) {
         columns.push_back(fmt::format("{} {} {} {}", columnText(row, 0), columnText(row, 1),
                                       sqlite3_column_int(row, 2), sqlite3_column_int(row, 3)));
     });
-    if (columns != std::vector<std::string>{"key TEXT 0 1", "value INTEGER 1 0"})
+    if (columns != std::vector<std::string>{"key TEXT 1 1", "value INTEGER 1 0"})
         throw DamagedFile("its table has other columns");
 
     std::string integrity;

@@ -1,0 +1,42 @@
+#include "app/GameSession.h"
+
+#include "core/CrossSceneStatics.h"
+#include "gameplay/GameManager.h"
+#include "menu/LoadingScript.h"
+#include "menu/MainMenu.h"
+#include "scenes/GameScenes.h"
+#include "scenes/SceneIndex.h"
+#include "vehicle/VehicleSettings.h"
+
+namespace app {
+
+namespace {
+void registerGameTypes(engine::TypeRegistry& types) {
+    types.add<gameplay::GameManager>();
+    types.add<menu::MainMenu>();
+    types.add<menu::LoadingScript>();
+}
+} // namespace
+
+GameSession::GameSession(const SessionOptions& options)
+    : content_(std::make_shared<scenes::GameContent>(scenes::loadGameContent(options.assetFolder))),
+      runtime_(std::make_unique<engine::Runtime>(scenes::makeSceneTable(content_), options.platform)) {
+    engine::Runtime& rt = *runtime_;
+    if (options.dataFolder) rt.setStore(engine::PrefStore::open(*options.dataFolder, rt.log(), &rt.trace()));
+    registerGameTypes(rt.types());
+    core::bindCrossSceneStatics(rt.statics());
+    rt.addSystem(std::make_unique<vehicle::VehiclePackage>(rt.trace()));
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::start(std::optional<int> buildIndex) {
+    engine::Runtime& rt = *runtime_;
+    if (buildIndex && *buildIndex != scenes::kLoading) {
+        // Made outside any scene, so they must be kept before the first load.
+        for (engine::GameObject* root : scenes::buildWholeRunObjects(rt)) rt.keepAcrossScenes(*root);
+    }
+    rt.boot(buildIndex.value_or(scenes::kLoading));
+}
+
+} // namespace app

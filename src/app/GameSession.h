@@ -1,0 +1,34 @@
+#pragma once
+// One run of the game: the runtime with the game's scenes, classes, statics
+// and packages installed, its store opened. Every front end (headless,
+// scenario, window) drives a GameSession.
+#include "scenario/Host.h"
+#include "scenes/GameContent.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace app {
+
+struct SessionOptions {
+    std::filesystem::path assetFolder;
+    std::optional<std::filesystem::path> dataFolder; // none: an in-memory store
+    engine::Platform platform = engine::Platform::Android;
+};
+
+class GameSession : public scenario::Host {
+public:
+    // Throws levels::LevelFileError for bad content, std::runtime_error for a store that cannot be made.
+    explicit GameSession(const SessionOptions& options);
+    ~GameSession() override;
+
+    engine::Runtime& runtime() override { return *runtime_; }
+    void start(std::optional<int> buildIndex) override;
+
+private:
+    std::shared_ptr<const scenes::GameContent> content_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+} // namespace app

@@ -1,0 +1,134 @@
+#include "gameplay/GameManager.h"
+
+#include "core/Levels.h"
+#include "core/PrefKeys.h"
+#include "engine/Runtime.h"
+#include "menu/MainMenu.h"
+
+#include <fmt/format.h>
+#include <string>
+
+namespace gameplay {
+
+using menu::MainMenu;
+namespace keys = core::keys;
+
+std::int32_t GameManager::flevelno = 0;
+bool GameManager::isNext = false;
+bool GameManager::carrier_Bool = false;
+
+void GameManager::describe(engine::TypeBuilder<GameManager>& type) {
+    type.op("btnArrow", &GameManager::btnArrow)
+        .op("gyro", &GameManager::gyro)
+        .op("str", &GameManager::str)
+        .op("ok", &GameManager::ok)
+        .field("stage", &GameManager::stage);
+}
+
+void GameManager::awake() {
+    runtime().setTimeScale(1.0f);
+    engine::setActive(CompletePanel, false);
+    engine::setActive(FailedPanel, false);
+    engine::setActive(PausePanel, false);
+    flevelno = MainMenu::CurrentLevel;
+}
+
+void GameManager::start() {
+    engine::PrefStore& store = runtime().store();
+    runtime().device().setScreenNeverSleeps(true);
+    carrier_Bool = true;
+    engine::setActive(tutorialPanel, store.readInt(keys::StartPanel) != 1);
+
+    for (int k = 1; k <= core::kVehicleCount; ++k) {
+        if (store.readInt(keys::car(k)) != 1) continue;
+        for (std::size_t i = 0; i < Cars.size(); ++i) engine::setActive(Cars[i], i == static_cast<std::size_t>(k - 1));
+    }
+
+    if (!store.contains(keys::RateUs)) store.writeInt(keys::RateUs, 0);
+
+    // Nothing in the game produces another level number, but a stale or foreign
+    // value must not index past the level arrays: play level 1 instead.
+    if (MainMenu::CurrentLevel < 1 || MainMenu::CurrentLevel > core::kLevelCount) {
+        runtime().log().error(fmt::format("Level {} does not exist; starting level 1", MainMenu::CurrentLevel));
+        MainMenu::CurrentLevel = 1;
+        flevelno = 1;
+    }
+
+    placeVehicle();
+    activateLevel();
+    isNext = false;
+
+    if (!store.contains(keys::Controller)) store.writeInt(keys::Controller, 1);
+    applyStoredControlMode();
+}
+
+void GameManager::placeVehicle() {
+    engine::PrefStore& store = runtime().store();
+    const std::size_t slot = static_cast<std::size_t>(flevelno - 1);
+    for (int k = 1; k <= core::kVehicleCount; ++k) {
+        if (store.readInt(keys::car(k)) != 1 || !carrier_Bool) continue;
+        engine::GameObject* model = static_cast<std::size_t>(k - 1) < Cars.size() ? Cars[k - 1].get() : nullptr;
+        engine::GameObject* spawn = slot < InstantiationPoint.size() ? InstantiationPoint[slot].get() : nullptr;
+        if (model && spawn) runtime().instantiate(*model, spawn->transform().position(), spawn->transform().rotation());
+        if (slot < Levels.size()) engine::setActive(Levels[slot], true);
+    }
+}
+
+void GameManager::activateLevel() {
+    for (int n = 1; n <= core::kLevelCount; ++n) {
+        if (MainMenu::CurrentLevel != n) continue;
+        stage = n;
+        if (const int vehicle = core::vehicleUnlockedAt(n)) runtime().store().writeInt(keys::buy(vehicle), 1);
+        if (static_cast<std::size_t>(n - 1) < Levels.size()) engine::setActive(Levels[n - 1], true);
+    }
+}
+
+void GameManager::applyStoredControlMode() {
+    switch (runtime().store().readInt(keys::Controller)) {
+    case 1: btnArrow(); break;
+    case 2: gyro(); break;
+    case 3: str(); break;
+    default: break; // a foreign value: the controls keep the package's setting
+    }
+}
+
+void GameManager::update() {
+    if (engine::Text* text = missions.get()) text->text = std::to_string(stage);
+}
+
+void GameManager::btnArrow() {
+    runtime().store().writeInt(keys::Controller, 1);
+    engine::setActive(tiltControlsButton, false);
+    engine::setActive(steeringControllsButton, true);
+    engine::setActive(buttonControlsButton, false);
+    settings()->setMobileControlType(vehicle::ControlMode::Buttons);
+}
+
+void GameManager::gyro() {
+    runtime().store().writeInt(keys::Controller, 2);
+    engine::setActive(tiltControlsButton, false);
+    engine::setActive(steeringControllsButton, false);
+    engine::setActive(buttonControlsButton, true);
+    settings()->setMobileControlType(vehicle::ControlMode::Tilt);
+}
+
+void GameManager::str() {
+    runtime().store().writeInt(keys::Controller, 3);
+    engine::setActive(tiltControlsButton, true);
+    engine::setActive(steeringControllsButton, false);
+    engine::setActive(buttonControlsButton, false);
+    settings()->setMobileControlType(vehicle::ControlMode::Steering);
+}
+
+void GameManager::ok() {
+    runtime().store().writeInt(keys::StartPanel, 1);
+    engine::setActive(tutorialPanel, false);
+    if (engine::AudioSource* sound = startEngine.get()) sound->play();
+}
+
+vehicle::VehicleSettings* GameManager::settings() {
+    if (!vehicleSettingsInstance) vehicleSettingsInstance = vehicle::VehicleSettings::instance(runtime());
+    return vehicleSettingsInstance.get();
+}
+
+} // namespace gameplay

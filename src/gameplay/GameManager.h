@@ -1,0 +1,65 @@
+#pragma once
+// The controller of the scene "GamePlay": prepares the chosen level and
+// vehicle on start, shows the level number, switches the driving control mode.
+#include "engine/Audio.h"
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
+#include "vehicle/VehicleSettings.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace gameplay {
+
+class GameManager : public engine::BehaviourOf<GameManager> {
+public:
+    static constexpr std::string_view kTypeName = "GameManager";
+    static void describe(engine::TypeBuilder<GameManager>& type);
+
+    // Scene references, filled by the scene.
+    std::vector<engine::Ref<engine::GameObject>> Levels;             // entry N - 1 is level N
+    std::vector<engine::Ref<engine::GameObject>> Cars;               // entry k - 1 is vehicle k
+    std::vector<engine::Ref<engine::GameObject>> InstantiationPoint; // spawn of level N at N - 1
+    engine::Ref<engine::GameObject> CompletePanel;
+    engine::Ref<engine::GameObject> FailedPanel;
+    engine::Ref<engine::GameObject> PausePanel;
+    engine::Ref<engine::GameObject> RateUsPanel;
+    engine::Ref<engine::AudioSource> audioo;
+    engine::Ref<engine::AudioSource> crash;
+    engine::Ref<engine::GameObject> steeringControllsButton;
+    engine::Ref<engine::GameObject> tiltControlsButton;
+    engine::Ref<engine::GameObject> buttonControlsButton;
+    engine::Ref<engine::GameObject> crashh;
+    engine::Ref<engine::GameObject> vehicleControls;
+    engine::Ref<engine::GameObject> tutorialPanel;
+    engine::Ref<engine::AudioSource> startEngine;
+    engine::Ref<engine::Text> missions;
+    std::int32_t stage = 0;
+
+    // Cross-scene statics.
+    static std::int32_t flevelno;
+    static bool isNext;
+    static bool carrier_Bool;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // Buttons.
+    void btnArrow();
+    void gyro();
+    void str();
+    void ok();
+
+private:
+    vehicle::VehicleSettings* settings();
+    void placeVehicle();
+    void activateLevel();
+    void applyStoredControlMode();
+
+    engine::Ref<vehicle::VehicleSettings> vehicleSettingsInstance;
+};
+
+} // namespace gameplay

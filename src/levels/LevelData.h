@@ -1,0 +1,33 @@
+#pragma once
+// One level as designers write it in assets/levels: where the vehicle starts,
+// the barriers to avoid, the finish zone to reach and the line a good driver
+// follows. Positions in metres on the ground plane (y up); yaw in degrees.
+#include "engine/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace levels {
+
+struct Placement {
+    engine::Vec3 position{0.0f};
+    float yaw = 0.0f;
+};
+
+struct BoxPlacement {
+    engine::Vec3 position{0.0f};
+    engine::Vec3 size{1.0f};
+    float yaw = 0.0f;
+};
+
+struct LevelData {
+    int number = 0;
+    std::string title;
+    Placement spawn;
+    BoxPlacement finish;
+    std::vector<BoxPlacement> barriers;
+    std::vector<engine::Vec2> path; // (x, z) points from the spawn to the finish
+    std::vector<Placement> gifts;
+};
+
+} // namespace levels

@@ -1,0 +1,130 @@
+#include "levels/LevelFile.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace levels {
+namespace {
+
+using nlohmann::json;
+
+class Reader {
+public:
+    explicit Reader(std::string source) : source_(std::move(source)) {}
+
+    [[noreturn]] void fail(const std::string& field, const std::string& why) const {
+        throw LevelFileError(fmt::format("{}: {}: {}", source_, field, why));
+    }
+
+    const json& member(const json& object, const std::string& path, const char* key, bool required = true) const {
+        static const json kNull;
+        auto it = object.find(key);
+        if (it == object.end()) {
+            if (required) fail(path + key, "missing");
+            return kNull;
+        }
+        return *it;
+    }
+
+    float number(const json& value, const std::string& field) const {
+        if (!value.is_number()) fail(field, "expected a number");
+        const double d = value.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > 1e5) fail(field, "expected a finite number of at most 100000");
+        return static_cast<float>(d);
+    }
+
+    engine::Vec3 vec3(const json& value, const std::string& field) const {
+        if (!value.is_array() || value.size() != 3) fail(field, "expected [x, y, z]");
+        return {number(value[0], field + "[0]"), number(value[1], field + "[1]"), number(value[2], field + "[2]")};
+    }
+
+    engine::Vec2 point(const json& value, const std::string& field) const {
+        if (!value.is_array() || value.size() != 2) fail(field, "expected [x, z]");
+        return {number(value[0], field + "[0]"), number(value[1], field + "[1]")};
+    }
+
+    float yaw(const json& object, const std::string& path) const {
+        const json& y = member(object, path, "yaw", false);
+        return y.is_null() ? 0.0f : number(y, path + "yaw");
+    }
+
+    Placement placement(const json& value, const std::string& field) const {
+        if (!value.is_object()) fail(field, "expected an object");
+        const std::string path = field + ".";
+        return {vec3(member(value, path, "position"), path + "position"), yaw(value, path)};
+    }
+
+    BoxPlacement box(const json& value, const std::string& field) const {
+        if (!value.is_object()) fail(field, "expected an object");
+        const std::string path = field + ".";
+        BoxPlacement b{vec3(member(value, path, "position"), path + "position"),
+                       vec3(member(value, path, "size"), path + "size"), yaw(value, path)};
+        if (b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0) fail(path + "size", "every side must be positive");
+        return b;
+    }
+
+private:
+    std::string source_;
+};
+
+} // namespace
+
+LevelData parseLevel(const std::string& text, const std::string& source) {
+    const Reader r(source);
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        r.fail("(file)", fmt::format("not valid JSON at byte {}", e.byte));
+    }
+    if (!root.is_object()) r.fail("(file)", "expected a JSON object");
+
+    LevelData level;
+    const json& number = r.member(root, "", "level");
+    if (!number.is_number_integer()) r.fail("level", "expected an integer");
+    level.number = number.get<int>();
+    if (const json& title = r.member(root, "", "title", false); title.is_string()) level.title = title.get<std::string>();
+    level.spawn = r.placement(r.member(root, "", "spawn"), "spawn");
+    level.finish = r.box(r.member(root, "", "finish"), "finish");
+
+    const json& barriers = r.member(root, "", "barriers");
+    if (!barriers.is_array()) r.fail("barriers", "expected an array");
+    for (std::size_t i = 0; i < barriers.size(); ++i)
+        level.barriers.push_back(r.box(barriers[i], fmt::format("barriers[{}]", i)));
+
+    const json& path = r.member(root, "", "path");
+    if (!path.is_array() || path.size() < 2) r.fail("path", "expected at least two [x, z] points");
+    for (std::size_t i = 0; i < path.size(); ++i) level.path.push_back(r.point(path[i], fmt::format("path[{}]", i)));
+
+    if (const json& gifts = r.member(root, "", "gifts", false); !gifts.is_null()) {
+        if (!gifts.is_array()) r.fail("gifts", "expected an array");
+        for (std::size_t i = 0; i < gifts.size(); ++i)
+            level.gifts.push_back(r.placement(gifts[i], fmt::format("gifts[{}]", i)));
+    }
+    return level;
+}
+
+LevelData readLevelFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LevelFileError(fmt::format("{}: (file): cannot be read", file.string()));
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseLevel(text.str(), file.string());
+}
+
+std::vector<LevelData> readLevelFolder(const std::filesystem::path& folder, int count) {
+    std::vector<LevelData> levels;
+    for (int n = 1; n <= count; ++n) {
+        const std::filesystem::path file = folder / fmt::format("level{:02}.json", n);
+        LevelData level = readLevelFile(file);
+        if (level.number != n)
+            throw LevelFileError(fmt::format("{}: level: says {}, expected {}", file.string(), level.number, n));
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+} // namespace levels

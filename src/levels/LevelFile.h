@@ -1,0 +1,24 @@
+#pragma once
+// Reading and checking level files. A bad file is reported as
+// "FILE: FIELD: what is wrong", and nothing half-read is used.
+#include "levels/LevelData.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace levels {
+
+class LevelFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Parses one level from text; `source` names it in errors.
+LevelData parseLevel(const std::string& text, const std::string& source);
+LevelData readLevelFile(const std::filesystem::path& file);
+// Reads "level01.json" .. "levelNN.json" from `folder`; each must say its own number.
+std::vector<LevelData> readLevelFolder(const std::filesystem::path& folder, int count);
+
+} // namespace levels

@@ -1,0 +1,64 @@
+#include "scenes/GameContent.h"
+
+#include "core/Levels.h"
+#include "levels/LevelFile.h"
+
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace scenes {
+namespace {
+
+using nlohmann::json;
+using levels::LevelFileError;
+
+float positive(const json& object, const char* key, const std::string& where) {
+    auto it = object.find(key);
+    if (it == object.end()) throw LevelFileError(fmt::format("{}.{}: missing", where, key));
+    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0)
+        throw LevelFileError(fmt::format("{}.{}: expected a positive number", where, key));
+    return it->get<float>();
+}
+
+std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
+    const std::string source = file.string();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw LevelFileError(fmt::format("{}: (file): cannot be read", source));
+    json root;
+    try {
+        root = json::parse(in);
+    } catch (const json::parse_error& e) {
+        throw LevelFileError(fmt::format("{}: (file): not valid JSON at byte {}", source, e.byte));
+    }
+    const auto list = root.find("vehicles");
+    if (list == root.end() || !list->is_array() || list->size() != core::kVehicleCount)
+        throw LevelFileError(fmt::format("{}: vehicles: expected an array of {}", source, core::kVehicleCount));
+    std::vector<VehicleSpec> vehicles;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const json& v = (*list)[i];
+        const std::string where = fmt::format("{}: vehicles[{}]", source, i);
+        if (!v.is_object()) throw LevelFileError(where + ": expected an object");
+        VehicleSpec spec;
+        spec.name = v.value("name", fmt::format("Vehicle {}", i + 1));
+        spec.size = {positive(v, "width", where), positive(v, "height", where), positive(v, "length", where)};
+        spec.mass = positive(v, "mass", where);
+        spec.engineForce = positive(v, "engineForce", where);
+        spec.brakeForce = positive(v, "brakeForce", where);
+        spec.maxSteerDegrees = positive(v, "maxSteerDegrees", where);
+        vehicles.push_back(spec);
+    }
+    return vehicles;
+}
+
+} // namespace
+
+GameContent loadGameContent(const std::filesystem::path& assetFolder) {
+    GameContent content;
+    content.levels = levels::readLevelFolder(assetFolder / "levels", core::kLevelCount);
+    content.vehicles = readVehicles(assetFolder / "vehicles.json");
+    return content;
+}
+
+} // namespace scenes

@@ -1,0 +1,56 @@
+#include "core/Levels.h"
+#include "gameplay/GameManager.h"
+#include "scenes/GameScenes.h"
+#include "scenes/LevelBuilder.h"
+#include "scenes/SceneKit.h"
+
+#include <fmt/format.h>
+
+namespace scenes {
+
+using engine::GameObject;
+
+void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
+    GameObject& controller = object(rt, "GameManager");
+    auto& gm = controller.addComponent<gameplay::GameManager>();
+
+    buildGround(rt);
+
+    for (const levels::LevelData& level : content.levels) {
+        const BuiltLevel built = buildLevel(rt, level);
+        gm.Levels.emplace_back(*built.root);
+        gm.InstantiationPoint.emplace_back(*built.spawnPoint);
+    }
+
+    // The vehicle models are templates: their holder stays inactive, so the
+    // model the controller activates takes part in nothing until it is copied.
+    GameObject& templates = object(rt, "VehicleTemplates", nullptr, false);
+    for (int k = 1; k <= core::kVehicleCount; ++k)
+        gm.Cars.emplace_back(buildVehicleTemplate(rt, content.vehicles[k - 1], k, templates));
+
+    gm.audioo = audioSource(rt, "audioo", &controller);
+    gm.crash = audioSource(rt, "crash", &controller, 1.2f);
+    gm.startEngine = audioSource(rt, "startEngine", &controller, 1.5f);
+
+    GameObject& canvas = object(rt, "Canvas");
+    gm.missions = text(rt, "missions", &canvas, "0");
+
+    GameObject& controls = object(rt, "vehicleControls", &canvas);
+    gm.vehicleControls = controls;
+    // Each mode button shows while another mode is on and switches to its own.
+    gm.steeringControllsButton = button(rt, "steeringControllsButton", &canvas, gm, "str").gameObject();
+    gm.tiltControlsButton = button(rt, "tiltControlsButton", &canvas, gm, "gyro").gameObject();
+    gm.buttonControlsButton = button(rt, "buttonControlsButton", &canvas, gm, "btnArrow").gameObject();
+
+    GameObject& tutorial = object(rt, "tutorialPanel", &canvas);
+    gm.tutorialPanel = tutorial;
+    button(rt, "okButton", &tutorial, gm, "ok");
+
+    gm.crashh = object(rt, "crashh", &canvas, false);
+    gm.CompletePanel = object(rt, "CompletePanel", &canvas, false);
+    gm.FailedPanel = object(rt, "FailedPanel", &canvas, false);
+    gm.PausePanel = object(rt, "PausePanel", &canvas, false);
+    gm.RateUsPanel = object(rt, "RateUsPanel", &canvas, false);
+}
+
+} // namespace scenes

@@ -1,0 +1,26 @@
+#pragma once
+// The scene table of the game: {build index, name, builder}.
+#include "engine/SceneTable.h"
+#include "scenes/GameContent.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Runtime;
+} // namespace engine
+
+namespace scenes {
+
+engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content);
+
+// The objects that live for the whole run. The loading scene makes them in a
+// normal start; a run that boots straight into another scene makes them first.
+std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& runtime);
+
+void buildLoadingScene(engine::Runtime& runtime);
+void buildMenuScene(engine::Runtime& runtime);
+void buildGamePlayScene(engine::Runtime& runtime, const GameContent& content);
+
+} // namespace scenes

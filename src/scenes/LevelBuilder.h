@@ -1,0 +1,26 @@
+#pragma once
+// Turns level data into scene objects: the level root (inactive until chosen)
+// with its barriers, finish zone and spawn point, and the vehicle templates.
+#include "engine/Runtime.h"
+#include "levels/LevelData.h"
+#include "scenes/VehicleSpec.h"
+
+namespace scenes {
+
+struct BuiltLevel {
+    engine::GameObject* root = nullptr;
+    engine::GameObject* spawnPoint = nullptr;
+    engine::GameObject* finishZone = nullptr;
+};
+
+// Level N (1-based) as "Levels[N-1]" with its spawn point "InstantiationPoint[N-1]".
+BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level);
+
+// Vehicle k (1-based) as "Cars[k-1]" under `parent`, tagged "Player".
+engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const VehicleSpec& spec, int vehicle,
+                                         engine::GameObject& parent);
+
+// The endless ground every level stands on.
+engine::GameObject& buildGround(engine::Runtime& rt);
+
+} // namespace scenes

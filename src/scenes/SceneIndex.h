@@ -1,0 +1,13 @@
+#pragma once
+// The game's scenes by build index.
+namespace scenes {
+
+inline constexpr int kLoading = 0;
+inline constexpr int kMenu = 1;
+inline constexpr int kGamePlay = 2;
+
+inline constexpr const char* kLoadingName = "Loading";
+inline constexpr const char* kMenuName = "Menu";
+inline constexpr const char* kGamePlayName = "GamePlay";
+
+} // namespace scenes

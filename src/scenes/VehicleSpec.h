@@ -1,0 +1,18 @@
+#pragma once
+// One of the five vehicles as assets/vehicles.json describes it.
+#include "engine/Math.h"
+
+#include <string>
+
+namespace scenes {
+
+struct VehicleSpec {
+    std::string name;
+    engine::Vec3 size{1.8f, 1.4f, 4.2f}; // width, height, length in metres
+    float mass = 1200.0f;                 // kg
+    float engineForce = 4000.0f;          // N at full throttle
+    float brakeForce = 120.0f;
+    float maxSteerDegrees = 30.0f;
+};
+
+} // namespace scenes
