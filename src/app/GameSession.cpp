@@ -6,6 +6,9 @@
 #include "menu/MainMenu.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneIndex.h"
+#include "physics/PhysicsSystem.h"
+#include "vehicle/VehicleControls.h"
+#include "vehicle/VehicleController.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace app {
@@ -15,6 +18,8 @@ void registerGameTypes(engine::TypeRegistry& types) {
     types.add<gameplay::GameManager>();
     types.add<menu::MainMenu>();
     types.add<menu::LoadingScript>();
+    types.add<vehicle::VehicleController>();
+    types.add<vehicle::VehicleControls>();
 }
 } // namespace
 
@@ -26,6 +31,7 @@ GameSession::GameSession(const SessionOptions& options)
     registerGameTypes(rt.types());
     core::bindCrossSceneStatics(rt.statics());
     rt.addSystem(std::make_unique<vehicle::VehiclePackage>(rt.trace()));
+    rt.addSystem(std::make_unique<physics::PhysicsSystem>());
 }
 
 GameSession::~GameSession() = default;

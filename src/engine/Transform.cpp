@@ -19,18 +19,27 @@ Quat Transform::rotation() const {
     return p ? p->rotation() * localRotation_ : localRotation_;
 }
 
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parentTransform();
+    return p ? p->lossyScale() * localScale_ : localScale_;
+}
+
 Vec3 Transform::transformPoint(Vec3 local) const {
-    return position() + rotation() * (localScale_ * local);
+    // Through each ancestor in turn, so that every one's scale counts.
+    const Vec3 inParent = localPosition_ + localRotation_ * (localScale_ * local);
+    const Transform* p = parentTransform();
+    return p ? p->transformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    const Transform* p = parentTransform();
+    const Vec3 inParent = p ? p->inverseTransformPoint(world) : world;
+    return (glm::inverse(localRotation_) * (inParent - localPosition_)) / localScale_;
 }
 
 void Transform::setPosition(Vec3 world) {
     const Transform* p = parentTransform();
-    if (!p) {
-        localPosition_ = world;
-        return;
-    }
-    const Vec3 relative = glm::inverse(p->rotation()) * (world - p->position());
-    localPosition_ = relative / p->localScale_;
+    localPosition_ = p ? p->inverseTransformPoint(world) : world;
 }
 
 void Transform::setRotation(Quat world) {

@@ -25,6 +25,9 @@ public:
     void setPosition(Vec3 world);
     void setRotation(Quat world);
 
+    // The scale in world space, ignoring any skew a rotated parent would add.
+    Vec3 lossyScale() const;
+
     Vec3 eulerAngles() const { return toEulerDegrees(rotation()); }
     void setEulerAngles(Vec3 degrees) { setRotation(eulerDegrees(degrees)); }
 
@@ -42,6 +45,7 @@ public:
 private:
     friend class GameObject;
     const Transform* parentTransform() const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
 
     GameObject* owner_;
     Vec3 localPosition_{0.0f};

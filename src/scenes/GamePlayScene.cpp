@@ -3,6 +3,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/SceneKit.h"
+#include "vehicle/VehicleControls.h"
 
 #include <fmt/format.h>
 
@@ -36,6 +37,7 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     gm.missions = text(rt, "missions", &canvas, "0");
 
     GameObject& controls = object(rt, "vehicleControls", &canvas);
+    controls.addComponent<vehicle::VehicleControls>();
     gm.vehicleControls = controls;
     // Each mode button shows while another mode is on and switches to its own.
     gm.steeringControllsButton = button(rt, "steeringControllsButton", &canvas, gm, "str").gameObject();

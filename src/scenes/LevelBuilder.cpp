@@ -1,6 +1,9 @@
 #include "scenes/LevelBuilder.h"
 
+#include "physics/BoxCollider.h"
+#include "physics/RigidBody.h"
 #include "scenes/SceneKit.h"
+#include "vehicle/VehicleController.h"
 
 #include <fmt/format.h>
 
@@ -24,12 +27,14 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
         engine::GameObject& barrier = object(rt, fmt::format("Barrier {}", i), built.root);
         barrier.setTag("barrier");
         place(barrier, b.position, b.yaw);
-        barrier.transform().setLocalScale(b.size);
+        barrier.addComponent<physics::BoxCollider>().size = b.size;
     }
 
     built.finishZone = &object(rt, "FinishZone", built.root);
     place(*built.finishZone, level.finish.position, level.finish.yaw);
-    built.finishZone->transform().setLocalScale(level.finish.size);
+    auto& zone = built.finishZone->addComponent<physics::BoxCollider>();
+    zone.size = level.finish.size;
+    zone.isTrigger = true;
 
     built.spawnPoint = &object(rt, fmt::format("InstantiationPoint[{}]", index), built.root);
     place(*built.spawnPoint, level.spawn.position, level.spawn.yaw);
@@ -40,10 +45,25 @@ engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const VehicleSpec&
                                          engine::GameObject& parent) {
     engine::GameObject& car = object(rt, fmt::format("Cars[{}]", vehicle - 1), &parent, vehicle == 1);
     car.setTag("Player");
-    car.transform().setLocalScale(spec.size);
+    auto& body = car.addComponent<physics::RigidBody>();
+    body.mass = spec.mass;
+    // The origin sits where the tyres meet the ground, which keeps the centre of
+    // mass low (a car that corners without rolling over) and lets one spawn
+    // height suit every vehicle. The wheels hold the box 0.3 m clear.
+    auto& box = car.addComponent<physics::BoxCollider>();
+    box.size = spec.size;
+    box.center = {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f};
+    auto& controller = car.addComponent<vehicle::VehicleController>();
+    controller.maxEngineForce = spec.engineForce;
+    controller.maxBrakeForce = spec.brakeForce;
+    controller.maxSteerDegrees = spec.maxSteerDegrees;
     return car;
 }
 
-engine::GameObject& buildGround(engine::Runtime& rt) { return object(rt, "Ground"); }
+engine::GameObject& buildGround(engine::Runtime& rt) {
+    engine::GameObject& ground = object(rt, "Ground");
+    ground.addComponent<physics::GroundPlane>();
+    return ground;
+}
 
 } // namespace scenes

@@ -1,0 +1,62 @@
+#include "vehicle/VehicleController.h"
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "physics/PhysicsSystem.h"
+#include "physics/RigidBody.h"
+
+#include <algorithm>
+#include <glm/gtc/constants.hpp>
+
+namespace vehicle {
+
+void VehicleController::describe(engine::TypeBuilder<VehicleController>& type) {
+    type.field("maxEngineForce", &VehicleController::maxEngineForce)
+        .field("maxBrakeForce", &VehicleController::maxBrakeForce)
+        .field("maxSteerDegrees", &VehicleController::maxSteerDegrees);
+}
+
+VehicleController::VehicleController(const VehicleController& other)
+    : BehaviourOf(other),
+      maxEngineForce(other.maxEngineForce),
+      maxBrakeForce(other.maxBrakeForce),
+      maxSteerDegrees(other.maxSteerDegrees) {}
+
+physics::RigidBody* VehicleController::body() const { return gameObject().getComponent<physics::RigidBody>(); }
+
+void VehicleController::onEnable() {
+    physics::RigidBody* rb = body();
+    if (!rb) return;
+    physics::PhysicsWorld& world = physics::PhysicsSystem::of(runtime()).world();
+    if (!world.contains(vehicle_)) {
+        physics::VehicleDef def;
+        def.maxEngineForce = maxEngineForce;
+        def.maxBrakeForce = maxBrakeForce;
+        def.maxSteer = glm::radians(maxSteerDegrees);
+        vehicle_ = world.createVehicle(rb->ensureBody(), def);
+    }
+    applyInputs();
+}
+
+void VehicleController::onDestroy() {
+    physics::PhysicsSystem::of(runtime()).world().destroyVehicle(vehicle_);
+}
+
+void VehicleController::setInputs(float throttle, float brake, float steer) {
+    throttle_ = std::clamp(throttle, -1.0f, 1.0f);
+    brake_ = std::clamp(brake, 0.0f, 1.0f);
+    steer_ = std::clamp(steer, -1.0f, 1.0f);
+    applyInputs();
+}
+
+void VehicleController::applyInputs() {
+    physics::PhysicsWorld& world = physics::PhysicsSystem::of(runtime()).world();
+    world.setVehicleInput(vehicle_, throttle_ * maxEngineForce, brake_ * maxBrakeForce,
+                          steer_ * glm::radians(maxSteerDegrees));
+}
+
+float VehicleController::speed() const {
+    return physics::PhysicsSystem::of(runtime()).world().vehicleSpeed(vehicle_);
+}
+
+} // namespace vehicle

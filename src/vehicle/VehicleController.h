@@ -1,0 +1,50 @@
+#pragma once
+// The car controller: a raycast vehicle on its object's rigid body, driven by
+// throttle, brake and steering inputs from -1 to 1 (throttle below 0 drives
+// backwards). Inputs hold until changed.
+#include "engine/Behaviour.h"
+#include "physics/Handle.h"
+
+#include <string_view>
+
+namespace physics {
+class RigidBody;
+}
+
+namespace vehicle {
+
+class VehicleController : public engine::BehaviourOf<VehicleController> {
+public:
+    static constexpr std::string_view kTypeName = "VehicleController";
+    static void describe(engine::TypeBuilder<VehicleController>& type);
+
+    float maxEngineForce = 4000.0f; // N
+    float maxBrakeForce = 120.0f;   // N per wheel
+    float maxSteerDegrees = 30.0f;
+
+    VehicleController() = default;
+    VehicleController(const VehicleController& other);
+
+    void setInputs(float throttle, float brake, float steer);
+    float throttle() const { return throttle_; }
+    float brake() const { return brake_; }
+    float steer() const { return steer_; }
+
+    // m/s along the vehicle's forward axis.
+    float speed() const;
+    // The physics body the triggers freeze and release.
+    physics::RigidBody* body() const;
+
+    void onEnable() override;
+    void onDestroy() override;
+
+private:
+    void applyInputs();
+
+    physics::VehicleId vehicle_;
+    float throttle_ = 0.0f;
+    float brake_ = 0.0f;
+    float steer_ = 0.0f;
+};
+
+} // namespace vehicle

@@ -1,0 +1,75 @@
+// The gameplay scene on real physics: the placed vehicle stands on the ground
+// at its spawn point, drives when the on-screen controls say so, and the 29
+// levels not chosen cost the physics world nothing.
+#include "app/GameSession.h"
+#include "gameplay/GameManager.h"
+#include "menu/MainMenu.h"
+#include "physics/PhysicsSystem.h"
+#include "scenes/SceneIndex.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GamePlayScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session_ = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
+        rt().statics().resetAll();
+    }
+    engine::Runtime& rt() { return session_->runtime(); }
+    void play(int level, int vehicle) {
+        rt().store().writeInt("car" + std::to_string(vehicle), 1);
+        menu::MainMenu::CurrentLevel = level;
+        session_->start(scenes::kGamePlay);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) rt().frame();
+    }
+    engine::GameObject* car() {
+        auto* controller = rt().findObjectOfType<vehicle::VehicleController>();
+        return controller ? &controller->gameObject() : nullptr;
+    }
+    std::unique_ptr<app::GameSession> session_;
+};
+
+TEST_F(GamePlayScene, PlacedVehicleSettlesOnTheGroundAtTheSpawnPoint) {
+    play(3, 2);
+    frames(120);
+    engine::GameObject* placed = car();
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->name(), "Cars[1] (copy)");
+    EXPECT_EQ(rt().findAllOfType("VehicleController").size(), 6u); // five templates and the copy
+    const engine::Vec3 p = placed->transform().position();
+    EXPECT_NEAR(p.x, 0.0f, 0.05f);
+    EXPECT_NEAR(p.z, 0.0f, 0.2f);
+    EXPECT_NEAR(p.y, 0.0f, 0.15f); // the origin is at the tyres' contact with the ground
+}
+
+TEST_F(GamePlayScene, OnScreenControlsDriveTheVehicleAndHiddenControlsLetGo) {
+    play(1, 1);
+    frames(60);
+    auto* controls = rt().findObjectOfType<vehicle::VehicleControls>();
+    ASSERT_NE(controls, nullptr);
+    controls->throttle = 1.0f;
+    frames(90);
+    const float z = car()->transform().position().z;
+    EXPECT_GT(z, 3.0f);
+    EXPECT_NEAR(car()->transform().position().x, 0.0f, 0.5f); // straight ahead
+
+    controls->gameObject().setActive(false);
+    EXPECT_EQ(rt().findObjectOfType<vehicle::VehicleController>()->throttle(), 0.0f);
+}
+
+TEST_F(GamePlayScene, OnlyTheChosenLevelIsInThePhysicsWorld) {
+    play(5, 1);
+    frames(1);
+    const std::size_t inWorld = physics::PhysicsSystem::of(rt()).world().objectsInWorld();
+    // ground + one level's barriers and finish zone + the placed vehicle
+    EXPECT_LT(inWorld, 20u);
+    EXPECT_GT(inWorld, 3u);
+}
+
+} // namespace
