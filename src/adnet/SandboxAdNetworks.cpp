@@ -1,0 +1,9 @@
+#include "adnet/SandboxAdNetworks.h"
+
+namespace adnet {
+
+SandboxAdNetworks::SandboxAdNetworks(engine::MainThreadQueue& queue, const engine::Trace& trace)
+    : worker_(std::make_shared<SandboxWorker>(queue)), script_(std::make_shared<SandboxScript>()),
+      primary_(worker_, script_, trace), secondary_(worker_, script_, trace) {}
+
+} // namespace adnet

@@ -1,0 +1,37 @@
+#pragma once
+// Both sandbox networks as the host wires them: one worker, so that callbacks
+// of the two keep one order, and one script. As an engine system it hands each
+// frame's real time to the worker before the engine drains its queue.
+#include "adnet/SandboxPrimaryNetwork.h"
+#include "adnet/SandboxScript.h"
+#include "adnet/SandboxSecondaryNetwork.h"
+#include "adnet/SandboxWorker.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/System.h"
+#include "engine/Trace.h"
+
+#include <memory>
+
+namespace adnet {
+
+class SandboxAdNetworks final : public engine::System {
+public:
+    // `queue` and `trace` must outlive this object and every ad it hands out.
+    SandboxAdNetworks(engine::MainThreadQueue& queue, const engine::Trace& trace);
+
+    void beginFrame(double realTime) override { advanceTo(realTime); }
+    void advanceTo(double realSeconds) { worker_->advanceTo(realSeconds); }
+
+    SandboxScript& script() { return *script_; }
+    SandboxPrimaryNetwork& primary() { return primary_; }
+    SandboxSecondaryNetwork& secondary() { return secondary_; }
+    SandboxWorker& worker() { return *worker_; }
+
+private:
+    std::shared_ptr<SandboxWorker> worker_;
+    std::shared_ptr<SandboxScript> script_;
+    SandboxPrimaryNetwork primary_;
+    SandboxSecondaryNetwork secondary_;
+};
+
+} // namespace adnet
