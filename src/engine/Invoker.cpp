@@ -1,6 +1,7 @@
 #include "engine/Invoker.h"
 
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -51,7 +52,8 @@ void Invoker::run(double now) {
     for (std::size_t i : due_) {
         Call& call = calls_[i];
         Behaviour* target = call.target.get();
-        if (call.cancelled || !target) continue;
+        // An object marked for destruction takes no further part in the frame.
+        if (call.cancelled || !target || target->gameObject().destroying()) continue;
         const Operation* op = call.operation;
         if (call.interval >= 0) call.due += std::max(call.interval, 1e-4);
         else call.cancelled = true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace engine {
 
@@ -54,21 +55,24 @@ void Runtime::applyPendingLoad() {
     destroyNow(std::move(old));
     store_->checkpoint(); // a scene change is where a pause is harmless
 
-    const std::size_t firstNew = sceneObjects_.size();
+    built_.clear();
     building_ = true;
     try {
         def.build(*this);
     } catch (...) {
         building_ = false;
+        built_.clear();
         throw;
     }
     building_ = false;
     activeSceneName_ = def.name;
     activeSceneIndex_ = def.buildIndex;
 
-    // Every object of the scene exists before the first of them wakes.
+    // Every object of the scene exists before the first of them wakes. Taken from
+    // what the builder made, not from the scene's list: the builder may already
+    // have kept some across scenes.
     std::vector<Ref<GameObject>> created;
-    for (std::size_t i = firstNew; i < sceneObjects_.size(); ++i) created.emplace_back(*sceneObjects_[i]);
+    created.swap(built_);
     for (const Ref<GameObject>& ref : created) {
         GameObject* o = ref.get();
         if (!o || !o->activeInHierarchy()) continue;
@@ -90,6 +94,7 @@ GameObject& Runtime::createObject(std::string name, GameObject* parent) {
         ref.setParent(parent);
     }
     listOf(ref).push_back(std::move(object));
+    if (building_) built_.emplace_back(ref);
     return ref;
 }
 
@@ -177,7 +182,7 @@ void Runtime::destroy(GameObject& object) {
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) o->destroying_ = true;
-    toDestroy_.push_back(&object);
+    toDestroy_.emplace_back(object);
 }
 
 void Runtime::keepAcrossScenes(GameObject& root) {
@@ -232,13 +237,16 @@ void Runtime::destroyNow(std::vector<GameObject*> objects) {
 
 void Runtime::flushDestroyed() {
     while (!toDestroy_.empty()) {
-        std::vector<GameObject*> roots;
+        std::vector<Ref<GameObject>> roots;
         roots.swap(toDestroy_);
+        std::vector<GameObject*> marked;
+        for (const Ref<GameObject>& r : roots)
+            if (GameObject* root = r.get()) collectSubtree(*root, marked);
+        // Once each, in the order they were marked, so onDestroy runs in the same order every run.
         std::vector<GameObject*> all;
-        for (GameObject* r : roots)
-            if (r->alive()) collectSubtree(*r, all);
-        std::sort(all.begin(), all.end());
-        all.erase(std::unique(all.begin(), all.end()), all.end());
+        std::unordered_set<const GameObject*> seen;
+        for (GameObject* o : marked)
+            if (seen.insert(o).second) all.push_back(o);
         destroyNow(std::move(all));
     }
 }

@@ -146,7 +146,8 @@ private:
 
     ObjectList sceneObjects_;
     ObjectList persistentObjects_;
-    std::vector<GameObject*> toDestroy_;
+    std::vector<Ref<GameObject>> toDestroy_; // a scene load may end them before the flush
+    std::vector<Ref<GameObject>> built_;     // made by the scene builder now running
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Behaviour>> updaters_;
     std::vector<Ref<Behaviour>> lateUpdaters_;

@@ -1,0 +1,142 @@
+// The lifecycle and the order of a frame: awake, start, update, delayed
+// calls, lateUpdate, onGui, destruction; objects made mid-frame; activation.
+#include "World.h"
+
+#include <memory>
+#include <utility>
+
+namespace engine::test {
+namespace {
+
+class LifecycleTest : public EngineTest {};
+
+TEST_F(LifecycleTest, SceneObjectsAllWakeBeforeAnyStarts) {
+    build[1] = [&](Runtime&) {
+        probe("A").on("awake", [&](Probe&) {
+            journal.push_back(rt.findAllNamed("B").empty() ? "B missing" : "B exists");
+        });
+        probe("B");
+    };
+    rt.boot(1);
+    EXPECT_EQ(journal, (Journal{"A.awake", "B exists", "A.onEnable", "B.awake", "B.onEnable"}));
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"A.start", "B.start", "A.update", "B.update", "A.lateUpdate", "B.lateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FrameRunsItsPhasesInOrder) {
+    Probe& a = probe("A");
+    Probe& b = probe("B");
+    frames(1); // A and B started; the physics clock holds 1/60 s
+    rt.addSystem(std::make_unique<PhaseRecorder>(&journal));
+    rt.mainThread().post([&] { journal.push_back("queued"); });
+    probe("C"); // made between frames: starts in the next one
+    a.invoke("Ping", 0.0f);
+    rt.input().pushGuiEvent({GuiEventType::MouseDown, Vec2(1.0f, 2.0f)});
+    b.on("lateUpdate", [&](Probe&) { rt.destroy(a.gameObject()); });
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(journal, (Journal{"beginFrame", "queued", "C.start", "fixedStep", "A.update", "B.update", "C.update",
+                                "A.Ping", "A.lateUpdate", "B.lateUpdate", "C.lateUpdate",
+                                // A is marked now: no more hooks, then its end
+                                "B.onGui", "C.onGui", "A.onDisable", "A.onDestroy", "endFrame"}));
+}
+
+TEST(Lifecycle, ObjectMadeMidFrameStartsAndUpdatesInTheNextFrame) {
+    for (const char* hook : {"update", "Ping", "lateUpdate", "onGui"}) {
+        SCOPED_TRACE(hook);
+        World w;
+        Probe& maker = w.probe("Maker");
+        w.frames(1);
+        bool made = false;
+        maker.on(hook, [&](Probe&) {
+            if (!std::exchange(made, true)) w.probe("New");
+        });
+        maker.invoke("Ping", 0.0f);
+        w.rt.input().pushGuiEvent({});
+        w.frames(1);
+        EXPECT_EQ(w.hooksOf("New"), (Hooks{"awake", "onEnable"}));
+        w.journal.clear();
+        w.frames(1);
+        EXPECT_EQ(w.hooksOf("New"), (Hooks{"start", "update", "lateUpdate"}));
+    }
+}
+
+TEST_F(LifecycleTest, InactiveObjectsSleepUntilActivated) {
+    GameObject* parent = nullptr;
+    GameObject* nested = nullptr;
+    build[1] = [&](Runtime& r) {
+        probe("Hidden").gameObject().setActive(false);
+        parent = &r.createObject("Parent");
+        parent->setActive(false);
+        probe("Child", parent); // active itself, inactive in the hierarchy
+        nested = &probe("Nested", parent).gameObject();
+    };
+    rt.boot(1);
+    rt.input().pushGuiEvent({});
+    frames(3);
+    EXPECT_TRUE(journal.empty()) << journal.front();
+
+    nested->setActive(false);
+    nested->setActive(true); // still under an inactive parent
+    EXPECT_TRUE(journal.empty());
+
+    rt.findAllNamed("Hidden").front()->setActive(true);
+    parent->setActive(true);
+    for (const char* name : {"Hidden", "Child", "Nested"}) EXPECT_EQ(hooksOf(name), (Hooks{"awake", "onEnable"}));
+    journal.clear();
+    rt.input().pushGuiEvent({});
+    frames(1);
+    EXPECT_EQ(hooksOf("Child"), (Hooks{"start", "update", "lateUpdate", "onGui"}));
+
+    // Put to sleep after starting: quiet, and neither awake nor start again on return.
+    parent->setActive(false);
+    rt.input().pushGuiEvent({});
+    frames(2);
+    parent->setActive(true);
+    frames(1);
+    EXPECT_EQ(hooksOf("Child"), (Hooks{"start", "update", "lateUpdate", "onGui", "onDisable", "onEnable", "update",
+                                       "lateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatedBeforeItsFirstFrameStartsWhenActivated) {
+    Probe& a = probe("A");
+    a.gameObject().setActive(false);
+    frames(2);
+    a.gameObject().setActive(true);
+    frames(1);
+    EXPECT_EQ(hooksOf("A"), (Hooks{"awake", "onEnable", "onDisable", "onEnable", "start", "update", "lateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyedObjectsEndInTheOrderTheyWereMarked) {
+    // Made child first, so the allocator's order differs from the hierarchy's.
+    Probe& wheel = probe("Wheel");
+    Probe& car = probe("Car");
+    wheel.gameObject().setParent(&car.gameObject());
+    Probe& barrier = probe("Barrier");
+    Probe& last = probe("Last");
+    last.on("update", [&](Probe&) {
+        rt.destroy(barrier.gameObject());
+        rt.destroy(wheel.gameObject());
+        rt.destroy(car.gameObject()); // takes the already marked wheel along once
+    });
+    frames(1);
+    Journal ends;
+    for (const std::string& e : journal)
+        if (e.ends_with(".onDestroy")) ends.push_back(e);
+    EXPECT_EQ(ends, (Journal{"Barrier.onDestroy", "Wheel.onDestroy", "Car.onDestroy"}));
+}
+
+TEST_F(LifecycleTest, GuiEventsReachOnGuiInArrivalOrderOnce) {
+    Probe& a = probe("A");
+    rt.input().pushGuiEvent({GuiEventType::MouseDown, Vec2(10.0f, 20.0f)});
+    rt.input().pushGuiEvent({GuiEventType::MouseUp, Vec2(11.0f, 21.0f)});
+    frames(2);
+    ASSERT_EQ(a.events.size(), 2u);
+    EXPECT_EQ(a.events[0].type, GuiEventType::MouseDown);
+    EXPECT_EQ(a.events[0].position, Vec2(10.0f, 20.0f));
+    EXPECT_EQ(a.events[1].type, GuiEventType::MouseUp);
+}
+
+} // namespace
+} // namespace engine::test
