@@ -26,6 +26,8 @@ struct Field {
     std::function<Value(const Component&)> get;
     // Returns false when the value's kind does not fit the field.
     std::function<bool(Component&, const Value&)> set;
+    // Whether a value of this kind fits, without an instance (for checking scripts).
+    std::function<bool(const Value&)> accepts;
 };
 
 struct TypeInfo {
@@ -84,7 +86,11 @@ public:
     TypeBuilder& field(std::string name, M T::*member) {
         info_.fields[std::move(name)] = Field{
             [member](const Component& c) { return detail::read(static_cast<const T&>(c).*member); },
-            [member](Component& c, const Value& v) { return detail::assign(static_cast<T&>(c).*member, v); }};
+            [member](Component& c, const Value& v) { return detail::assign(static_cast<T&>(c).*member, v); },
+            [](const Value& v) {
+                M probe{};
+                return detail::assign(probe, v);
+            }};
         return *this;
     }
 
