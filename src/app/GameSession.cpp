@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
 #include "core/CrossSceneStatics.h"
+#include "gameplay/FailTrigger.h"
+#include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
 #include "menu/LoadingScript.h"
 #include "menu/MainMenu.h"
@@ -16,6 +18,8 @@ namespace app {
 namespace {
 void registerGameTypes(engine::TypeRegistry& types) {
     types.add<gameplay::GameManager>();
+    types.add<gameplay::FailTrigger>();
+    types.add<gameplay::Finishscript>();
     types.add<menu::MainMenu>();
     types.add<menu::LoadingScript>();
     types.add<vehicle::VehicleController>();

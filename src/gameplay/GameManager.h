@@ -8,6 +8,7 @@
 #include "vehicle/VehicleSettings.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
     engine::Ref<engine::Text> missions;
     std::int32_t stage = 0;
 
+    // Web addresses: the app store's address, this game's and five other
+    // titles' identifiers there (scene configuration).
+    std::string appStoreAddress = "https://play.google.com";
+    std::string gameAppId;
+    std::string promoAppId1, promoAppId2, promoAppId3, promoAppId4, promoAppId5;
+
     // Cross-scene statics.
     static std::int32_t flevelno;
     static bool isNext;
@@ -53,7 +60,34 @@ public:
     void str();
     void ok();
 
+    // Outcome and navigation.
+    void LevelCompleted();
+    void LevelFailed();
+    void Rateus();
+    void Later();
+    void RateNaver();
+    void Pause();
+    void Resume();
+    void Retry();
+    void mainMenu();
+    void LoadLevels();
+    void CurrentSceneLevels();
+    void promoGame1();
+    void promoGame2();
+    void promoGame3();
+    void promoGame4();
+    void promoGame5();
+
 private:
+    // Delayed second halves.
+    void completeHandle();
+    void ShowLBanner();
+    void failHundle();
+    void NextLevels();
+
+    void openStorePage(const std::string& appId);
+    void click();
+
     vehicle::VehicleSettings* settings();
     void placeVehicle();
     void activateLevel();

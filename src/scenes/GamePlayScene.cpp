@@ -14,6 +14,12 @@ using engine::GameObject;
 void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     GameObject& controller = object(rt, "GameManager");
     auto& gm = controller.addComponent<gameplay::GameManager>();
+    gm.gameAppId = "com.roadcraft.drive";
+    gm.promoAppId1 = "com.roadcraft.busdrive";
+    gm.promoAppId2 = "com.roadcraft.truckdrive";
+    gm.promoAppId3 = "com.roadcraft.taxidrive";
+    gm.promoAppId4 = "com.roadcraft.policedrive";
+    gm.promoAppId5 = "com.roadcraft.tractordrive";
 
     buildGround(rt);
 
@@ -26,8 +32,9 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     // The vehicle models are templates: their holder stays inactive, so the
     // model the controller activates takes part in nothing until it is copied.
     GameObject& templates = object(rt, "VehicleTemplates", nullptr, false);
+    GameObject& celebration = object(rt, "particles", &templates);
     for (int k = 1; k <= core::kVehicleCount; ++k)
-        gm.Cars.emplace_back(buildVehicleTemplate(rt, content.vehicles[k - 1], k, templates));
+        gm.Cars.emplace_back(buildVehicleTemplate(rt, content.vehicles[k - 1], k, templates, celebration));
 
     gm.audioo = audioSource(rt, "audioo", &controller);
     gm.crash = audioSource(rt, "crash", &controller, 1.2f);

@@ -1,5 +1,7 @@
 #include "scenes/LevelBuilder.h"
 
+#include "gameplay/FailTrigger.h"
+#include "gameplay/Finishscript.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
 #include "scenes/SceneKit.h"
@@ -35,6 +37,15 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
     auto& zone = built.finishZone->addComponent<physics::BoxCollider>();
     zone.size = level.finish.size;
     zone.isTrigger = true;
+    auto& finish = built.finishZone->addComponent<gameplay::Finishscript>();
+    finish.clapping = audioSource(rt, "clapping", built.finishZone, 3.0f);
+    // The finish camera waits behind and above the zone, looking at it; it
+    // drifts back along its own axes once the vehicle is in.
+    engine::GameObject& camera = object(rt, "cameraRotate", built.root, false);
+    const engine::Quat zoneRotation = engine::eulerDegrees(0.0f, level.finish.yaw, 0.0f);
+    camera.transform().setLocalPosition(level.finish.position + zoneRotation * engine::Vec3{0.0f, 4.0f, -9.0f});
+    camera.transform().setLocalRotation(zoneRotation * engine::eulerDegrees(18.0f, 0.0f, 0.0f));
+    finish.cameraRotate = camera;
 
     built.spawnPoint = &object(rt, fmt::format("InstantiationPoint[{}]", index), built.root);
     place(*built.spawnPoint, level.spawn.position, level.spawn.yaw);
@@ -42,7 +53,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
 }
 
 engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const VehicleSpec& spec, int vehicle,
-                                         engine::GameObject& parent) {
+                                         engine::GameObject& parent, engine::GameObject& celebration) {
     engine::GameObject& car = object(rt, fmt::format("Cars[{}]", vehicle - 1), &parent, vehicle == 1);
     car.setTag("Player");
     auto& body = car.addComponent<physics::RigidBody>();
@@ -57,6 +68,7 @@ engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const VehicleSpec&
     controller.maxEngineForce = spec.engineForce;
     controller.maxBrakeForce = spec.brakeForce;
     controller.maxSteerDegrees = spec.maxSteerDegrees;
+    car.addComponent<gameplay::FailTrigger>().particles = celebration;
     return car;
 }
 

@@ -16,9 +16,10 @@ struct BuiltLevel {
 // Level N (1-based) as "Levels[N-1]" with its spawn point "InstantiationPoint[N-1]".
 BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level);
 
-// Vehicle k (1-based) as "Cars[k-1]" under `parent`, tagged "Player".
+// Vehicle k (1-based) as "Cars[k-1]" under `parent`, tagged "Player", with its
+// crash handling; `celebration` is the effect copied above it at the finish.
 engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const VehicleSpec& spec, int vehicle,
-                                         engine::GameObject& parent);
+                                         engine::GameObject& parent, engine::GameObject& celebration);
 
 // The endless ground every level stands on.
 engine::GameObject& buildGround(engine::Runtime& rt);

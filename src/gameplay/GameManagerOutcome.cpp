@@ -1,0 +1,155 @@
+// GameManager: how a level ends and how the player leaves it.
+#if __has_include("ads/AdsManager.h")
+#include "ads/AdsManager.h"
+#define DRIVE_HAS_ADS 1
+#endif
+#include "core/Levels.h"
+#include "core/PrefKeys.h"
+#include "engine/Runtime.h"
+#include "gameplay/GameManager.h"
+#include "menu/MainMenu.h"
+#include "scenes/SceneIndex.h"
+
+namespace gameplay {
+
+using menu::MainMenu;
+namespace keys = core::keys;
+
+namespace {
+// The ad manager lives for the whole run; a run without one shows no ads.
+template <class Call>
+void withAds(Call&& call) {
+#ifdef DRIVE_HAS_ADS
+    if (ads::AdsManager* manager = ads::AdsManager::instance.get()) call(*manager);
+#else
+    (void)call;
+#endif
+}
+} // namespace
+
+void GameManager::click() {
+    if (engine::AudioSource* sound = audioo.get()) sound->play();
+}
+
+void GameManager::LevelCompleted() {
+    engine::PrefStore& store = runtime().store();
+    engine::setActive(vehicleControls, false);
+    if (store.readInt(keys::LevelCompleted) <= MainMenu::CurrentLevel - 1)
+        store.writeInt(keys::LevelCompleted, store.readInt(keys::LevelCompleted) + 1);
+
+    if (store.readInt(keys::RateUs) <= 1) {
+        invoke("ShowLBanner", 1.5f);
+        store.writeInt(keys::RateUs, store.readInt(keys::RateUs) + 1);
+    } else if (store.readInt(keys::RateUs) == 2) {
+        engine::setActive(RateUsPanel, true);
+        store.writeInt(keys::RateUs, 0);
+    } else {
+        engine::setActive(RateUsPanel, false);
+        invoke("ShowLBanner", 0.5f);
+    }
+
+    invoke("completeHandle", 0.5f);
+    if (const int vehicle = core::vehicleUnlockedAt(MainMenu::CurrentLevel)) store.writeInt(keys::buy(vehicle), 1);
+    withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
+}
+
+void GameManager::completeHandle() {
+    engine::setActive(CompletePanel, true);
+    withAds([](auto& ads) { ads.ShowAbBannerWithShowF(); });
+}
+
+void GameManager::ShowLBanner() {
+    withAds([](auto& ads) { ads.ShowLargeAdmobBanner(); });
+}
+
+void GameManager::Rateus() {
+    openStorePage(gameAppId);
+    engine::setActive(RateUsPanel, false);
+    click();
+}
+
+void GameManager::Later() {
+    engine::setActive(RateUsPanel, false);
+    withAds([](auto& ads) { ads.ShowLargeAdmobBanner(); });
+    click();
+}
+
+void GameManager::RateNaver() {
+    runtime().store().writeInt(keys::RateUs, 3);
+    engine::setActive(RateUsPanel, false);
+}
+
+void GameManager::LevelFailed() {
+    invoke("failHundle", 1.5f);
+    engine::setActive(vehicleControls, false);
+    withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
+}
+
+void GameManager::failHundle() {
+    engine::setActive(FailedPanel, true);
+    runtime().setTimeScale(1.0f);
+    withAds([](auto& ads) { ads.ShowAbBannerWithShowF(); ads.ShowLargeAdmobBanner(); });
+}
+
+void GameManager::Pause() {
+    engine::setActive(PausePanel, true);
+    engine::setActive(vehicleControls, false);
+    runtime().setTimeScale(0.0f);
+    click();
+    withAds([](auto& ads) { ads.ShowLargeAdmobBanner(); ads.ForPaused_AltInterstitial_InterstitialAdmob(); ads.ShowAbBannerWithShowF(); });
+}
+
+void GameManager::Resume() {
+    runtime().setTimeScale(1.0f);
+    engine::setActive(PausePanel, false);
+    click();
+    engine::setActive(vehicleControls, true);
+    withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
+}
+
+void GameManager::Retry() {
+    engine::setActive(vehicleControls, true);
+    runtime().setTimeScale(1.0f);
+    runtime().loadScene(scenes::kGamePlay);
+    click();
+    withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
+}
+
+void GameManager::mainMenu() {
+    engine::setActive(vehicleControls, true);
+    runtime().setTimeScale(1.0f);
+    runtime().loadScene(scenes::kMenu);
+    withAds([](auto& ads) { ads.HideLargeAdmobBanner(); });
+}
+
+void GameManager::LoadLevels() {
+    engine::PrefStore& store = runtime().store();
+    isNext = true;
+    if (store.readInt(keys::LevelCompleted) <= MainMenu::CurrentLevel)
+        store.writeInt(keys::LevelCompleted, store.readInt(keys::LevelCompleted) + 1);
+    runtime().loadScene(scenes::kMenu);
+    click();
+}
+
+void GameManager::CurrentSceneLevels() {
+    MainMenu::CurrentLevel += 1;
+    if (MainMenu::CurrentLevel > core::kLevelCount) MainMenu::CurrentLevel = 1;
+    invoke("NextLevels", 0.5f);
+    click();
+    withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
+}
+
+void GameManager::NextLevels() { runtime().loadScene(scenes::kGamePlay); }
+
+void GameManager::openStorePage(const std::string& appId) {
+    // Built only from the scene's own configuration, handed over as one address.
+    runtime().device().openUrl(appStoreAddress + "/store/apps/details?id=" + appId);
+}
+
+void GameManager::promoGame1() { openStorePage(promoAppId1), click(); }
+void GameManager::promoGame2() { openStorePage(promoAppId2), click(); }
+void GameManager::promoGame3() { openStorePage(promoAppId3), click(); }
+void GameManager::promoGame4() { openStorePage(promoAppId4), click(); }
+void GameManager::promoGame5() { openStorePage(promoAppId5), click(); }
+
+} // namespace gameplay
