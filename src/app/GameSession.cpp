@@ -4,6 +4,7 @@
 #include "gameplay/FailTrigger.h"
 #include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/SmallBehaviours.h"
 #include "menu/LoadingScript.h"
 #include "menu/MainMenu.h"
 #include "scenes/GameScenes.h"
@@ -20,6 +21,9 @@ void registerGameTypes(engine::TypeRegistry& types) {
     types.add<gameplay::GameManager>();
     types.add<gameplay::FailTrigger>();
     types.add<gameplay::Finishscript>();
+    types.add<gameplay::LookAt>();
+    types.add<gameplay::PlayerTracker>();
+    types.add<gameplay::Paraglider>();
     types.add<menu::MainMenu>();
     types.add<menu::LoadingScript>();
     types.add<vehicle::VehicleController>();
