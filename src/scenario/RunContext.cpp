@@ -1,0 +1,40 @@
+#include "scenario/RunContext.h"
+
+#include "scenario/Host.h"
+#include "scenario/Output.h"
+
+#include <cmath>
+
+namespace scenario {
+
+RunContext::RunContext(Host& host, std::shared_ptr<Output> output, bool trace)
+    : host_(host), runtime_(host.runtime()), output_(std::move(output)), trace_(trace) {}
+
+long RunContext::framesFor(double seconds) { return std::lround(seconds * kFramesPerSecond); }
+
+void RunContext::frame() { runtime_.frame(); }
+
+void RunContext::frames(long count) {
+    for (long i = 0; i < count; ++i) runtime_.frame();
+}
+
+bool RunContext::framesUntil(long limit, const std::function<bool()>& done) {
+    for (long i = 0; i < limit; ++i) {
+        runtime_.frame();
+        if (done()) return true;
+    }
+    return false;
+}
+
+void RunContext::startGame(std::optional<int> buildIndex) {
+    if (trace_) Output::listenToTrace(output_, runtime_);
+    host_.start(buildIndex);
+}
+
+LogWindow& RunContext::logWindow() { return output_->logWindow(); }
+
+void RunContext::fail(const std::string& message) { throw CommandFailure(1, message); }
+
+void RunContext::misuse(const std::string& message) { throw CommandFailure(2, message); }
+
+} // namespace scenario
