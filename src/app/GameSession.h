@@ -25,6 +25,7 @@ public:
 
     engine::Runtime& runtime() override { return *runtime_; }
     void start(std::optional<int> buildIndex) override;
+    void addCommands(scenario::CommandTable& table) override;
 
 private:
     std::shared_ptr<const scenes::GameContent> content_;

@@ -26,8 +26,9 @@ void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     const bool before = activeInHierarchy();
     activeSelf_ = active;
+    // A builder setting up its scene's saved state is no change anyone saw.
     const Trace& trace = runtime_->trace();
-    if (trace.enabled()) trace.emit(fmt::format("{} {}", active ? "on" : "off", name_));
+    if (trace.enabled() && !runtime_->building_) trace.emit(fmt::format("{} {}", active ? "on" : "off", name_));
     const bool after = activeInHierarchy();
     if (before != after) activationChanged(after);
 }
