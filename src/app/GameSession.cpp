@@ -1,5 +1,8 @@
 #include "app/GameSession.h"
 
+#include "adnet/SandboxAdNetworks.h"
+#include "app/GameCommands.h"
+
 #include "core/CrossSceneStatics.h"
 #include "gameplay/FailTrigger.h"
 #include "gameplay/Finishscript.h"
@@ -40,7 +43,11 @@ GameSession::GameSession(const SessionOptions& options)
     core::bindCrossSceneStatics(rt.statics());
     rt.addSystem(std::make_unique<vehicle::VehiclePackage>(rt.trace()));
     rt.addSystem(std::make_unique<physics::PhysicsSystem>());
+    // The ad networks this build talks to: the scripted sandboxes.
+    rt.addSystem(std::make_unique<adnet::SandboxAdNetworks>(rt.mainThread(), rt.trace()));
 }
+
+void GameSession::addCommands(scenario::CommandTable& table) { addGameCommands(table); }
 
 GameSession::~GameSession() = default;
 
