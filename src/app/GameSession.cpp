@@ -3,6 +3,9 @@
 #include "adnet/SandboxAdNetworks.h"
 #include "app/GameCommands.h"
 
+#include <fmt/format.h>
+#include <stdexcept>
+
 #include "core/CrossSceneStatics.h"
 #include "gameplay/FailTrigger.h"
 #include "gameplay/Finishscript.h"
@@ -20,6 +23,18 @@
 namespace app {
 
 namespace {
+// A folder where no store can be made at all still lets the game be played:
+// this run's progress then lives in memory, and the log says so once.
+std::unique_ptr<engine::PrefStore> openStore(const std::filesystem::path& folder, engine::Runtime& rt) {
+    try {
+        return engine::PrefStore::open(folder, rt.log(), &rt.trace());
+    } catch (const std::runtime_error& e) {
+        rt.log().error(fmt::format("No preference store can be kept in \"{}\" ({}); this run's progress will not be saved",
+                                   folder.string(), e.what()));
+        return engine::PrefStore::inMemory(&rt.trace());
+    }
+}
+
 void registerGameTypes(engine::TypeRegistry& types) {
     types.add<gameplay::GameManager>();
     types.add<gameplay::FailTrigger>();
@@ -38,7 +53,7 @@ GameSession::GameSession(const SessionOptions& options)
     : content_(std::make_shared<scenes::GameContent>(scenes::loadGameContent(options.assetFolder))),
       runtime_(std::make_unique<engine::Runtime>(scenes::makeSceneTable(content_), options.platform)) {
     engine::Runtime& rt = *runtime_;
-    if (options.dataFolder) rt.setStore(engine::PrefStore::open(*options.dataFolder, rt.log(), &rt.trace()));
+    if (options.dataFolder) rt.setStore(openStore(*options.dataFolder, rt));
     registerGameTypes(rt.types());
     core::bindCrossSceneStatics(rt.statics());
     rt.addSystem(std::make_unique<vehicle::VehiclePackage>(rt.trace()));

@@ -19,11 +19,7 @@ namespace {
 
 constexpr const char* kFileName = "prefs.db";
 constexpr int kSchemaVersion = 1; // PRAGMA user_version of this file format
-constexpr const char* kCreateSchema =
-    "BEGIN;"
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID;"
-    "PRAGMA user_version = 1;"
-    "COMMIT;";
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL) WITHOUT ROWID";
 // Files SQLite keeps beside a database; they belong to it and move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 // Waiting for another process's lock is fine while opening, never in a frame.
@@ -68,8 +64,8 @@ struct Inaccessible : std::runtime_error {
     }
 }
 
-void exec(sqlite3* db, const char* sql) {
-    if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr); rc != SQLITE_OK) fail(db, rc);
+void exec(sqlite3* db, const std::string& sql) {
+    if (const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) fail(db, rc);
 }
 
 Statement prepare(sqlite3* db, const char* sql, unsigned flags = 0) {
@@ -111,6 +107,8 @@ std::string uri(const fs::path& file, const char* parameter) {
     return text + "?" + parameter;
 }
 
+fs::path withSuffix(const fs::path& file, const std::string& suffix) { return fs::path(file) += suffix; }
+
 struct Opened {
     Connection connection;
     std::vector<std::pair<std::string, std::int32_t>> rows;
@@ -131,9 +129,9 @@ bool checkSchema(sqlite3* db) {
 
     // name, declared type, not null, primary key (WITHOUT ROWID makes its key NOT NULL)
     std::vector<std::string> columns;
-    forEachRow(db, "SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs')", [&](sqlite3_stmt* row) {
-        columns.push_back(fmt::format("{} {} {} {}", columnText(row, 0), columnText(row, 1),
-                                      sqlite3_column_int(row, 2), sqlite3_column_int(row, 3)));
+    forEachRow(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) { // cid, name, type, notnull, default, pk
+        columns.push_back(fmt::format("{} {} {} {}", columnText(row, 1), columnText(row, 2),
+                                      sqlite3_column_int(row, 3), sqlite3_column_int(row, 5)));
     });
     if (columns != std::vector<std::string>{"key TEXT 1 1", "value INTEGER 1 0"})
         throw DamagedFile("its table has other columns");
@@ -173,18 +171,26 @@ Opened openFile(const fs::path& file, Mode mode) {
     // A file that may yet be set aside is left exactly as found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
+    // The game is the store's only user, so it keeps the file locked while open: SQLite then
+    // holds the WAL index in memory and no commit pays for lock calls (a fifth of its cost).
+    // Set before the first read, so that no shared-memory file is ever made.
+    const bool canWrite = writable && sqlite3_db_readonly(db, "main") == 0;
+    if (canWrite) exec(db, "PRAGMA locking_mode = EXCLUSIVE");
+
+    // One read transaction sees the file in one state.
+    exec(db, "BEGIN");
     const bool fresh = checkSchema(db);
-    if (writable && sqlite3_db_readonly(db, "main") == 0) {
+    if (!fresh) opened.rows = readRows(db);
+    exec(db, "COMMIT");
+    if (canWrite) {
         // The journal mode is kept in the file; the rest holds for this connection.
-        exec(db, "PRAGMA journal_mode = WAL");
-        exec(db, "PRAGMA synchronous = NORMAL");
-        exec(db, "PRAGMA wal_autocheckpoint = 0");
-        exec(db, "PRAGMA journal_size_limit = 1048576");
-        if (fresh) exec(db, kCreateSchema);
+        exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+                 "PRAGMA journal_size_limit = 1048576;");
+        // Table and version in one transaction: a kill in between leaves an empty file, not a foreign one.
+        if (fresh) exec(db, fmt::format("BEGIN; {}; PRAGMA user_version = {}; COMMIT;", kCreateTable, kSchemaVersion));
     } else if (fresh) {
         throw Inaccessible("it is empty and cannot be written");
     }
-    opened.rows = readRows(db);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     sqlite3_busy_timeout(db, 0);
     return opened;
@@ -198,7 +204,7 @@ Opened openUsable(const fs::path& file) {
     } catch (const Inaccessible& denied) {
         std::error_code ec;
         if (!fs::exists(file, ec)) throw std::runtime_error(fmt::format("it cannot be created: {}", denied.what()));
-        const bool hasWal = fs::exists(fs::path(file) += "-wal", ec);
+        const bool hasWal = fs::exists(withSuffix(file, "-wal"), ec);
         for (const Mode mode : {Mode::ReadOnly, Mode::Immutable}) {
             if (mode == Mode::Immutable && hasWal) continue; // would miss the WAL's commits
             try {
@@ -206,15 +212,13 @@ Opened openUsable(const fs::path& file) {
             } catch (const Inaccessible&) {
             }
         }
-        throw DamagedFile(fmt::format("it cannot be read: {}", denied.what()));
+        throw DamagedFile(denied.what());
     }
 }
 
-fs::path withSuffix(const fs::path& file, const std::string& suffix) { return fs::path(file) += suffix; }
-
 // Moves the file and its companions to one free "prefs.db.damaged-YYYYMMDD-HHMMSS"
-// name. Companions go first, so that a kill halfway never leaves an old WAL
-// beside a new database, where SQLite would replay it.
+// name. Companions go first: a kill halfway then leaves the damaged file where it
+// was, to be set aside at the next start, never a stray WAL beside a new database.
 fs::path moveAside(const fs::path& file) {
     const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
     std::error_code ec;
@@ -229,7 +233,8 @@ fs::path moveAside(const fs::path& file) {
         if (!fs::exists(from, ec)) return;
         fs::rename(from, to, ec);
         if (ec)
-            throw std::runtime_error(fmt::format("Preference store \"{}\" is damaged and could not be moved to \"{}\" ({})",
+            throw std::runtime_error(fmt::format("Preference store \"{}\" is damaged and could not be moved to "
+                                                 "\"{}\" ({})",
                                                  file.string(), to.string(), ec.message()));
     };
     for (const char* companion : kCompanions) move(withSuffix(file, companion), withSuffix(aside, companion));
@@ -237,10 +242,43 @@ fs::path moveAside(const fs::path& file) {
     return aside;
 }
 
+// Sets the damaged file aside and starts an empty store in its place.
+Opened startOver(const fs::path& file, const std::string& reason, const Log& log) {
+    const fs::path aside = moveAside(file);
+    Opened opened;
+    try {
+        opened = openFile(file, Mode::ReadWrite);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("Preference store \"{}\" could not be created ({})", file.string(), error.what()));
+    }
+    log.error(fmt::format(
+        "Preference store \"{}\" could not be used ({}); moved it to \"{}\" and started an empty store",
+        file.string(), reason, aside.string()));
+    return opened;
+}
+
 } // namespace
 
+// The connection with the statements every commit reuses.
 struct PrefStore::Database {
-    Connection connection;
+    Database(Connection connected, const fs::path& file) : connection(std::move(connected)) {
+        sqlite3* db = connection.get();
+        try {
+            constexpr unsigned kReused = SQLITE_PREPARE_PERSISTENT;
+            begin = prepare(db, "BEGIN IMMEDIATE", kReused);
+            upsert = prepare(db,
+                             "INSERT INTO prefs(key, value) VALUES(?1, ?2)"
+                             " ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                             kReused);
+            commit = prepare(db, "COMMIT", kReused);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(
+                fmt::format("Preference store \"{}\" could not be prepared ({})", file.string(), error.what()));
+        }
+    }
+
+    Connection connection; // declared first, so that the statements are finalized before it closes
     Statement begin;
     Statement upsert;
     Statement commit;
@@ -258,33 +296,12 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& lo
     try {
         opened = openUsable(file);
     } catch (const DamagedFile& damaged) {
-        const fs::path aside = moveAside(file);
-        try {
-            opened = openFile(file, Mode::ReadWrite);
-        } catch (const std::runtime_error& error) {
-            throw std::runtime_error(
-                fmt::format("Preference store \"{}\" could not be created ({})", file.string(), error.what()));
-        }
-        log.error(fmt::format("Preference store \"{}\" could not be used ({}); moved it to \"{}\" and started an "
-                              "empty store",
-                              file.string(), damaged.what(), aside.string()));
+        opened = startOver(file, damaged.what(), log);
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("Preference store \"{}\" could not be opened ({})", file.string(), error.what()));
+        throw std::runtime_error(
+            fmt::format("Preference store \"{}\" could not be opened ({})", file.string(), error.what()));
     }
-
-    sqlite3* db = opened.connection.get();
-    auto database = std::make_unique<Database>();
-    try {
-        constexpr unsigned kReused = SQLITE_PREPARE_PERSISTENT;
-        database->begin = prepare(db, "BEGIN IMMEDIATE", kReused);
-        database->upsert = prepare(
-            db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-            kReused);
-        database->commit = prepare(db, "COMMIT", kReused);
-    } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("Preference store \"{}\" could not be prepared ({})", file.string(), error.what()));
-    }
-    database->connection = std::move(opened.connection);
+    auto database = std::make_unique<Database>(std::move(opened.connection), file);
 
     Entries values;
     for (auto& [key, value] : opened.rows) values.emplace(std::move(key), Entry{value, false});
@@ -312,14 +329,10 @@ bool PrefStore::contains(std::string_view key) const { return values_.find(key) 
 
 void PrefStore::writeInt(std::string_view key, std::int32_t value) {
     auto it = values_.find(key);
-    if (it == values_.end()) {
-        it = values_.emplace(std::string(key), Entry{value, false}).first;
-    } else if (it->second.value != value) {
-        it->second.value = value;
-    } else {
-        it = values_.end(); // unchanged: nothing to save
-    }
-    if (db_ && it != values_.end() && !it->second.pending) {
+    const bool changed = it == values_.end() || it->second.value != value; // an unchanged value costs no commit
+    if (it == values_.end()) it = values_.emplace(std::string(key), Entry{value, false}).first;
+    it->second.value = value;
+    if (changed && db_ && !it->second.pending) {
         it->second.pending = true;
         pending_.push_back(it);
     }
@@ -354,7 +367,8 @@ void PrefStore::endFrame() {
 
     if (rc != SQLITE_DONE) {
         const std::string reason = sqlite3_errmsg(db);
-        // Some failures end the transaction themselves; the others must not stay open.
+        // Some failures roll the transaction back themselves, others leave it open;
+        // SQLite advises an explicit ROLLBACK either way.
         if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         reportCommitFailure(reason);
         return;
@@ -370,9 +384,9 @@ void PrefStore::endFrame() {
 void PrefStore::reportCommitFailure(std::string_view reason) {
     if (failing_) return; // once per failing spell, not once per frame
     failing_ = true;
-    log_->error(fmt::format("Preference store \"{}\" could not save {} values ({}); keeping them in memory and "
+    log_->error(fmt::format("Preference store \"{}\" could not save {} {} ({}); keeping them in memory and "
                             "retrying every frame",
-                            file_.string(), pending_.size(), reason));
+                            file_.string(), pending_.size(), pending_.size() == 1 ? "value" : "values", reason));
 }
 
 void PrefStore::checkpoint() {

@@ -9,6 +9,7 @@
 //
 // Main thread only. A file that cannot be used is set aside and an empty store
 // started; a commit that fails keeps its values in memory and is retried.
+// An open store keeps its file locked: one store per folder at a time.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -27,7 +28,9 @@ class PrefStore {
 public:
     // Opens or creates "prefs.db" in `folder` (created if missing). A damaged or
     // unreadable file is moved aside with its companions and one error line names
-    // both files. Throws std::runtime_error only when no store can be made there.
+    // both files. A file in a place that cannot be written is opened for reading.
+    // Throws std::runtime_error only when no store can be made there, or when
+    // another process still holds the file after a second.
     // `log` and `trace` must outlive the store.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& folder, const Log& log,
                                            const Trace* trace = nullptr);

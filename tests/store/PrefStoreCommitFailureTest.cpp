@@ -1,0 +1,114 @@
+// A commit that fails keeps the values in memory, reports once per failing
+// spell, retries every frame and loses nothing that was committed before.
+#include "engine/PrefStore.h"
+#include "StoreTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::PrefStore;
+using store_test::LogRecorder;
+using store_test::TempFolder;
+
+// A full disk, made with a file-size limit so that it works for root too. It runs
+// in a child process, whose limit cannot disturb the test framework's own files;
+// the child reports the first check that failed in its exit status.
+TEST(PrefStoreCommitFailure, FullDiskKeepsValuesReportsOnceAndRetriesUntilSaved) {
+    const TempFolder folder;
+    constexpr int kFrames = 40;
+    const auto keyOf = [](int frame) { return std::string(1500, 'k') + std::to_string(frame); };
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto check = [](bool holds, int code) {
+            if (!holds) _exit(code);
+        };
+        signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails with EFBIG instead of killing
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t unlimited = limit.rlim_cur;
+        const auto limitFileSize = [&](rlim_t bytes) {
+            limit.rlim_cur = bytes;
+            check(setrlimit(RLIMIT_FSIZE, &limit) == 0, 10);
+        };
+        const auto walSize = [&] { return static_cast<rlim_t>(fs::file_size(folder / "prefs.db-wal")); };
+
+        LogRecorder recorder;
+        const auto store = PrefStore::open(folder.path(), recorder.log);
+        store->writeInt("Cash", 1);
+        store->endFrame();
+
+        // A first spell: a few frames fit, then every commit fails.
+        limitFileSize(walSize() + 16384);
+        for (int frame = 0; frame < kFrames; ++frame) {
+            store->writeInt(keyOf(frame), frame);
+            store->writeInt("Cash", 100 + frame);
+            store->endFrame();
+        }
+        check(recorder.errors.size() == 1, 11);
+        check(store->readInt("Cash") == 100 + kFrames - 1, 12);
+        for (int frame = 0; frame < kFrames; ++frame) check(store->readInt(keyOf(frame)) == frame, 13);
+
+        limitFileSize(unlimited);
+        store->endFrame();
+        check(recorder.errors.size() == 1, 14);
+
+        // A second spell is reported again.
+        limitFileSize(walSize());
+        store->writeInt("Cash", 500);
+        store->endFrame();
+        check(recorder.errors.size() == 2, 15);
+        limitFileSize(unlimited);
+        store->endFrame();
+        _exit(0); // as if killed: only what endFrame() committed counts
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the child's check number " << WEXITSTATUS(status) << " failed";
+
+    LogRecorder recorder;
+    const auto store = PrefStore::open(folder.path(), recorder.log);
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_EQ(store->readInt("Cash"), 500);
+    for (int frame = 0; frame < kFrames; ++frame) EXPECT_EQ(store->readInt(keyOf(frame)), frame) << frame;
+}
+
+struct ReadOnlyCase {
+    const char* name;
+    bool folder; // the folder read-only, or only the file
+};
+
+TEST(PrefStoreCommitFailure, ReadOnlyPlaceStillServesItsValues) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes whatever the permissions say";
+    for (const ReadOnlyCase& c : {ReadOnlyCase{"read-only folder", true}, ReadOnlyCase{"read-only file", false}}) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        LogRecorder recorder;
+        PrefStore::open(folder.path(), recorder.log)->writeInt("Cash", 500);
+        const fs::path locked = c.folder ? folder.path() : folder / "prefs.db";
+        fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        {
+            const auto store = PrefStore::open(folder.path(), recorder.log);
+            EXPECT_EQ(store->readInt("Cash"), 500);
+            EXPECT_TRUE(recorder.errors.empty());
+            store->writeInt("Cash", 600);
+            for (int frame = 0; frame < 5; ++frame) store->endFrame();
+            EXPECT_EQ(store->readInt("Cash"), 600);
+            EXPECT_EQ(recorder.errors.size(), 1u);
+        }
+        fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(PrefStore::open(folder.path(), recorder.log)->readInt("Cash"), 500);
+    }
+}
+
+} // namespace
