@@ -2,19 +2,19 @@
 // Both sandbox networks as the host wires them: one worker, so that callbacks
 // of the two keep one order, and one script. As an engine system it hands each
 // frame's real time to the worker before the engine drains its queue.
+#include "adnet/AdNetworks.h"
 #include "adnet/SandboxPrimaryNetwork.h"
 #include "adnet/SandboxScript.h"
 #include "adnet/SandboxSecondaryNetwork.h"
 #include "adnet/SandboxWorker.h"
 #include "engine/MainThreadQueue.h"
-#include "engine/System.h"
 #include "engine/Trace.h"
 
 #include <memory>
 
 namespace adnet {
 
-class SandboxAdNetworks final : public engine::System {
+class SandboxAdNetworks final : public AdNetworks {
 public:
     // `queue` and `trace` must outlive this object and every ad it hands out.
     SandboxAdNetworks(engine::MainThreadQueue& queue, const engine::Trace& trace);
@@ -23,8 +23,8 @@ public:
     void advanceTo(double realSeconds) { worker_->advanceTo(realSeconds); }
 
     SandboxScript& script() { return *script_; }
-    SandboxPrimaryNetwork& primary() { return primary_; }
-    SandboxSecondaryNetwork& secondary() { return secondary_; }
+    SandboxPrimaryNetwork& primary() override { return primary_; }
+    SandboxSecondaryNetwork& secondary() override { return secondary_; }
     SandboxWorker& worker() { return *worker_; }
 
 private:

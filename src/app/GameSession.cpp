@@ -7,12 +7,19 @@
 #include <stdexcept>
 
 #include "core/CrossSceneStatics.h"
+#include "ads/AdsInitializer.h"
+#include "ads/AdsManager.h"
+#include "ads/GDPRScript.h"
+#include "ads/InterstitialAdsAlt.h"
+#include "ads/LargeBannerLoadingHandle.h"
+#include "ads/RewardedAdsAlt.h"
 #include "gameplay/FailTrigger.h"
 #include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/SmallBehaviours.h"
 #include "menu/LoadingScript.h"
 #include "menu/MainMenu.h"
+#include "rewards/RewardManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneIndex.h"
 #include "physics/PhysicsSystem.h"
@@ -36,6 +43,13 @@ std::unique_ptr<engine::PrefStore> openStore(const std::filesystem::path& folder
 }
 
 void registerGameTypes(engine::TypeRegistry& types) {
+    types.add<ads::AdsManager>();
+    types.add<ads::AdsInitializer>();
+    types.add<ads::InterstitialAdsAlt>();
+    types.add<ads::RewardedAdsAlt>();
+    types.add<ads::GDPRScript>();
+    types.add<ads::LargeBannerLoadingHandle>();
+    types.add<rewards::RewardManager>();
     types.add<gameplay::GameManager>();
     types.add<gameplay::FailTrigger>();
     types.add<gameplay::Finishscript>();

@@ -1,8 +1,5 @@
 // GameManager: how a level ends and how the player leaves it.
-#if __has_include("ads/AdsManager.h")
 #include "ads/AdsManager.h"
-#define DRIVE_HAS_ADS 1
-#endif
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
@@ -19,11 +16,7 @@ namespace {
 // The ad manager lives for the whole run; a run without one shows no ads.
 template <class Call>
 void withAds(Call&& call) {
-#ifdef DRIVE_HAS_ADS
     if (ads::AdsManager* manager = ads::AdsManager::instance.get()) call(*manager);
-#else
-    (void)call;
-#endif
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "core/Levels.h"
 #include "gameplay/GameManager.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/SceneKit.h"
@@ -12,6 +13,7 @@ namespace scenes {
 using engine::GameObject;
 
 void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
+    buildRewardDispatcher(rt);
     GameObject& controller = object(rt, "GameManager");
     auto& gm = controller.addComponent<gameplay::GameManager>();
     gm.gameAppId = "com.roadcraft.drive";

@@ -1,12 +1,12 @@
 #include "menu/LoadingScript.h"
+#include "scenes/AdsObjects.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
 
 namespace scenes {
 
-std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& /*runtime*/) {
-    // The advertising objects join here; they mark themselves to survive loads.
-    return {};
+std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& runtime) {
+    return buildAdsObjects(runtime);
 }
 
 void buildLoadingScene(engine::Runtime& rt) {

@@ -39,8 +39,6 @@ TEST(Run, TraceLinesOnlyWithTheOptionAndNoneForTheSetUpStore) {
     const RunResult r = runScript(kTicking, RunOptions{.trace = true});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out,
-              "0.000\ttrace\toff Spare\n"
-              "0.000\ttrace\toff Twin\n"
               "0.000\ttrace\tscene 0 Boot\n"
               "0.500\tinfo\ttick 30\n"
               "1.000\tinfo\ttick 60\n"

@@ -1,0 +1,198 @@
+#pragma once
+// The ad manager: the one long-lived object of the advertising layer. On its
+// first frame it claims `instance`, initialises the primary network, requests
+// every format whose switch is on and keeps itself across scene loads. It owns
+// every ad of the primary network (it destroys the old one before requesting
+// a replacement), shows full-screen ads behind the cover `adLoadingScreen`
+// one second of game time after the call, puts the secondary wrappers' ads
+// behind the same cover, and offers the fallback chains through which the
+// rest of the game asks for ads. Failures are logged, never reported.
+//
+// Network handlers may arrive after the manager is gone: each holds a Ref to
+// it and does nothing once it reads empty.
+#include "adnet/AdTypes.h"
+#include "adnet/BannerView.h"
+#include "adnet/FullScreenAd.h"
+#include "adnet/Subscription.h"
+#include "engine/Behaviour.h"
+#include "engine/Device.h"
+#include "engine/GameObject.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace adnet {
+class AdNetworks;
+class PrimaryNetwork;
+} // namespace adnet
+
+namespace ads {
+
+struct BannerTexts; // the log lines of one banner placement
+
+class AdsManager : public engine::BehaviourOf<AdsManager> {
+public:
+    static constexpr std::string_view kTypeName = "AdsManager";
+    static void describe(engine::TypeBuilder<AdsManager>& type);
+
+    // The manager that claimed the role first; empty until its first frame.
+    static engine::Ref<AdsManager> instance;
+
+    // The loaded full-screen ads the chains test; empty while none is held.
+    std::shared_ptr<adnet::InterstitialAd> interstitial;
+    std::shared_ptr<adnet::RewardedAd> rewardedAd;
+
+    // Scene configuration. Without it switches are off and identifiers empty;
+    // test mode replaces every identifier at set-up.
+    std::string idApp; // registered by the platform's set-up, passed to no call
+    std::string idBanner;
+    std::string idAbBanner;
+    std::string admob_LargeBannerID;
+    std::string idInterstitial;
+    std::string idReward;
+    std::string idRewardInterstitial;
+    std::string idAppOpen;
+    bool bannerAd = false;
+    bool abBannerAd = false;
+    bool largeBannerAd = false;
+    bool interstitialAd = false;
+    bool rewardedInterstitial = false;
+    bool rewardedVideo = false;
+    bool appOpen = false;
+    bool testAds = false;
+
+    // Scene objects; they survive scene loads with the manager.
+    engine::Ref<engine::GameObject> AdLoadedStatus; // optional: an app-open ad is waiting
+    engine::Ref<engine::GameObject> adLoadingScreen; // cover while a full-screen ad comes up
+    engine::Ref<engine::GameObject> topBannerBg;
+    engine::Ref<engine::GameObject> largeBannerBg;
+    engine::Ref<engine::GameObject> largeBannerLoading;
+
+    void awake() override;
+    void start() override;  // set-up
+    void update() override; // the Android keys
+    void onDestroy() override;
+
+    // Banners. Each does nothing at all while its handle is empty.
+    void ShowBannerWithShowF();
+    void HideBanner();
+    void DestroyBaner();
+    void ShowAbBannerWithShowF();
+    void HideAbBanner();
+    void DestroyAbBanner();
+    void ShowLargeAdmobBanner();
+    void HideLargeAdmobBanner();
+    void ShowLargeAdmobBannerWithLoading();
+    void HideLargeAdmobBannerWithLoading();
+    void RequestLargeBanner();
+
+    // Interstitial.
+    void RequestInterstitial();
+    void ShowInterstitialAd();
+    void DestroyAd();
+    void LogResponseInfo();
+
+    // Rewarded and rewarded interstitial.
+    void ShowRewardAd();
+    void DestroyRewardedAd();
+    void LoadRewardedInterstitialAd();
+    void ShowRewardedInterstitialAd();
+    void ShowRewardedInterstitialCall(); // the delayed half
+    void DestroyRewardedInterstitialAd();
+
+    // App open.
+    void LoadAppOpenAd();
+    void ShowAppOpenAd();
+    void DestroyAppOpenAd();
+    void LogResponseInfoAppOpen();
+
+    // The secondary network's ads behind the cover, one second later.
+    void AltInterstitial();
+    void RewardedAlt();
+
+    // Fallback chains: the first ready format in the name's order is shown;
+    // with none ready, one format is requested for the next call.
+    void InterstitialAdmob_AltInterstitial();
+    void AltInterstitial_InterstitialAdmob();
+    void RewardedAdmob_altRewarded();
+    void AltRewarded_RewardedAdmob();
+    void ForPaused_InterstitialAdmob_AltInterstitial();
+    void ForPaused_AltInterstitial_InterstitialAdmob();
+    void Complete_RewardedInter_InterstitialAdmob_AltInterstitial();
+    void Rewarded4Methods_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial_AltRewarded();
+    void Rewarded4Methods_RewardedInterAdmob_RewardedAdmob_AdmobInterstitial_AltRewarded();
+    void Rewarded4Methods_AltRewarded_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial();
+
+protected:
+    void RegisterRewardedInterstitialEventHandlers(adnet::RewardedInterstitialAd& ad);
+
+private:
+    using BannerHandle = std::shared_ptr<adnet::BannerView> AdsManager::*;
+
+    // Set-up and app state.
+    void InitializedAds();
+    void OnAppStateChanged(adnet::AppState state);
+
+    // Banners.
+    void ShowBanerTop();
+    void ShowAbBannerTop();
+    void DestroyLargeBanner();
+    void RegisterBannerAdEventsAndRequest();
+    void RegisterBbBannerAdEventsAndRequest();
+    void RegisterLargBannerAdEventsAndRequest();
+    void attachBannerEvents(BannerHandle handle, const BannerTexts& texts);
+
+    // Full-screen formats.
+    void RegisterEventHandlers(adnet::InterstitialAd& ad);
+    void RegisterEventHandlers(adnet::AppOpenAd& ad);
+    void showInterstitial();
+    void RequestRewardedAd();
+    void RegisterRewaredEventHandlers(adnet::RewardedAd& ad);
+    void showRewardedAd();
+    void GiveReward();
+    void GiveRewardInterstitial();
+    void AltInterstitialHandle();
+    void RewardedAltHandle();
+
+    // The chains' readiness tests and the actions that have no operation of their own.
+    bool primaryInterstitialReady() const;
+    bool primaryRewardedReady() const;
+    bool primaryRewardedInterstitialReady() const;
+    static bool secondaryInterstitialReady();
+    static bool secondaryRewardedReady();
+    void showAsReward(void (AdsManager::*show)());
+    void showInterstitialAtOnce();
+    static void showAltInterstitialAtOnce();
+    static void loadAltInterstitial();
+    static void loadAltRewarded();
+
+    adnet::PrimaryNetwork* primary() const; // null when no networks are installed
+    void logInfo(std::string_view text) const;
+    void logError(std::string_view text) const;
+    void cover(bool shown) { engine::setActive(adLoadingScreen, shown); }
+    void statusIndicator(bool shown) { engine::setActive(AdLoadedStatus, shown); }
+
+    // A network handler running fn(manager, args...) while this manager lives.
+    template <class Fn>
+    auto bound(Fn fn) {
+        return [self = engine::Ref<AdsManager>(this), fn](const auto&... args) {
+            if (AdsManager* manager = self.get()) fn(*manager, args...);
+        };
+    }
+
+    std::shared_ptr<adnet::BannerView> banner;
+    std::shared_ptr<adnet::BannerView> abBanner;
+    std::shared_ptr<adnet::BannerView> largeBannerView;
+    std::shared_ptr<adnet::RewardedInterstitialAd> rewardedInterstitialAd;
+    std::shared_ptr<adnet::AppOpenAd> appOpenAd;
+    // Validity of a loaded app-open ad, and the local time at which the held one expires.
+    const engine::LocalClock::duration TIMEOUT = std::chrono::hours(4);
+    engine::LocalClock::time_point _expireTime{};
+
+    adnet::AdNetworks* networks_ = nullptr; // an engine system; outlives every behaviour
+    adnet::Subscription appStateSubscription_;
+};
+
+} // namespace ads

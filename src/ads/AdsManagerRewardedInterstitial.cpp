@@ -1,0 +1,118 @@
+// The primary rewarded interstitial: it pays through the reward dispatcher
+// only while `isRewarded` is raised (a four-format chain raised it) and
+// otherwise credits 100 "Cash" itself. Same life cycle as the rewarded ad:
+// cover, show one second later, next request after a close or a failure.
+#include "ads/AdsManager.h"
+
+#include "adnet/PrimaryNetwork.h"
+#include "core/PrefKeys.h"
+#include "engine/Runtime.h"
+#include "rewards/RewardManager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fmt/format.h>
+#include <limits>
+
+namespace ads {
+
+using rewards::RewardManager;
+
+namespace {
+constexpr std::int32_t kRewardedInterstitialCash = 100;
+} // namespace
+
+void AdsManager::LoadRewardedInterstitialAd() {
+    if (rewardedInterstitialAd) DestroyRewardedInterstitialAd();
+    logInfo("Loading rewarded interstitial ad.");
+    adnet::PrimaryNetwork* network = primary();
+    if (!network) return;
+    network->loadRewardedInterstitial(
+        idRewardInterstitial, adnet::AdRequest{},
+        bound([](AdsManager& m, const std::shared_ptr<adnet::RewardedInterstitialAd>& ad,
+                 const std::optional<adnet::AdError>& failure) {
+            if (failure) {
+                m.logError("Rewarded interstitial ad failed to load an ad with error : " + failure->toString());
+                return;
+            }
+            if (!ad) {
+                m.logError("Unexpected error: Rewarded interstitial load event fired with null ad and null error.");
+                return;
+            }
+            m.logInfo("Rewarded interstitial ad loaded with response : " + ad->responseInfo().toString());
+            m.rewardedInterstitialAd = ad;
+            m.RegisterRewardedInterstitialEventHandlers(*ad);
+        }));
+}
+
+void AdsManager::ShowRewardedInterstitialAd() {
+    if (primaryRewardedInterstitialReady()) {
+        cover(true);
+        invoke("ShowRewardedInterstitialCall", 1.0f);
+        return;
+    }
+    logError("Rewarded interstitial ad is not ready yet.");
+    LoadRewardedInterstitialAd();
+    cover(false);
+}
+
+void AdsManager::ShowRewardedInterstitialCall() {
+    if (!rewardedInterstitialAd) {
+        cover(false);
+        logError("Rewarded interstitial ad is not ready yet.");
+        return;
+    }
+    rewardedInterstitialAd->show(bound([](AdsManager& m, const adnet::Reward& reward) {
+        m.logInfo(fmt::format("Rewarded interstitial ad rewarded : {}", reward.amount));
+        RewardManager* dispatcher = RewardManager::instance.get();
+        if (dispatcher && dispatcher->isRewarded) {
+            dispatcher->RewardGranted();
+            dispatcher->isRewarded = false;
+        } else {
+            m.GiveRewardInterstitial();
+        }
+        m.logInfo("Give Rewarded interstitial Reward");
+    }));
+}
+
+void AdsManager::GiveRewardInterstitial() {
+    // The balance only grows; at the top of the 32-bit range it stays there.
+    engine::PrefStore& store = runtime().store();
+    const std::int64_t sum = std::int64_t{store.readInt(core::keys::Cash)} + kRewardedInterstitialCash;
+    store.writeInt(core::keys::Cash,
+                   static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max())));
+}
+
+void AdsManager::DestroyRewardedInterstitialAd() {
+    if (!rewardedInterstitialAd) return;
+    logInfo("Destroying rewarded interstitial ad.");
+    rewardedInterstitialAd->destroy();
+    rewardedInterstitialAd.reset();
+}
+
+void AdsManager::RegisterRewardedInterstitialEventHandlers(adnet::RewardedInterstitialAd& ad) {
+    adnet::FullScreenEvents& events = ad.events;
+    events.paid = bound([](AdsManager& m, const adnet::AdValue& v) {
+        m.logInfo(fmt::format("Rewarded interstitial ad paid {0} {1}.", v.micros, v.currency));
+        m.cover(false);
+    });
+    events.impressionRecorded =
+        bound([](AdsManager& m) { m.logInfo("Rewarded interstitial ad recorded an impression."); });
+    events.clicked = bound([](AdsManager& m) { m.logInfo("Rewarded interstitial ad was clicked."); });
+    events.fullScreenContentOpened = bound([](AdsManager& m) {
+        m.logInfo("Rewarded interstitial ad full screen content opened.");
+        m.cover(false);
+    });
+    events.fullScreenContentClosed = bound([](AdsManager& m) {
+        m.logInfo("Rewarded interstitial ad full screen content closed.");
+        m.cover(false);
+        m.LoadRewardedInterstitialAd();
+    });
+    events.fullScreenContentFailed = bound([](AdsManager& m, const adnet::AdError& e) {
+        m.logError("Rewarded interstitial ad failed to open full screen content with error : " + e.toString());
+        m.cover(false);
+        m.LoadRewardedInterstitialAd();
+    });
+}
+
+} // namespace ads

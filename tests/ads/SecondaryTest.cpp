@@ -1,0 +1,93 @@
+// The secondary network's wrappers: readiness flags raised by requests, the
+// manager's cover around their shows, and what each ending does.
+#include "AdsWorld.h"
+
+namespace ads::test {
+namespace {
+
+TEST_F(AdsTest, BothFlagsAreUpRightAfterStartEvenThoughNothingCouldLoad) {
+    script().setLoad(adnet::AdSlot::SecondaryInterstitial, adnet::LoadOutcome::Error);
+    script().setLoad(adnet::AdSlot::SecondaryRewarded, adnet::LoadOutcome::Empty);
+    startInMenu();
+    EXPECT_TRUE(altInterstitial().altinterstitialReady);
+    EXPECT_TRUE(altRewarded().rewardedAdReady);
+    // Each failure requests again at once, which keeps the flag up.
+    EXPECT_GE(logged("Error loading Ad Unit: Interstitial_Android - INTERNAL_ERROR - Internal error."), 1);
+    EXPECT_GE(logged("Error loading Ad Unit Rewarded_Android: NO_FILL - No fill."), 1);
+    EXPECT_GE(logged("Loading Ad: Interstitial_Android"), 2);
+}
+
+TEST_F(AdsTest, ASecondaryInterstitialShowsBehindTheCoverAndReloadsWhenOver) {
+    startInMenu();
+    EXPECT_EQ(logged("Secondary network initialization complete."), 1);
+    mark();
+    manager().AltInterstitial();
+    EXPECT_TRUE(active("adLoadingScreen"));
+    seconds(1.0);
+    EXPECT_FALSE(altInterstitial().altinterstitialReady); // lowered by the show
+    EXPECT_TRUE(active("adLoadingScreen"));
+    seconds(1.1);
+    EXPECT_EQ(logSinceMark(), (std::vector<LogLine>{info("Showing Ad: Interstitial_Android"),
+                                                    info("Loading Ad: Interstitial_Android")}));
+    EXPECT_TRUE(altInterstitial().altinterstitialReady);
+    EXPECT_FALSE(active("adLoadingScreen"));
+}
+
+TEST_F(AdsTest, ASkippedSecondaryVideoPaysNothingRequestsNothingAndDropsTheCover) {
+    script().setShow(adnet::AdSlot::SecondaryRewarded, adnet::ShowOutcome::Skip);
+    startInMenu();
+    mark();
+    manager().AltRewarded_RewardedAdmob();
+    seconds(2.5);
+    EXPECT_TRUE(logSinceMark().empty());
+    EXPECT_FALSE(altRewarded().rewardedAdReady);
+    EXPECT_FALSE(dispatcher().menuRewardCheck);
+    EXPECT_FALSE(active("adLoadingScreen"));
+
+    // With the flag down and no primary rewarded ad held, the chain loads,
+    // which raises the flag for the next press.
+    manager().DestroyRewardedAd();
+    mark();
+    manager().AltRewarded_RewardedAdmob();
+    EXPECT_EQ(logSinceMark(), std::vector<LogLine>{info("Loading Ad: Rewarded_Android")});
+    EXPECT_TRUE(altRewarded().rewardedAdReady);
+}
+
+TEST_F(AdsTest, ACompletedSecondaryVideoPaysTheActiveScenesFlagAndReloads) {
+    startInMenu();
+    loadScene(kGamePlay);
+    frames(30);
+    mark();
+    manager().RewardedAlt();
+    seconds(2.5);
+    EXPECT_EQ(logSinceMark(), (std::vector<LogLine>{info("Secondary network rewarded ad completed."),
+                                                    info("Loading Ad: Rewarded_Android"),
+                                                    info("Ad Loaded: Rewarded_Android")}));
+    EXPECT_TRUE(dispatcher().gamePlayRewardCheck);
+    EXPECT_FALSE(dispatcher().menuRewardCheck);
+}
+
+TEST_F(AdsTest, ASecondaryShowWithNothingLoadedFailsDropsTheCoverAndReloads) {
+    script().setLoad(adnet::AdSlot::SecondaryRewarded, adnet::LoadOutcome::Empty, 5.0);
+    startInMenu();
+    mark();
+    manager().RewardedAlt();
+    seconds(1.1);
+    EXPECT_EQ(logSinceMark(), (std::vector<LogLine>{
+                                  info("Error showing Ad Unit Rewarded_Android: NOT_READY - Placement is not ready."),
+                                  info("Loading Ad: Rewarded_Android")}));
+    EXPECT_FALSE(active("adLoadingScreen"));
+    EXPECT_TRUE(altRewarded().rewardedAdReady);
+}
+
+TEST_F(AdsTest, ThePausedChainShowsTheSecondaryInterstitialAtOnceWithoutTheCover) {
+    startInMenu();
+    rt.setTimeScale(0.0f);
+    mark();
+    manager().ForPaused_AltInterstitial_InterstitialAdmob();
+    EXPECT_EQ(traced("ad secondary.interstitial show"), 1);
+    EXPECT_FALSE(active("adLoadingScreen"));
+}
+
+} // namespace
+} // namespace ads::test
