@@ -3,6 +3,7 @@
 // otherwise credits 100 "Cash" itself. Same life cycle as the rewarded ad:
 // cover, show one second later, next request after a close or a failure.
 #include "ads/AdsManager.h"
+#include "core/Cash.h"
 
 #include "adnet/PrimaryNetwork.h"
 #include "core/PrefKeys.h"
@@ -76,11 +77,7 @@ void AdsManager::ShowRewardedInterstitialCall() {
 }
 
 void AdsManager::GiveRewardInterstitial() {
-    // The balance only grows; at the top of the 32-bit range it stays there.
-    engine::PrefStore& store = runtime().store();
-    const std::int64_t sum = std::int64_t{store.readInt(core::keys::Cash)} + kRewardedInterstitialCash;
-    store.writeInt(core::keys::Cash,
-                   static_cast<std::int32_t>(std::min<std::int64_t>(sum, std::numeric_limits<std::int32_t>::max())));
+    core::addCash(runtime().store(), kRewardedInterstitialCash);
 }
 
 void AdsManager::DestroyRewardedInterstitialAd() {

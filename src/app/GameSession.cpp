@@ -19,6 +19,7 @@
 #include "gameplay/SmallBehaviours.h"
 #include "menu/LoadingScript.h"
 #include "menu/MainMenu.h"
+#include "rewards/GamePlayRewardManager.h"
 #include "rewards/RewardManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneIndex.h"
@@ -50,6 +51,8 @@ void registerGameTypes(engine::TypeRegistry& types) {
     types.add<ads::GDPRScript>();
     types.add<ads::LargeBannerLoadingHandle>();
     types.add<rewards::RewardManager>();
+    types.add<rewards::GamePlayRewardManager>();
+    types.add<rewards::giftscript>();
     types.add<gameplay::GameManager>();
     types.add<gameplay::FailTrigger>();
     types.add<gameplay::Finishscript>();

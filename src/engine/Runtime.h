@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     StaticRegistry& statics() { return statics_; }
     ConfigOverrides& config() { return config_; }
     Invoker& invoker() { return invoker_; }
+    // The game's random numbers; a fixed seed, so that a scripted run repeats.
+    std::mt19937& random() { return random_; }
+    void seedRandom(std::uint32_t seed) { random_.seed(seed); }
 
     void setDevice(std::unique_ptr<DeviceServices> device) { device_ = std::move(device); }
     void setStore(std::unique_ptr<PrefStore> store) { store_ = std::move(store); }
@@ -142,6 +146,7 @@ private:
     StaticRegistry statics_;
     ConfigOverrides config_;
     Invoker invoker_;
+    std::mt19937 random_{20260101u};
     std::vector<std::unique_ptr<System>> systems_;
 
     ObjectList sceneObjects_;

@@ -3,6 +3,7 @@
 #include "core/Levels.h"
 #include "levels/LevelFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
@@ -47,6 +48,13 @@ std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
         spec.engineForce = positive(v, "engineForce", where);
         spec.brakeForce = positive(v, "brakeForce", where);
         spec.maxSteerDegrees = positive(v, "maxSteerDegrees", where);
+        if (auto c = v.find("colour"); c != v.end()) {
+            if (!c->is_array() || c->size() != 3 || !std::all_of(c->begin(), c->end(), [](const json& x) {
+                    return x.is_number() && x.get<double>() >= 0 && x.get<double>() <= 1;
+                }))
+                throw LevelFileError(where + ".colour: expected [r, g, b], each 0 to 1");
+            spec.colour = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), 1.0f};
+        }
         vehicles.push_back(spec);
     }
     return vehicles;

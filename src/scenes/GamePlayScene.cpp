@@ -1,5 +1,6 @@
 #include "core/Levels.h"
 #include "gameplay/GameManager.h"
+#include "rewards/GamePlayRewardManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelBuilder.h"
@@ -11,6 +12,42 @@
 namespace scenes {
 
 using engine::GameObject;
+
+namespace {
+// The reward offer opened by a gift, its claim panels, and the skins on offer.
+void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
+    GameObject& holder = object(rt, "GamePlayRewardManager");
+    auto& rewards = holder.addComponent<rewards::GamePlayRewardManager>();
+    rewards.playerSkinMatrial = {{"Gold", {0.95f, 0.75f, 0.2f, 1.0f}},
+                                 {"Chrome", {0.8f, 0.82f, 0.86f, 1.0f}},
+                                 {"Racing green", {0.05f, 0.4f, 0.2f, 1.0f}},
+                                 {"Midnight", {0.08f, 0.08f, 0.25f, 1.0f}}};
+    rewards.rewardedCoinsText = "You got 500 cash!";
+    rewards.rewardedExtraTimeText = "You got 60 extra seconds!";
+    rewards.rewardedDoubleRewardText = "Double reward: 1000 cash!";
+    rewards.rewardedPlayerSkinText = "Your car got a new paint job!";
+
+    GameObject& offer = object(rt, "rewardPannel", &canvas, false);
+    rewards.rewardPannel = offer;
+    button(rt, "rewardCoinsBtn", &offer, rewards, "RewardForCoinsAndTimeBtn", 3);
+    button(rt, "rewardTimeBtn", &offer, rewards, "RewardForCoinsAndTimeBtn", 4);
+    button(rt, "rewardSkinBtn", &offer, rewards, "RewardBtn", 1);
+    button(rt, "rewardDoubleOfferBtn", &offer, rewards, "RewardForSkipLevelBtn", 2);
+    button(rt, "closeRewardBtn", &offer, rewards, "ClosePannel");
+
+    GameObject& claim = object(rt, "clamRewardPannel", &canvas, false);
+    rewards.clamRewardPannel = claim;
+    rewards.rewardClamText = text(rt, "rewardClamText", &claim);
+    button(rt, "claimCloseBtn", &claim, rewards, "ClosePannel");
+
+    rewards.doubleRewardBtn = button(rt, "doubleRewardBtn", &canvas, rewards, "RewardBtn", 5, false).gameObject();
+
+    GameObject& doubleClaim = object(rt, "rewardClaimDoublePannel", &canvas, false);
+    rewards.rewardClaimDoublePannel = doubleClaim;
+    rewards.rewardClamDoubleText = text(rt, "rewardClamDoubleText", &doubleClaim);
+    button(rt, "doubleClaimCloseBtn", &doubleClaim, rewards, "ClosePannel");
+}
+} // namespace
 
 void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     buildRewardDispatcher(rt);
@@ -62,6 +99,7 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     gm.FailedPanel = object(rt, "FailedPanel", &canvas, false);
     gm.PausePanel = object(rt, "PausePanel", &canvas, false);
     gm.RateUsPanel = object(rt, "RateUsPanel", &canvas, false);
+    buildGamePlayRewards(rt, canvas);
 }
 
 } // namespace scenes

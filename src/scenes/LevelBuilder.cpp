@@ -2,7 +2,9 @@
 
 #include "gameplay/FailTrigger.h"
 #include "gameplay/Finishscript.h"
+#include "engine/Renderer.h"
 #include "physics/BoxCollider.h"
+#include "rewards/GamePlayRewardManager.h"
 #include "physics/RigidBody.h"
 #include "scenes/SceneKit.h"
 #include "vehicle/VehicleController.h"
@@ -47,6 +49,15 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
     camera.transform().setLocalRotation(zoneRotation * engine::eulerDegrees(18.0f, 0.0f, 0.0f));
     finish.cameraRotate = camera;
 
+    for (const levels::Placement& g : level.gifts) {
+        engine::GameObject& gift = object(rt, "gift", built.root);
+        place(gift, g.position, g.yaw);
+        auto& volume = gift.addComponent<physics::BoxCollider>();
+        volume.size = {1.5f, 1.5f, 1.5f};
+        volume.isTrigger = true;
+        gift.addComponent<rewards::giftscript>();
+    }
+
     built.spawnPoint = &object(rt, fmt::format("InstantiationPoint[{}]", index), built.root);
     place(*built.spawnPoint, level.spawn.position, level.spawn.yaw);
     return built;
@@ -69,6 +80,10 @@ engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const VehicleSpec&
     controller.maxBrakeForce = spec.brakeForce;
     controller.maxSteerDegrees = spec.maxSteerDegrees;
     car.addComponent<gameplay::FailTrigger>().particles = celebration;
+    engine::GameObject& shell = object(rt, "body", &car);
+    shell.transform().setLocalPosition(box.center);
+    shell.transform().setLocalScale(spec.size);
+    shell.addComponent<engine::MeshRenderer>().material = {spec.name, spec.colour};
     return car;
 }
 

@@ -13,6 +13,7 @@ struct VehicleSpec {
     float engineForce = 4000.0f;          // N at full throttle
     float brakeForce = 120.0f;
     float maxSteerDegrees = 30.0f;
+    glm::vec4 colour{0.8f, 0.1f, 0.1f, 1.0f};
 };
 
 } // namespace scenes
