@@ -3,6 +3,9 @@
 #include "adnet/AdSlot.h"
 #include "adnet/SandboxAdNetworks.h"
 #include "engine/Runtime.h"
+#include "gameplay/Autopilot.h"
+#include "menu/MainMenu.h"
+#include "vehicle/VehicleControls.h"
 #include "scenario/Arguments.h"
 #include "scenario/CommandTable.h"
 #include "scenario/RunContext.h"
@@ -119,12 +122,75 @@ Command appCommand() {
     return c;
 }
 
+vehicle::VehicleControls& controlsOf(engine::Runtime& rt) {
+    auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();
+    if (!controls) RunContext::fail("expected the driving controls on screen, found none active");
+    return *controls;
+}
+
+// The autopilot drives with the player's own controls until the frame in
+// which its goal is reached, or fails the run when the time runs out.
+void runAutopilot(Args args, RunContext& ctx, const scenes::GameContent& content, gameplay::Autopilot::Mode mode,
+                  double defaultSeconds) {
+    engine::Runtime& rt = ctx.runtime();
+    const int level = menu::MainMenu::CurrentLevel;
+    if (rt.activeSceneName() != "GamePlay" || level < 1 || level > static_cast<int>(content.levels.size()))
+        RunContext::fail("expected a level being played, found scene " + rt.activeSceneName());
+    vehicle::VehicleControls& controls = controlsOf(rt);
+    const engine::Ref<vehicle::VehicleControls> held(controls);
+    const double seconds = args.size() > 1 ? *scenario::numberOf(args[1]) : defaultSeconds;
+    gameplay::Autopilot pilot(rt, content.levels[static_cast<std::size_t>(level - 1)], controls, mode);
+    const bool crash = mode == gameplay::Autopilot::Mode::Crash;
+    const bool reached = ctx.framesUntil(RunContext::framesFor(seconds), [&] {
+        if (crash ? pilot.touchedBarrier() : pilot.enteredFinishZone()) return true;
+        if (held) pilot.drive();
+        return false;
+    });
+    if (vehicle::VehicleControls* c = held.get()) c->throttle = c->brake = c->steer = 0.0f;
+    if (!reached)
+        RunContext::fail(crash ? "expected the vehicle to touch a barrier within " + scenario::shown(args.back()) +
+                                     " s, found it never did"
+                               : "expected the finish zone to report the vehicle, found it did not within the time");
+}
+
+Command driveCommand(std::shared_ptr<const scenes::GameContent> content) {
+    Command c;
+    c.usage = "drive autopilot [SECONDS] / drive crash [SECONDS] / drive THROTTLE STEER SECONDS";
+    c.minArgs = 1;
+    c.maxArgs = 3;
+    c.stage = Stage::Play;
+    c.check = [](Args args, const CheckContext&) -> CheckResult {
+        if (args[0].text == "autopilot" || args[0].text == "crash") {
+            if (args.size() > 2) return "expected drive " + args[0].text + " [SECONDS]";
+            return args.size() == 2 ? scenario::needNumber(args[1], "SECONDS", 0.0) : std::nullopt;
+        }
+        if (args.size() != 3) return "expected drive THROTTLE STEER SECONDS";
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto v = scenario::numberOf(args[i]);
+            if (!v || *v < -1.0 || *v > 1.0) return "expected a driving input from -1 to 1, found " + scenario::shown(args[i]);
+        }
+        return scenario::needNumber(args[2], "SECONDS", 0.0);
+    };
+    c.run = [content](Args args, RunContext& ctx) {
+        if (args[0].text == "autopilot") return runAutopilot(args, ctx, *content, gameplay::Autopilot::Mode::FollowPath, 120);
+        if (args[0].text == "crash") return runAutopilot(args, ctx, *content, gameplay::Autopilot::Mode::Crash, 30);
+        vehicle::VehicleControls& controls = controlsOf(ctx.runtime());
+        const engine::Ref<vehicle::VehicleControls> held(controls);
+        controls.throttle = static_cast<float>(*scenario::numberOf(args[0]));
+        controls.steer = static_cast<float>(*scenario::numberOf(args[1]));
+        ctx.frames(RunContext::framesFor(*scenario::numberOf(args[2])));
+        if (vehicle::VehicleControls* let = held.get()) let->throttle = let->steer = 0.0f;
+    };
+    return c;
+}
+
 } // namespace
 
-void addGameCommands(scenario::CommandTable& table) {
+void addGameCommands(scenario::CommandTable& table, std::shared_ptr<const scenes::GameContent> content) {
     table.add("ads", adsCommand());
     table.add("consent", consentCommand());
     table.add("app", appCommand());
+    table.add("drive", driveCommand(std::move(content)));
 }
 
 } // namespace app

@@ -2,12 +2,17 @@
 // The game's own scenario commands: the sandbox ad networks (`ads …`), the
 // consent service (`consent …`), the application's foreground state
 // (`app …`) and driving (`drive …`).
+#include "scenes/GameContent.h"
+
+#include <memory>
+
 namespace scenario {
 class CommandTable;
 }
 
 namespace app {
 
-void addGameCommands(scenario::CommandTable& table);
+// `content` gives the driving commands each level's path and finish zone.
+void addGameCommands(scenario::CommandTable& table, std::shared_ptr<const scenes::GameContent> content);
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/CrossSceneStatics.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "ads/AdsInitializer.h"
 #include "ads/AdsManager.h"
 #include "ads/GDPRScript.h"
@@ -19,6 +20,9 @@
 #include "gameplay/SmallBehaviours.h"
 #include "menu/LoadingScript.h"
 #include "menu/MainMenu.h"
+#include "menu/ShareNetwork.h"
+#include "menu/roundCam.h"
+#include "rewards/MenuRewardManager.h"
 #include "rewards/GamePlayRewardManager.h"
 #include "rewards/RewardManager.h"
 #include "scenes/GameScenes.h"
@@ -61,6 +65,10 @@ void registerGameTypes(engine::TypeRegistry& types) {
     types.add<gameplay::Paraglider>();
     types.add<menu::MainMenu>();
     types.add<menu::LoadingScript>();
+    types.add<menu::roundCam>();
+    types.add<menu::ShareNetwork>();
+    types.add<rewards::MenuRewardManager>();
+    types.add<engine::SkinnedMeshRenderer>();
     types.add<vehicle::VehicleController>();
     types.add<vehicle::VehicleControls>();
 }
@@ -73,13 +81,16 @@ GameSession::GameSession(const SessionOptions& options)
     if (options.dataFolder) rt.setStore(openStore(*options.dataFolder, rt));
     registerGameTypes(rt.types());
     core::bindCrossSceneStatics(rt.statics());
+    // The orbit camera's drag state, shared by every instance; for tools.
+    rt.statics().bind("roundCam.isDrag", menu::roundCam::isDrag);
+    rt.statics().bind("roundCam.isMousePressed", menu::roundCam::isMousePressed);
     rt.addSystem(std::make_unique<vehicle::VehiclePackage>(rt.trace()));
     rt.addSystem(std::make_unique<physics::PhysicsSystem>());
     // The ad networks this build talks to: the scripted sandboxes.
     rt.addSystem(std::make_unique<adnet::SandboxAdNetworks>(rt.mainThread(), rt.trace()));
 }
 
-void GameSession::addCommands(scenario::CommandTable& table) { addGameCommands(table); }
+void GameSession::addCommands(scenario::CommandTable& table) { addGameCommands(table, content_); }
 
 GameSession::~GameSession() = default;
 

@@ -1,0 +1,24 @@
+// MainMenu: the level choice. The level number travels to the gameplay scene
+// in the static CurrentLevel; the cover stays up until that scene loads.
+#include "engine/Runtime.h"
+#include "menu/MainMenu.h"
+#include "menu/WithAds.h"
+#include "scenes/SceneIndex.h"
+
+namespace menu {
+
+void MainMenu::Levels(int levelsCounter) {
+    CurrentLevel = levelsCounter;
+    invoke("NextLevel", 1.0f);
+    engine::setActive(LevelsSelection, false);
+    engine::setActive(loadingPannel, true);
+    // The gameplay scene expects the adaptive banner gone when it starts.
+    withAds([](auto& ads) { ads.HideAbBanner(); });
+}
+
+void MainMenu::NextLevel() {
+    runtime().loadScene(scenes::kGamePlay);
+    playClick();
+}
+
+} // namespace menu
