@@ -18,6 +18,8 @@ struct BoxPlacement {
     engine::Vec3 position{0.0f};
     engine::Vec3 size{1.0f};
     float yaw = 0.0f;
+    // Where the file defines it ("barriers[3]", "walls[1] segment 2"), for messages.
+    std::string field;
 };
 
 struct LevelData {
@@ -25,6 +27,7 @@ struct LevelData {
     std::string title;
     Placement spawn;
     BoxPlacement finish;
+    // Every obstacle, the boxes a file lists and those its walls are made of.
     std::vector<BoxPlacement> barriers;
     std::vector<engine::Vec2> path; // (x, z) points from the spawn to the finish
     std::vector<Placement> gifts;

@@ -1,5 +1,7 @@
 #include "levels/LevelFile.h"
 
+#include "levels/LevelCheck.h"
+
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
@@ -61,9 +63,45 @@ public:
         if (!value.is_object()) fail(field, "expected an object");
         const std::string path = field + ".";
         BoxPlacement b{vec3(member(value, path, "position"), path + "position"),
-                       vec3(member(value, path, "size"), path + "size"), yaw(value, path)};
+                       vec3(member(value, path, "size"), path + "size"), yaw(value, path), field};
         if (b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0) fail(path + "size", "every side must be positive");
         return b;
+    }
+
+    float positive(const json& object, const std::string& path, const char* key, float fallback) const {
+        const json& value = member(object, path, key, false);
+        if (value.is_null()) return fallback;
+        const float f = number(value, path + key);
+        if (f <= 0) fail(path + key, "must be positive");
+        return f;
+    }
+
+    // A wall is a line of points on the ground; each stretch between two of
+    // them becomes one box, lengthened by the thickness so that the boxes
+    // overlap at the corners and leave no gap to slip through.
+    void wall(const json& value, const std::string& field, std::vector<BoxPlacement>& out) const {
+        if (!value.is_object()) fail(field, "expected an object");
+        const std::string path = field + ".";
+        const json& points = member(value, path, "points");
+        if (!points.is_array() || points.size() < 2) fail(path + "points", "expected at least two [x, z] points");
+        const float thickness = positive(value, path, "thickness", 0.8f);
+        const float height = positive(value, path, "height", 1.5f);
+        engine::Vec2 from = point(points[0], path + "points[0]");
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const std::string name = fmt::format("{}points[{}]", path, i);
+            const engine::Vec2 to = point(points[i], name);
+            const engine::Vec2 d = to - from;
+            const float length = glm::length(d);
+            if (length < 0.01f) fail(name, "repeats the point before it");
+            BoxPlacement b;
+            const engine::Vec2 mid = 0.5f * (from + to);
+            b.position = {mid.x, 0.5f * height, mid.y};
+            b.size = {thickness, height, length + thickness};
+            b.yaw = glm::degrees(std::atan2(d.x, d.y));
+            b.field = fmt::format("{} segment {}", field, i - 1);
+            out.push_back(b);
+            from = to;
+        }
     }
 
 private:
@@ -95,6 +133,11 @@ LevelData parseLevel(const std::string& text, const std::string& source) {
     for (std::size_t i = 0; i < barriers.size(); ++i)
         level.barriers.push_back(r.box(barriers[i], fmt::format("barriers[{}]", i)));
 
+    if (const json& walls = r.member(root, "", "walls", false); !walls.is_null()) {
+        if (!walls.is_array()) r.fail("walls", "expected an array");
+        for (std::size_t i = 0; i < walls.size(); ++i) r.wall(walls[i], fmt::format("walls[{}]", i), level.barriers);
+    }
+
     const json& path = r.member(root, "", "path");
     if (!path.is_array() || path.size() < 2) r.fail("path", "expected at least two [x, z] points");
     for (std::size_t i = 0; i < path.size(); ++i) level.path.push_back(r.point(path[i], fmt::format("path[{}]", i)));
@@ -104,6 +147,7 @@ LevelData parseLevel(const std::string& text, const std::string& source) {
         for (std::size_t i = 0; i < gifts.size(); ++i)
             level.gifts.push_back(r.placement(gifts[i], fmt::format("gifts[{}]", i)));
     }
+    checkLevel(level, source);
     return level;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Reading and checking level files. A bad file is reported as
-// "FILE: FIELD: what is wrong", and nothing half-read is used.
+// "FILE: FIELD: what is wrong", and nothing half-read is used. Besides boxes
+// listed one by one, a file may give "walls": lines of points on the ground,
+// each stretch of which becomes a barrier.
 #include "levels/LevelData.h"
 
 #include <filesystem>
@@ -15,7 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Parses one level from text; `source` names it in errors.
+// Parses one level from text and checks that a vehicle can drive it
+// (LevelCheck.h); `source` names it in errors.
 LevelData parseLevel(const std::string& text, const std::string& source);
 LevelData readLevelFile(const std::filesystem::path& file);
 // Reads "level01.json" .. "levelNN.json" from `folder`; each must say its own number.

@@ -13,21 +13,23 @@ namespace vehicle {
 void VehicleController::describe(engine::TypeBuilder<VehicleController>& type) {
     type.field("maxEngineForce", &VehicleController::maxEngineForce)
         .field("maxBrakeForce", &VehicleController::maxBrakeForce)
-        .field("maxSteerDegrees", &VehicleController::maxSteerDegrees);
+        .field("maxSteerDegrees", &VehicleController::maxSteerDegrees)
+        .field("rollingDrag", &VehicleController::rollingDrag);
 }
 
 VehicleController::VehicleController(const VehicleController& other)
     : BehaviourOf(other),
       maxEngineForce(other.maxEngineForce),
       maxBrakeForce(other.maxBrakeForce),
-      maxSteerDegrees(other.maxSteerDegrees) {}
+      maxSteerDegrees(other.maxSteerDegrees),
+      rollingDrag(other.rollingDrag) {}
 
 physics::RigidBody* VehicleController::body() const { return gameObject().getComponent<physics::RigidBody>(); }
 
 void VehicleController::onEnable() {
     physics::RigidBody* rb = body();
     if (!rb) return;
-    physics::PhysicsWorld& world = physics::PhysicsSystem::of(runtime()).world();
+    physics::PhysicsWorld& world = this->world();
     if (!world.contains(vehicle_)) {
         physics::VehicleDef def;
         def.maxEngineForce = maxEngineForce;
@@ -38,9 +40,7 @@ void VehicleController::onEnable() {
     applyInputs();
 }
 
-void VehicleController::onDestroy() {
-    physics::PhysicsSystem::of(runtime()).world().destroyVehicle(vehicle_);
-}
+void VehicleController::onDestroy() { world().destroyVehicle(vehicle_); }
 
 void VehicleController::setInputs(float throttle, float brake, float steer) {
     throttle_ = std::clamp(throttle, -1.0f, 1.0f);
@@ -50,13 +50,18 @@ void VehicleController::setInputs(float throttle, float brake, float steer) {
 }
 
 void VehicleController::applyInputs() {
-    physics::PhysicsWorld& world = physics::PhysicsSystem::of(runtime()).world();
-    world.setVehicleInput(vehicle_, throttle_ * maxEngineForce, brake_ * maxBrakeForce,
-                          steer_ * glm::radians(maxSteerDegrees));
+    const float brake = throttle_ == 0.0f ? std::max(brake_, rollingDrag) : brake_;
+    world().setVehicleInput(vehicle_, throttle_ * maxEngineForce, brake * maxBrakeForce,
+                            steer_ * glm::radians(maxSteerDegrees));
 }
 
-float VehicleController::speed() const {
-    return physics::PhysicsSystem::of(runtime()).world().vehicleSpeed(vehicle_);
+float VehicleController::speed() const { return world().vehicleSpeed(vehicle_); }
+
+physics::PhysicsWorld& VehicleController::world() const {
+    // Looked up once: the controls set the inputs every frame, and the world
+    // lives as long as the runtime that owns this controller.
+    if (!world_) world_ = &physics::PhysicsSystem::of(runtime()).world();
+    return *world_;
 }
 
 } // namespace vehicle

@@ -8,8 +8,9 @@
 #include <string_view>
 
 namespace physics {
+class PhysicsWorld;
 class RigidBody;
-}
+} // namespace physics
 
 namespace vehicle {
 
@@ -19,8 +20,12 @@ public:
     static void describe(engine::TypeBuilder<VehicleController>& type);
 
     float maxEngineForce = 4000.0f; // N
-    float maxBrakeForce = 120.0f;   // N per wheel
+    float maxBrakeForce = 8000.0f;  // N over all wheels
     float maxSteerDegrees = 30.0f;
+    // Share of the full brake held while neither throttle nor brake is
+    // pressed: the engine braking and rolling resistance that Bullet's
+    // raycast vehicle lacks, without which a released car coasts forever.
+    float rollingDrag = 0.05f;
 
     VehicleController() = default;
     VehicleController(const VehicleController& other);
@@ -40,8 +45,10 @@ public:
 
 private:
     void applyInputs();
+    physics::PhysicsWorld& world() const;
 
     physics::VehicleId vehicle_;
+    mutable physics::PhysicsWorld* world_ = nullptr; // not copied: a copy finds its own
     float throttle_ = 0.0f;
     float brake_ = 0.0f;
     float steer_ = 0.0f;

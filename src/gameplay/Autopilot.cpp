@@ -1,0 +1,175 @@
+#include "gameplay/Autopilot.h"
+
+#include "engine/Runtime.h"
+#include "gameplay/AutopilotContacts.h"
+#include "levels/Footprint.h"
+#include "physics/BoxCollider.h"
+#include "physics/RigidBody.h"
+#include "physics/VehicleDef.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace gameplay {
+namespace {
+
+using engine::Vec2;
+
+// Pure pursuit looks further ahead the faster and the longer the car: a
+// short look makes a long car weave, a long one cuts the corners.
+constexpr float kLookaheadBase = 1.5f;     // m
+constexpr float kLookaheadPerWheelbase = 0.6f;
+constexpr float kLookaheadPerSpeed = 0.3f; // s
+// Speed is held by asking for an acceleration proportional to the error,
+// against the limit a little ahead: the preview times the gain is 1, which
+// follows a braking curve without lagging behind it.
+constexpr float kSpeedGain = 2.0f; // 1/s
+constexpr float kPreview = 0.5f;   // s
+constexpr float kCoastBand = 0.3f; // m/s² of deceleration left to the rolling drag
+// The last metres are crept at walking pace, and the car holds the brake
+// once its origin is this close to the end of the path.
+constexpr float kCreepSpeed = 1.0f; // m/s
+constexpr float kStopDistance = 0.3f;
+constexpr float kCrashSpeed = 5.0f; // m/s
+
+Vec2 ground(engine::Vec3 v) { return {v.x, v.z}; }
+
+float cross(Vec2 a, Vec2 b) { return a.y * b.x - a.x * b.y; } // > 0: b points to the right of a
+
+} // namespace
+
+Autopilot::Autopilot(engine::Runtime& runtime, levels::LevelData level, vehicle::VehicleControls& controls, Mode mode,
+                     const SpeedPlan& plan)
+    : runtime_(runtime), level_(std::move(level)), line_(level_.path, plan), controls_(controls), mode_(mode) {}
+
+bool Autopilot::findCar() {
+    if (car_ && car_->controller) return true;
+    vehicle::VehicleController* controller = runtime_.findObjectOfType<vehicle::VehicleController>();
+    if (!controller) return false;
+    engine::GameObject& object = controller->gameObject();
+    Car car;
+    car.controller = controller;
+    // The wheels stand where the vehicle package puts them under the chassis box.
+    if (const auto* box = object.getComponent<physics::BoxCollider>()) {
+        const engine::Vec3 half = 0.5f * box->size * object.transform().lossyScale();
+        const auto wheels = physics::fourWheels(box->center - half, box->center + half);
+        car.rearAxle = wheels[2].connection.z;
+        car.wheelbase = wheels[0].connection.z - wheels[2].connection.z;
+    }
+    car.maxSteer = glm::radians(controller->maxSteerDegrees);
+    if (const auto* body = object.getComponent<physics::RigidBody>()) {
+        car.maxAccel = controller->maxEngineForce / body->mass;
+        car.maxDecel = controller->maxBrakeForce / body->mass;
+    }
+    AutopilotContacts* contacts = object.getComponent<AutopilotContacts>();
+    car.contacts = contacts ? contacts : &object.addComponent<AutopilotContacts>();
+    car_ = car;
+    progress_.reset();
+    return true;
+}
+
+Autopilot::Pose Autopilot::pose() const {
+    const engine::Transform& t = car_->controller->transform();
+    Vec2 forward = ground(t.forward());
+    forward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : Vec2{0.0f, 1.0f};
+    return {ground(t.position()), forward, car_->controller->speed()};
+}
+
+void Autopilot::drive() {
+    if (!controls_ || !findCar()) return;
+    const Pose p = pose();
+    if (mode_ == Mode::FollowPath)
+        followPath(p);
+    else
+        crash(p);
+}
+
+void Autopilot::followPath(const Pose& p) {
+    const Vec2 rear = p.position + car_->rearAxle * p.forward;
+    // Searching only a little way round the last place keeps a path that
+    // doubles back on itself from pulling the car onto its other leg.
+    if (progress_)
+        progress_ = line_.nearest(rear, *progress_ - 2.0f, *progress_ + 10.0f);
+    else
+        progress_ = line_.nearest(rear, -car_->wheelbase - 5.0f, 10.0f);
+
+    const float speed = p.speed;
+    const float lookahead =
+        kLookaheadBase + kLookaheadPerWheelbase * car_->wheelbase + kLookaheadPerSpeed * std::max(speed, 0.0f);
+    const float steer = steerToward(rear, p.forward, line_.pointAt(*progress_ + lookahead));
+
+    const float along = *progress_ - car_->rearAxle; // where the origin is on the line
+    const float remaining = line_.length() - along;
+    if (remaining <= kStopDistance) {
+        holdSpeed(speed, 0.0f, steer);
+        return;
+    }
+    float target = line_.speedLimitAt(along + kPreview * std::max(speed, 0.0f));
+    target = std::max(target, std::min(kCreepSpeed, remaining));
+    holdSpeed(speed, target, steer);
+}
+
+void Autopilot::crash(const Pose& p) {
+    if (level_.barriers.empty()) return;
+    if (crashTarget_ < 0) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (std::size_t i = 0; i < level_.barriers.size(); ++i) {
+            const float d = levels::Footprint::of(level_.barriers[i]).distance(p.position);
+            if (d < nearest) {
+                nearest = d;
+                crashTarget_ = static_cast<int>(i);
+            }
+        }
+        const Vec2 aim = levels::Footprint::of(level_.barriers[static_cast<std::size_t>(crashTarget_)]).closestPoint(p.position);
+        crashBackwards_ = glm::dot(aim - p.position, p.forward) < 0.0f;
+    }
+    const Vec2 aim = levels::Footprint::of(level_.barriers[static_cast<std::size_t>(crashTarget_)]).closestPoint(p.position);
+    if (!crashBackwards_) {
+        const Vec2 rear = p.position + car_->rearAxle * p.forward;
+        holdSpeed(p.speed, kCrashSpeed, steerToward(rear, p.forward, aim));
+    } else {
+        // Backwards the front axle trails and the steering works the other way round.
+        const Vec2 front = p.position + (car_->rearAxle + car_->wheelbase) * p.forward;
+        holdSpeed(p.speed, kCrashSpeed, -steerToward(front, -p.forward, aim), true);
+    }
+}
+
+float Autopilot::steerToward(Vec2 from, Vec2 heading, Vec2 goal) const {
+    const Vec2 d = goal - from;
+    const float distance = glm::length(d);
+    if (distance < 1e-3f) return 0.0f;
+    const float sinAlpha = cross(heading, d) / distance;
+    const float angle = std::atan(2.0f * car_->wheelbase * sinAlpha / distance);
+    return std::clamp(angle / car_->maxSteer, -1.0f, 1.0f);
+}
+
+void Autopilot::holdSpeed(float speed, float target, float steer, bool backwards) {
+    vehicle::VehicleControls& controls = *controls_;
+    const float signedSpeed = backwards ? -speed : speed;
+    const float accel = kSpeedGain * (target - signedSpeed);
+    float throttle = 0.0f, brake = 0.0f;
+    if (target <= 0.0f && std::abs(speed) < 0.5f)
+        brake = 1.0f; // at rest: hold it there
+    else if (accel > 0.0f)
+        throttle = std::min(accel / car_->maxAccel, 1.0f);
+    else if (accel < -kCoastBand)
+        brake = std::min(-accel / car_->maxDecel, 1.0f);
+    controls.throttle = backwards ? -throttle : throttle;
+    controls.brake = brake;
+    controls.steer = steer;
+}
+
+bool Autopilot::finished() const {
+    if (enteredFinishZone()) return true;
+    if (!car_ || !car_->controller) return false;
+    return levels::Footprint::of(level_.finish).contains(ground(car_->controller->transform().position()));
+}
+
+bool Autopilot::touchedBarrier() const { return car_ && car_->contacts && car_->contacts->barrierTouches() > 0; }
+
+bool Autopilot::enteredFinishZone() const { return car_ && car_->contacts && car_->contacts->enteredFinishZone(); }
+
+} // namespace gameplay

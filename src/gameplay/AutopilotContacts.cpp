@@ -1,0 +1,15 @@
+#include "gameplay/AutopilotContacts.h"
+
+#include "engine/GameObject.h"
+
+namespace gameplay {
+
+void AutopilotContacts::onCollisionEnter(engine::GameObject& other) {
+    if (other.compareTag("barrier")) ++barrierTouches_;
+}
+
+void AutopilotContacts::onTriggerEnter(engine::GameObject& other) {
+    if (other.name() == "FinishZone") enteredFinishZone_ = true;
+}
+
+} // namespace gameplay

@@ -1,0 +1,99 @@
+#include "gameplay/DrivingLine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+#include <limits>
+
+namespace gameplay {
+namespace {
+
+using engine::Vec2;
+
+constexpr float kSpacing = 0.5f; // m between samples of curvature and speed
+constexpr float kRunOn = 60.0f;  // m of straight line before the start and past the end
+constexpr float kWindow = 2.5f;  // m either side over which curvature is averaged
+
+float heading(Vec2 d) { return std::atan2(d.x, d.y); }
+
+float turn(float from, float to) {
+    float d = to - from;
+    while (d > glm::pi<float>()) d -= glm::two_pi<float>();
+    while (d < -glm::pi<float>()) d += glm::two_pi<float>();
+    return d;
+}
+
+} // namespace
+
+DrivingLine::DrivingLine(const std::vector<Vec2>& points, const SpeedPlan& plan) {
+    const Vec2 first = glm::normalize(points[1] - points[0]);
+    const Vec2 last = glm::normalize(points.back() - points[points.size() - 2]);
+    points_.push_back(points.front() - kRunOn * first);
+    points_.insert(points_.end(), points.begin(), points.end());
+    points_.push_back(points.back() + kRunOn * last);
+
+    s_.push_back(-kRunOn);
+    for (std::size_t i = 1; i < points_.size(); ++i) {
+        s_.push_back(s_.back() + glm::length(points_[i] - points_[i - 1]));
+        directions_.push_back(glm::normalize(points_[i] - points_[i - 1]));
+    }
+    length_ = s_[s_.size() - 2];
+
+    const std::size_t samples = static_cast<std::size_t>(std::ceil(length_ / kSpacing)) + 1;
+    curvature_.resize(samples);
+    speedLimit_.resize(samples);
+    for (std::size_t i = 0; i < samples; ++i) {
+        const float s = static_cast<float>(i) * kSpacing;
+        const float a = std::max(s - kWindow, 0.0f), b = std::min(s + kWindow, length_);
+        const float bend = std::abs(turn(heading(directionAt(a)), heading(directionAt(b))));
+        curvature_[i] = b > a ? bend / (b - a) : 0.0f;
+        speedLimit_[i] = std::min(plan.cruise, std::sqrt(plan.lateralAccel / std::max(curvature_[i], 1e-4f)));
+    }
+    // Backwards from a stop at the end: each sample no faster than braking
+    // from it reaches the next one's limit.
+    speedLimit_.back() = 0.0f;
+    for (std::size_t i = samples - 1; i-- > 0;) {
+        const float step = std::min(kSpacing, length_ - static_cast<float>(i) * kSpacing);
+        speedLimit_[i] = std::min(speedLimit_[i], std::sqrt(speedLimit_[i + 1] * speedLimit_[i + 1] + 2.0f * plan.braking * step));
+    }
+}
+
+std::size_t DrivingLine::segmentAt(float s) const {
+    const auto it = std::upper_bound(s_.begin(), s_.end(), s);
+    const std::size_t i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(it - s_.begin() - 1, 0));
+    return std::min(i, points_.size() - 2);
+}
+
+std::size_t DrivingLine::sampleAt(float s) const {
+    const float i = std::round(std::clamp(s, 0.0f, length_) / kSpacing);
+    return std::min(static_cast<std::size_t>(i), curvature_.size() - 1);
+}
+
+Vec2 DrivingLine::pointAt(float s) const {
+    const std::size_t i = segmentAt(s);
+    return points_[i] + (s - s_[i]) * directions_[i];
+}
+
+Vec2 DrivingLine::directionAt(float s) const { return directions_[segmentAt(s)]; }
+
+float DrivingLine::curvatureAt(float s) const { return curvature_[sampleAt(s)]; }
+
+float DrivingLine::speedLimitAt(float s) const { return s >= length_ ? 0.0f : speedLimit_[sampleAt(s)]; }
+
+float DrivingLine::nearest(Vec2 p, float from, float to) const {
+    float best = from, bestDistance = std::numeric_limits<float>::infinity();
+    const std::size_t last = segmentAt(to);
+    for (std::size_t i = segmentAt(from); i <= last; ++i) {
+        const Vec2 a = points_[i], d = directions_[i];
+        const float s = std::clamp(s_[i] + glm::dot(p - a, d), std::max(from, s_[i]), std::min(to, s_[i + 1]));
+        const Vec2 off = p - (a + (s - s_[i]) * d);
+        const float distance = glm::dot(off, off);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = s;
+        }
+    }
+    return best;
+}
+
+} // namespace gameplay

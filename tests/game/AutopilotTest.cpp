@@ -1,0 +1,131 @@
+// The autopilot through the real gameplay scene and physics: with only the
+// player's controls it finishes every level with every vehicle without
+// touching a barrier, and in crash mode it does touch one.
+#include "app/GameSession.h"
+#include "core/Levels.h"
+#include "gameplay/Autopilot.h"
+#include "gameplay/Finishscript.h"
+#include "levels/Footprint.h"
+#include "menu/MainMenu.h"
+#include "levels/LevelFile.h"
+#include "scenes/SceneIndex.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kTimeLimit = 120.0; // s of game time, as a scenario's `drive autopilot` allows
+
+struct Outcome {
+    bool finished = false;
+    bool touchedBarrier = false;
+    double seconds = 0.0;
+    engine::Vec3 position{0.0f};
+};
+
+class Drive {
+public:
+    Drive(int level, int vehicle)
+        : session_(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt}),
+          level_(levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" /
+                                       fmt::format("level{:02}.json", level))) {
+        engine::Runtime& rt = session_.runtime();
+        rt.statics().resetAll();
+        rt.store().writeInt(fmt::format("car{}", vehicle), 1);
+        rt.store().writeInt("startpanel", 1);
+        menu::MainMenu::CurrentLevel = level;
+        session_.start(scenes::kGamePlay);
+    }
+
+    // Drives until `done` says so, a barrier is touched or the time is up.
+    template <class Done>
+    Outcome run(gameplay::Autopilot::Mode mode, double limit, Done&& done) {
+        engine::Runtime& rt = session_.runtime();
+        auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();
+        if (!controls) return {};
+        gameplay::Autopilot autopilot(rt, level_, *controls, mode);
+        Outcome out;
+        while (rt.time().time < limit) {
+            autopilot.drive();
+            rt.frame();
+            out.touchedBarrier = autopilot.touchedBarrier();
+            out.finished = autopilot.finished();
+            if (done(autopilot) || out.touchedBarrier) break;
+        }
+        out.seconds = rt.time().time;
+        if (auto* car = this->car()) out.position = car->transform().position();
+        return out;
+    }
+    Outcome run(gameplay::Autopilot::Mode mode, double limit) {
+        return run(mode, limit, [](const gameplay::Autopilot& a) { return a.finished(); });
+    }
+
+    engine::Runtime& runtime() { return session_.runtime(); }
+    const levels::LevelData& level() const { return level_; }
+    vehicle::VehicleController* car() { return session_.runtime().findObjectOfType<vehicle::VehicleController>(); }
+
+private:
+    app::GameSession session_;
+    levels::LevelData level_;
+};
+
+struct Pick {
+    int level;
+    int vehicle;
+};
+
+void PrintTo(const Pick& p, std::ostream* os) { *os << "level " << p.level << ", vehicle " << p.vehicle; }
+
+class EveryLevelWithEveryVehicle : public ::testing::TestWithParam<Pick> {};
+
+TEST_P(EveryLevelWithEveryVehicle, FinishesWithoutTouchingABarrier) {
+    Drive drive(GetParam().level, GetParam().vehicle);
+    const Outcome out = drive.run(gameplay::Autopilot::Mode::FollowPath, kTimeLimit);
+    const std::string where = fmt::format("after {:.1f} s at ({:.1f}, {:.1f})", out.seconds, out.position.x, out.position.z);
+    EXPECT_FALSE(out.touchedBarrier) << where;
+    EXPECT_TRUE(out.finished) << where;
+}
+
+std::vector<Pick> everyPick() {
+    std::vector<Pick> picks;
+    for (int level = 1; level <= core::kLevelCount; ++level)
+        for (int vehicle = 1; vehicle <= core::kVehicleCount; ++vehicle) picks.push_back({level, vehicle});
+    return picks;
+}
+
+INSTANTIATE_TEST_SUITE_P(Autopilot, EveryLevelWithEveryVehicle, ::testing::ValuesIn(everyPick()),
+                         [](const ::testing::TestParamInfo<Pick>& param) {
+                             return fmt::format("level{:02}_vehicle{}", param.param.level, param.param.vehicle);
+                         });
+
+// Without the finish trigger, which freezes the vehicle as soon as it
+// touches the zone, the autopilot's own braking must bring it to rest with
+// its origin in the small zone at the end of a parking bay.
+TEST(AutopilotParking, ComesToRestInsideTheFinishZone) {
+    for (int vehicle = 1; vehicle <= core::kVehicleCount; ++vehicle) {
+        Drive drive(26, vehicle);
+        drive.runtime().frame(); // the level is up and its finish trigger found
+        for (gameplay::Finishscript* finish : drive.runtime().findObjectsOfType<gameplay::Finishscript>())
+            finish->enabled = false;
+        const Outcome out = drive.run(gameplay::Autopilot::Mode::FollowPath, kTimeLimit, [&](const gameplay::Autopilot& a) {
+            return a.finished() && std::abs(drive.car()->speed()) < 0.05f;
+        });
+        EXPECT_FALSE(out.touchedBarrier) << "vehicle " << vehicle;
+        EXPECT_TRUE(levels::Footprint::of(drive.level().finish).contains({out.position.x, out.position.z}))
+            << "vehicle " << vehicle << " at rest at (" << out.position.x << ", " << out.position.z << ")";
+    }
+}
+
+TEST(AutopilotCrash, DrivesIntoTheNearestBarrier) {
+    for (const Pick run : {Pick{1, 1}, Pick{20, 5}}) {
+        Drive drive(run.level, run.vehicle);
+        const Outcome out = drive.run(gameplay::Autopilot::Mode::Crash, 30.0);
+        EXPECT_TRUE(out.touchedBarrier) << "level " << run.level << " vehicle " << run.vehicle;
+        EXPECT_FALSE(out.finished);
+    }
+}
+
+} // namespace
