@@ -12,7 +12,10 @@ struct CommandLine {
     std::optional<std::filesystem::path> scenario;
     std::optional<std::filesystem::path> dataFolder;
     std::optional<std::filesystem::path> assetFolder;
-    double seconds = 10.0; // how long a plain headless run plays
+    bool autoplay = false;
+    int firstLevel = 1;
+    int lastLevel = 30;
+    std::optional<int> vehicle;
     bool help = false;
 };
 

@@ -24,6 +24,7 @@ public:
     ~GameSession() override;
 
     engine::Runtime& runtime() override { return *runtime_; }
+    const scenes::GameContent& content() const { return *content_; }
     void start(std::optional<int> buildIndex) override;
     void addCommands(scenario::CommandTable& table) override;
 

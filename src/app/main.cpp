@@ -1,4 +1,5 @@
 // drive: a driving game for phones, here with its headless front ends.
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
@@ -28,18 +29,19 @@ int runScenarioFile(const app::CommandLine& cl) {
     return scenario::runScenario(*cl.scenario, session, options, std::cout, std::cerr);
 }
 
-int runHeadless(const app::CommandLine& cl) {
-    app::GameSession session({assetFolder(cl), cl.dataFolder.value_or(app::defaultDataFolder()),
-                              engine::Platform::Android});
-    engine::Runtime& rt = session.runtime();
-    rt.log().addSink([&rt](engine::LogLevel level, std::string_view text) {
-        fmt::print("{:.3f}\t{}\t{}\n", rt.time().realTime, level == engine::LogLevel::Info ? "info" : "error", text);
+int runAutoplay(const app::CommandLine& cl) {
+    const std::filesystem::path data = cl.dataFolder.value_or(app::defaultDataFolder());
+    app::GameSession session({assetFolder(cl), data, engine::Platform::Android});
+    // The game's own errors still show; its ordinary log would drown the progress lines.
+    session.runtime().log().addSink([](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) std::cerr << "drive: " << text << "\n";
     });
-    session.start(std::nullopt);
-    const auto frames = static_cast<long>(std::lround(cl.seconds * 60.0));
-    for (long i = 0; i < frames; ++i) rt.frame();
-    fmt::print("played {:.1f} s headless, scene \"{}\"\n", rt.time().realTime, rt.activeSceneName());
-    return 0;
+    std::cout << "autoplay: progress kept in " << (data / "prefs.db").string() << "\n";
+    app::AutoplayOptions options;
+    options.firstLevel = cl.firstLevel;
+    options.lastLevel = cl.lastLevel;
+    options.vehicle = cl.vehicle;
+    return app::runAutoplay(session, options, std::cout);
 }
 
 } // namespace
@@ -58,8 +60,8 @@ int main(int argc, char** argv) {
     }
     try {
         if (cl.scenario) return runScenarioFile(cl);
-        if (!cl.headless) std::cerr << "drive: this build has no window front end; playing headless\n";
-        return runHeadless(cl);
+        if (!cl.headless) std::cout << "drive: this build has no window front end; playing the headless autoplay\n";
+        return runAutoplay(cl);
     } catch (const levels::LevelFileError& e) {
         std::cerr << "drive: bad game content: " << e.what() << "\n";
         return 3;

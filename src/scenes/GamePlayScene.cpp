@@ -95,10 +95,33 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     button(rt, "okButton", &tutorial, gm, "ok");
 
     gm.crashh = object(rt, "crashh", &canvas, false);
-    gm.CompletePanel = object(rt, "CompletePanel", &canvas, false);
-    gm.FailedPanel = object(rt, "FailedPanel", &canvas, false);
-    gm.PausePanel = object(rt, "PausePanel", &canvas, false);
-    gm.RateUsPanel = object(rt, "RateUsPanel", &canvas, false);
+    button(rt, "pauseBtn", &canvas, gm, "Pause");
+
+    GameObject& complete = object(rt, "CompletePanel", &canvas, false);
+    gm.CompletePanel = complete;
+    button(rt, "nextLevelBtn", &complete, gm, "CurrentSceneLevels");
+    button(rt, "completeRetryBtn", &complete, gm, "Retry");
+    button(rt, "levelListBtn", &complete, gm, "LoadLevels");
+    button(rt, "completeHomeBtn", &complete, gm, "mainMenu");
+    for (int i = 1; i <= 5; ++i) button(rt, fmt::format("promoGame{}Btn", i), &complete, gm, fmt::format("promoGame{}", i));
+
+    GameObject& failed = object(rt, "FailedPanel", &canvas, false);
+    gm.FailedPanel = failed;
+    button(rt, "failedRetryBtn", &failed, gm, "Retry");
+    button(rt, "failedLevelListBtn", &failed, gm, "LoadLevels");
+    button(rt, "failedHomeBtn", &failed, gm, "mainMenu");
+
+    GameObject& pause = object(rt, "PausePanel", &canvas, false);
+    gm.PausePanel = pause;
+    button(rt, "resumeBtn", &pause, gm, "Resume");
+    button(rt, "pauseRetryBtn", &pause, gm, "Retry");
+    button(rt, "pauseHomeBtn", &pause, gm, "mainMenu");
+
+    GameObject& rateUs = object(rt, "RateUsPanel", &canvas, false);
+    gm.RateUsPanel = rateUs;
+    button(rt, "rateBtn", &rateUs, gm, "Rateus");
+    button(rt, "laterBtn", &rateUs, gm, "Later");
+    button(rt, "neverBtn", &rateUs, gm, "RateNaver");
     buildGamePlayRewards(rt, canvas);
 }
 

@@ -1,0 +1,220 @@
+#include "app/Autoplay.h"
+
+#include "app/GameSession.h"
+#include "core/Levels.h"
+#include "core/PrefKeys.h"
+#include "engine/Runtime.h"
+#include "engine/Ui.h"
+#include "gameplay/Autopilot.h"
+#include "menu/MainMenu.h"
+#include "scenes/SceneIndex.h"
+#include "vehicle/VehicleControls.h"
+
+#include <chrono>
+#include <ctime>
+#include <fmt/format.h>
+#include <map>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace app {
+namespace {
+
+constexpr long kSecond = 60; // frames
+
+class Player {
+public:
+    Player(GameSession& session, std::ostream& out) : session_(session), rt_(session.runtime()), out_(out) {
+        rt_.trace().setSink([this](std::string_view event) { hear(event); });
+    }
+    ~Player() { rt_.trace().setSink({}); }
+
+    engine::Runtime& rt() { return rt_; }
+
+    void frames(long n) {
+        for (long i = 0; i < n; ++i) rt_.frame();
+    }
+    template <class Done>
+    bool until(Done done, long limit) {
+        for (long i = 0; i < limit; ++i) {
+            if (done()) return true;
+            rt_.frame();
+        }
+        return done();
+    }
+    bool active(std::string_view name) const {
+        for (engine::GameObject* o : rt_.findAllNamed(name))
+            if (o->activeInHierarchy()) return true;
+        return false;
+    }
+    // A tap on the named button; it must be on screen and interactable.
+    void press(std::string_view name) {
+        for (engine::GameObject* o : rt_.findAllNamed(name))
+            if (auto* b = o->getComponent<engine::Button>(); b && b->press()) {
+                rt_.frame();
+                return;
+            }
+        throw std::runtime_error(fmt::format("the button {} is not there to press (scene {})", name,
+                                             rt_.activeSceneName()));
+    }
+    // The sandbox viewer watches each full-screen ad to its end (a second by
+    // default): wait for the cover to go and the ad to run out before tapping on.
+    void waitForAds() {
+        until([&] { return !active("adLoadingScreen"); }, 20 * kSecond);
+        frames(2 * kSecond);
+    }
+
+    std::map<std::string, int> adsShown;
+    int rewardsPaid = 0;
+
+private:
+    void hear(std::string_view event) {
+        // "ad SLOT show": the viewer sees it until the network reports the close.
+        if (event.starts_with("ad ") && event.ends_with(" show")) {
+            ++adsShown[std::string(event.substr(3, event.size() - 8))];
+        } else if (event == "sound rewardGrantedSound") {
+            ++rewardsPaid;
+        }
+    }
+
+    GameSession& session_;
+    engine::Runtime& rt_;
+    std::ostream& out_;
+};
+
+int newestUnlockedVehicle(engine::PrefStore& store) {
+    int newest = 1;
+    for (int k = 2; k <= core::kVehicleCount; ++k)
+        if (store.readInt(core::keys::buy(k)) == 1) newest = k;
+    return newest;
+}
+
+// On the vehicle panel: the arrows until vehicle k is on show, then select.
+void chooseVehicle(Player& p, int vehicle) {
+    for (int step = 0; step < core::kVehicleCount && menu::MainMenu::CarIndex != vehicle - 1; ++step)
+        p.press("CarForwordButton");
+    if (!p.active("selectCar")) { // still locked: the first vehicle always drives
+        while (menu::MainMenu::CarIndex != 0) p.press("CarBackWordButton");
+    }
+    p.press("selectCar");
+}
+
+void chooseLevel(Player& p, int level) {
+    p.press(fmt::format("LevelButton[{}]", level - 1));
+    if (!p.until([&] { return p.rt().activeSceneName() == scenes::kGamePlayName; }, 5 * kSecond))
+        throw std::runtime_error(fmt::format("level {} did not start", level));
+    p.frames(2);
+}
+
+enum class Outcome { Completed, Failed };
+
+Outcome playLevel(Player& p, const scenes::GameContent& content, int level) {
+    if (p.active("tutorialPanel")) p.press("okButton");
+    auto* controls = p.rt().findObjectOfType<vehicle::VehicleControls>();
+    if (!controls) throw std::runtime_error("no driving controls in the level");
+    const engine::Ref<vehicle::VehicleControls> held(*controls);
+    gameplay::Autopilot pilot(p.rt(), content.levels[static_cast<std::size_t>(level - 1)], *controls);
+    const bool ended = p.until(
+        [&] {
+            if (p.active("CompletePanel")) return true;
+            if (p.active("FailedPanel")) return true;
+            if (held && held->gameObject().activeInHierarchy()) pilot.drive();
+            return false;
+        },
+        180 * kSecond);
+    if (!ended) throw std::runtime_error(fmt::format("level {} neither ended nor failed in 180 s", level));
+    p.waitForAds();
+    if (p.active("RateUsPanel")) p.press("laterBtn");
+    if (p.active("rewardPannel")) { // a gift was picked up on the way: take the coins
+        p.press("rewardCoinsBtn");
+        p.waitForAds();
+        if (p.active("claimCloseBtn")) p.press("claimCloseBtn");
+        else if (p.active("closeRewardBtn")) p.press("closeRewardBtn");
+    }
+    return p.active("CompletePanel") ? Outcome::Completed : Outcome::Failed;
+}
+
+} // namespace
+
+int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostream& out) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
+    Player p(session, out);
+    engine::Runtime& rt = p.rt();
+    const scenes::GameContent& content = session.content();
+
+    session.start(std::nullopt);
+    if (!p.until([&] { return rt.activeSceneName() == scenes::kMenuName; }, 10 * kSecond))
+        throw std::runtime_error("the menu never came");
+    p.frames(kSecond / 2);
+    // A player's first tap is often the free reward: the plain menu payout.
+    p.press("rewardedVideoButton");
+    p.waitForAds();
+
+    int vehicle = options.vehicle.value_or(newestUnlockedVehicle(rt.store()));
+    p.press("PlayButton");
+    chooseVehicle(p, vehicle);
+    chooseLevel(p, options.firstLevel);
+
+    int completed = 0, failures = 0;
+    bool allDone = true;
+    for (int level = options.firstLevel;;) {
+        const double gameStart = rt.time().time;
+        int attempts = 1;
+        Outcome outcome = playLevel(p, content, level);
+        while (outcome == Outcome::Failed && attempts < options.attemptsPerLevel) {
+            ++failures, ++attempts;
+            p.press("failedRetryBtn");
+            p.frames(2);
+            outcome = playLevel(p, content, level);
+        }
+        if (outcome == Outcome::Failed) {
+            ++failures;
+            allDone = false;
+            out << fmt::format("level {:2}  vehicle {}  FAILED after {} attempts\n", level, vehicle, attempts);
+            break;
+        }
+        ++completed;
+        out << fmt::format("level {:2}  vehicle {}  completed in {:5.1f} s{}  LevelCompleted {}  Cash {}\n", level,
+                           vehicle, rt.time().time - gameStart, attempts > 1 ? fmt::format(" ({} tries)", attempts) : "",
+                           rt.store().readInt(core::keys::LevelCompleted), rt.store().readInt(core::keys::Cash));
+        if (level == options.lastLevel) break;
+        const int next = level % core::kLevelCount + 1;
+
+        const int newest = newestUnlockedVehicle(rt.store());
+        if (!options.vehicle && newest != vehicle) {
+            // A new vehicle: back to the level list, over to the vehicle panel, take it.
+            vehicle = newest;
+            p.press("levelListBtn");
+            p.until([&] { return rt.activeSceneName() == scenes::kMenuName; }, 5 * kSecond);
+            p.frames(2);
+            p.press("LevelsBackButton");
+            chooseVehicle(p, vehicle);
+            chooseLevel(p, next);
+        } else {
+            p.press("nextLevelBtn");
+            if (!p.until([&] { return rt.loadPending() == false && rt.activeSceneName() == scenes::kGamePlayName &&
+                                      !p.active("CompletePanel"); },
+                         5 * kSecond))
+                throw std::runtime_error("the next level did not start");
+            p.frames(2);
+        }
+        level = next;
+    }
+
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::string ads;
+    for (const auto& [slot, count] : p.adsShown) ads += fmt::format("{}{} {}", ads.empty() ? "" : ", ", slot, count);
+    int unlocked = 1;
+    for (int k = 2; k <= core::kVehicleCount; ++k) unlocked += rt.store().readInt(core::keys::buy(k)) == 1;
+    out << fmt::format("summary: {} levels completed, {} failures; ads shown: {}; rewards paid {}; Cash {}; "
+                       "LevelCompleted {}, vehicles unlocked {}; {:.1f} s of game time in {:.2f} s ({:.2f} s CPU)\n",
+                       completed, failures, ads.empty() ? "none" : ads, p.rewardsPaid,
+                       rt.store().readInt(core::keys::Cash), rt.store().readInt(core::keys::LevelCompleted), unlocked,
+                       rt.time().time, wall, cpu);
+    return allDone ? 0 : 1;
+}
+
+} // namespace app
