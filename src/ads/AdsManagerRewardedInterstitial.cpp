@@ -3,17 +3,14 @@
 // otherwise credits 100 "Cash" itself. Same life cycle as the rewarded ad:
 // cover, show one second later, next request after a close or a failure.
 #include "ads/AdsManager.h"
-#include "core/Cash.h"
 
 #include "adnet/PrimaryNetwork.h"
-#include "core/PrefKeys.h"
+#include "core/Cash.h"
 #include "engine/Runtime.h"
 #include "rewards/RewardManager.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <fmt/format.h>
-#include <limits>
 
 namespace ads {
 

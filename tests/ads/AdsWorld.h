@@ -129,16 +129,20 @@ struct Readiness {
     bool altRewarded = false;
 };
 
-// Starts in the menu with exactly the given formats ready: primary slots that
-// are not to be ready fail their set-up load, secondary flags are set.
-inline void startReady(AdsWorld& world, const Readiness& ready) {
+// Starts in the menu (or the loading scene, which holds no dispatcher) with
+// exactly the given formats ready: primary slots that are not to be ready fail
+// their set-up load, secondary flags are set.
+inline void startReady(AdsWorld& world, const Readiness& ready, bool inLoadingScene = false) {
     auto fill = [&](adnet::AdSlot slot, bool loaded) {
         world.script().setLoad(slot, loaded ? adnet::LoadOutcome::Fill : adnet::LoadOutcome::Error);
     };
     fill(adnet::AdSlot::PrimaryInterstitial, ready.interstitial);
     fill(adnet::AdSlot::PrimaryRewarded, ready.rewarded);
     fill(adnet::AdSlot::PrimaryRewardedInterstitial, ready.rewardedInterstitial);
-    world.startInMenu();
+    if (inLoadingScene)
+        world.startAtLoading();
+    else
+        world.startInMenu();
     world.altInterstitial().altinterstitialReady = ready.altInterstitial;
     world.altRewarded().rewardedAdReady = ready.altRewarded;
     world.mark();

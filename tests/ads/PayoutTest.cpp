@@ -109,5 +109,65 @@ TEST_F(AdsTest, ACloseAfterTheDispatcherWasDestroyedTouchesNothingOfIt) {
     EXPECT_FALSE(active("adLoadingScreen"));
 }
 
+// With nobody to pay (the loading scene holds no dispatcher, or the scene's
+// one was destroyed while the ad was up), every format still runs its own
+// steps: its lines, the cover down, the next request.
+struct UnpaidCase {
+    const char* name;
+    Chain chain;
+    Readiness ready;
+    std::optional<adnet::AdSlot> showFails;
+    const char* ownLine;     // the format's payout, close or failure line
+    const char* nextRequest; // the request that follows the show
+    std::optional<std::int32_t> cash;
+};
+
+void PrintTo(const UnpaidCase& c, std::ostream* os) { *os << c.name; }
+
+const UnpaidCase kUnpaid[] = {
+    {"PrimaryRewarded", &AdsManager::RewardedAdmob_altRewarded, {.rewarded = true}, {}, "GiveReward",
+     "Loading rewarded ad.", {}},
+    {"SecondaryVideo", &AdsManager::AltRewarded_RewardedAdmob, {.altRewarded = true}, {},
+     "Secondary network rewarded ad completed.", "Loading Ad: Rewarded_Android", {}},
+    // isRewarded cannot be up without a dispatcher: the format credits its own cash.
+    {"RewardedInterstitial",
+     &AdsManager::Rewarded4Methods_RewardedInterAdmob_RewardedAdmob_AdmobInterstitial_AltRewarded,
+     {.rewardedInterstitial = true}, {}, "Give Rewarded interstitial Reward", "Loading rewarded interstitial ad.",
+     100},
+    {"InterstitialClose", &AdsManager::Rewarded4Methods_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial_AltRewarded,
+     {.interstitial = true}, {}, "Interstitial ad full screen content closed.", "Loading interstitial ad.", {}},
+    {"InterstitialFailure",
+     &AdsManager::Rewarded4Methods_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial_AltRewarded,
+     {.interstitial = true}, adnet::AdSlot::PrimaryInterstitial,
+     "Interstitial ad failed to open full screen content with error : Code: 0, Message: The ad failed to show.",
+     "Loading interstitial ad.", {}},
+};
+
+class Unpaid : public ::testing::TestWithParam<UnpaidCase> {};
+
+TEST_P(Unpaid, WithNoLiveDispatcherTheCoverStillGoesDownAndTheNextRequestGoesOut) {
+    const UnpaidCase& c = GetParam();
+    for (const bool destroyedMidShow : {false, true}) {
+        SCOPED_TRACE(destroyedMidShow ? "dispatcher destroyed during the show" : "loading scene");
+        AdsWorld world;
+        if (c.showFails) world.script().setShow(*c.showFails, adnet::ShowOutcome::Fail);
+        startReady(world, c.ready, !destroyedMidShow);
+        (world.manager().*c.chain)();
+        if (destroyedMidShow) world.rt.destroy(world.dispatcher().gameObject());
+        world.seconds(3.0);
+        EXPECT_FALSE(rewards::RewardManager::instance);
+        EXPECT_EQ(world.logged(c.ownLine), 1);
+        EXPECT_EQ(world.logged(c.nextRequest), 1);
+        EXPECT_FALSE(world.active("adLoadingScreen"));
+        if (c.cash)
+            EXPECT_EQ(world.rt.store().readInt(core::keys::Cash), *c.cash);
+        else
+            EXPECT_FALSE(world.rt.store().contains(core::keys::Cash));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, Unpaid, ::testing::ValuesIn(kUnpaid),
+                         [](const ::testing::TestParamInfo<UnpaidCase>& row) { return row.param.name; });
+
 } // namespace
 } // namespace ads::test

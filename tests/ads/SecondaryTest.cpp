@@ -53,6 +53,36 @@ TEST_F(AdsTest, ASkippedSecondaryVideoPaysNothingRequestsNothingAndDropsTheCover
     EXPECT_TRUE(altRewarded().rewardedAdReady);
 }
 
+struct EndingCase {
+    const char* placement;
+    adnet::SecondaryShowCompletion state;
+    bool pays; // and reloads
+};
+
+TEST_F(AdsTest, OnlyACompletedShowOfItsOwnPlacementPaysAndReloadsYetEveryEndingDropsTheCover) {
+    startInMenu();
+    const EndingCase cases[] = {
+        {"Rewarded_Android", adnet::SecondaryShowCompletion::Completed, true},
+        {"Rewarded_Android", adnet::SecondaryShowCompletion::Skipped, false},
+        {"Rewarded_Android", adnet::SecondaryShowCompletion::Undetermined, false},
+        {"Interstitial_Android", adnet::SecondaryShowCompletion::Completed, false},
+    };
+    for (const EndingCase& c : cases) {
+        SCOPED_TRACE(std::string(c.placement) + " " + std::string(adnet::name(c.state)));
+        dispatcher().menuRewardCheck = false;
+        altRewarded().rewardedAdReady = false; // as the show left it
+        engine::setActive(manager().adLoadingScreen, true);
+        mark();
+        altRewarded().OnAltAdsShowComplete(c.placement, c.state);
+        const std::vector<LogLine> paid{info("Secondary network rewarded ad completed."),
+                                        info("Loading Ad: Rewarded_Android")};
+        EXPECT_EQ(logSinceMark(), c.pays ? paid : std::vector<LogLine>{});
+        EXPECT_EQ(dispatcher().menuRewardCheck, c.pays);
+        EXPECT_EQ(altRewarded().rewardedAdReady, c.pays);
+        EXPECT_FALSE(active("adLoadingScreen"));
+    }
+}
+
 TEST_F(AdsTest, ACompletedSecondaryVideoPaysTheActiveScenesFlagAndReloads) {
     startInMenu();
     loadScene(kGamePlay);
