@@ -73,16 +73,7 @@ void Runtime::applyPendingLoad() {
     // have kept some across scenes.
     std::vector<Ref<GameObject>> created;
     created.swap(built_);
-    for (const Ref<GameObject>& ref : created) {
-        GameObject* o = ref.get();
-        if (!o || !o->activeInHierarchy()) continue;
-        for (std::size_t c = 0; c < o->components().size(); ++c) {
-            Component& component = *o->components()[c];
-            if (component.awoken()) continue;
-            wake(component);
-            component.onEnable();
-        }
-    }
+    wakeAll(created);
     if (trace_.enabled()) trace_.emit(fmt::format("scene {} {}", def.buildIndex, def.name));
 }
 
@@ -135,7 +126,12 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 position, Quat
     if (trace_.enabled())
         trace_.emit(fmt::format("spawn {} {:.2f} {:.2f} {:.2f}", root->name(), position.x, position.y, position.z));
 
-    std::vector<Ref<GameObject>> created(made.begin(), made.end());
+    wakeAll(std::vector<Ref<GameObject>>(made.begin(), made.end()));
+    return *root;
+}
+
+void Runtime::wakeAll(const std::vector<Ref<GameObject>>& created) {
+    // By reference: an awake may destroy or deactivate objects further on.
     for (const Ref<GameObject>& ref : created) {
         GameObject* o = ref.get();
         if (!o || !o->activeInHierarchy()) continue;
@@ -146,7 +142,6 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 position, Quat
             component.onEnable();
         }
     }
-    return *root;
 }
 
 void Runtime::wake(Component& component) {

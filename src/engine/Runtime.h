@@ -125,6 +125,8 @@ private:
     void applyPendingLoad();
     void activationChanged(GameObject& object, bool nowActive);
     void wake(Component& component);
+    // Wakes every active component of a set of objects made together.
+    void wakeAll(const std::vector<Ref<GameObject>>& created);
     void destroyNow(std::vector<GameObject*> objects);
     void flushDestroyed();
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
