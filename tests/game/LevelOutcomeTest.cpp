@@ -3,6 +3,7 @@
 #include "app/GameSession.h"
 #include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
+#include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
 #include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
@@ -34,6 +35,7 @@ protected:
     }
     vehicle::VehicleControls& controls() { return *rt().findObjectOfType<vehicle::VehicleControls>(); }
     physics::RigidBody& body() { return *rt().findObjectOfType<vehicle::VehicleController>()->body(); }
+    engine::GameObject& car() { return rt().findObjectOfType<vehicle::VehicleController>()->gameObject(); }
     // Frames until `done` holds, at most `limit`; returns the frames run.
     template <class Done>
     int until(Done done, int limit) {
@@ -77,6 +79,77 @@ TEST_F(LevelOutcome, DrivingIntoABarrierFailsTheLevelOnce) {
     frames(91);
     EXPECT_TRUE(active("FailedPanel"));
     EXPECT_EQ(rt().store().readInt("LevelCompleted"), 0);
+}
+
+TEST_F(LevelOutcome, ASecondBarrierContactDoesNothing) {
+    controls().throttle = -1.0f;
+    ASSERT_LT(until([&] { return active("crashh"); }, 60 * 10), 60 * 10);
+    frames(91); // released; the crash picture is gone
+    ASSERT_FALSE(body().isKinematic);
+    // Back on the controls and into the wall again.
+    rt().findAllNamed("vehicleControls")[0]->setActive(true);
+    controls().throttle = 1.0f;
+    frames(60);
+    controls().throttle = -1.0f;
+    for (int i = 0; i < 240; ++i) {
+        rt().frame();
+        ASSERT_FALSE(active("crashh")) << "a second crash was handled";
+        ASSERT_FALSE(body().isKinematic);
+    }
+}
+
+TEST_F(LevelOutcome, ASecondEntryIntoTheFinishZoneDoesNothing) {
+    controls().throttle = 1.0f;
+    ASSERT_LT(until([&] { return body().isKinematic; }, 60 * 30), 60 * 30);
+    frames(3 * 60 + 1); // completed and released
+    ASSERT_FALSE(body().isKinematic);
+    EXPECT_EQ(rt().store().readInt("RateUs"), 1);
+    rt().findAllNamed("vehicleControls")[0]->setActive(true);
+    const float frozenAt = car().transform().position().z;
+    controls().throttle = -1.0f; // a few metres back out of the zone (short of the wall behind)...
+    frames(60);
+    controls().throttle = 0.0f;
+    frames(90);
+    ASSERT_LT(car().transform().position().z, frozenAt - 1.0f);
+    ASSERT_FALSE(active("crashh"));
+    controls().throttle = 1.0f; // ...and in again, stopping before the wall beyond
+    for (int i = 0; i < 300 && car().transform().position().z < frozenAt + 1.0f; ++i) {
+        rt().frame();
+        ASSERT_FALSE(body().isKinematic) << "a second finish was handled";
+    }
+    controls().throttle = 0.0f;
+    controls().brake = 1.0f;
+    for (int i = 0; i < 60; ++i) {
+        rt().frame();
+        ASSERT_FALSE(active("crashh")) << "ran on into the wall beyond the zone at z " << car().transform().position().z;
+        ASSERT_FALSE(body().isKinematic) << "a second finish was handled";
+    }
+    ASSERT_FALSE(active("crashh"));
+    EXPECT_GT(car().transform().position().z, frozenAt) << "the car went back into the zone";
+    EXPECT_EQ(rt().store().readInt("RateUs"), 1) << "the completion ran once";
+}
+
+TEST_F(LevelOutcome, ObjectsWithoutTheirTagsTriggerNothing) {
+    // An untagged box dropped into the finish zone, another one in the car's way.
+    engine::GameObject* zone = nullptr;
+    for (engine::GameObject* o : rt().findAllNamed("FinishZone"))
+        if (o->activeInHierarchy()) zone = o;
+    ASSERT_NE(zone, nullptr);
+    engine::GameObject& crate = rt().createObject("crate");
+    crate.transform().setPosition(zone->transform().position() + engine::Vec3{0.0f, 3.0f, 0.0f});
+    crate.addComponent<physics::RigidBody>().mass = 20.0f;
+    crate.addComponent<physics::BoxCollider>();
+    engine::GameObject& post = rt().createObject("post");
+    post.transform().setPosition(car().transform().position() + car().transform().forward() * 5.0f +
+                                 engine::Vec3{0.0f, 0.75f, 0.0f});
+    post.addComponent<physics::BoxCollider>().size = {3.0f, 1.5f, 0.5f};
+    frames(120); // the crate falls through the zone onto the ground
+    EXPECT_FALSE(body().isKinematic);
+
+    controls().throttle = 1.0f; // into the untagged post
+    frames(120);
+    EXPECT_FALSE(active("crashh")) << "an untagged object is no barrier";
+    EXPECT_FALSE(body().isKinematic);
 }
 
 } // namespace
