@@ -114,26 +114,25 @@ void Autopilot::followPath(const Pose& p) {
 
 void Autopilot::crash(const Pose& p) {
     if (level_.barriers.empty()) return;
+    auto footprint = [this](int i) { return levels::Footprint::of(level_.barriers[static_cast<std::size_t>(i)]); };
     if (crashTarget_ < 0) {
         float nearest = std::numeric_limits<float>::infinity();
-        for (std::size_t i = 0; i < level_.barriers.size(); ++i) {
-            const float d = levels::Footprint::of(level_.barriers[i]).distance(p.position);
-            if (d < nearest) {
+        for (int i = 0; i < static_cast<int>(level_.barriers.size()); ++i)
+            if (const float d = footprint(i).distance(p.position); d < nearest) {
                 nearest = d;
-                crashTarget_ = static_cast<int>(i);
+                crashTarget_ = i;
             }
-        }
-        const Vec2 aim = levels::Footprint::of(level_.barriers[static_cast<std::size_t>(crashTarget_)]).closestPoint(p.position);
-        crashBackwards_ = glm::dot(aim - p.position, p.forward) < 0.0f;
+        // Chosen once: backing into a barrier behind beats turning round for it.
+        crashBackwards_ = glm::dot(footprint(crashTarget_).closestPoint(p.position) - p.position, p.forward) < 0.0f;
     }
-    const Vec2 aim = levels::Footprint::of(level_.barriers[static_cast<std::size_t>(crashTarget_)]).closestPoint(p.position);
+    const Vec2 aim = footprint(crashTarget_).closestPoint(p.position);
+    const Vec2 rear = p.position + car_->rearAxle * p.forward;
     if (!crashBackwards_) {
-        const Vec2 rear = p.position + car_->rearAxle * p.forward;
         holdSpeed(p.speed, kCrashSpeed, steerToward(rear, p.forward, aim));
     } else {
-        // Backwards the front axle trails and the steering works the other way round.
-        const Vec2 front = p.position + (car_->rearAxle + car_->wheelbase) * p.forward;
-        holdSpeed(p.speed, kCrashSpeed, -steerToward(front, -p.forward, aim), true);
+        // Backwards the rear axle runs the same circle the other way round:
+        // the steering that bends the way right going forward bends it left.
+        holdSpeed(p.speed, kCrashSpeed, -steerToward(rear, -p.forward, aim), true);
     }
 }
 

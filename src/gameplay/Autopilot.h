@@ -28,6 +28,8 @@ class Autopilot {
 public:
     enum class Mode { FollowPath, Crash };
 
+    // `level` as read from its file; a path without two different points
+    // throws std::invalid_argument (see DrivingLine).
     Autopilot(engine::Runtime& runtime, levels::LevelData level, vehicle::VehicleControls& controls,
               Mode mode = Mode::FollowPath, const SpeedPlan& plan = {});
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <limits>
+#include <stdexcept>
 
 namespace gameplay {
 namespace {
@@ -26,11 +27,15 @@ float turn(float from, float to) {
 } // namespace
 
 DrivingLine::DrivingLine(const std::vector<Vec2>& points, const SpeedPlan& plan) {
-    const Vec2 first = glm::normalize(points[1] - points[0]);
-    const Vec2 last = glm::normalize(points.back() - points[points.size() - 2]);
-    points_.push_back(points.front() - kRunOn * first);
-    points_.insert(points_.end(), points.begin(), points.end());
-    points_.push_back(points.back() + kRunOn * last);
+    std::vector<Vec2> path;
+    for (const Vec2 p : points)
+        if (path.empty() || glm::length(p - path.back()) > 1e-3f) path.push_back(p); // a repeated point has no direction
+    if (path.size() < 2) throw std::invalid_argument("a driving line needs two different points");
+    const Vec2 first = glm::normalize(path[1] - path[0]);
+    const Vec2 last = glm::normalize(path.back() - path[path.size() - 2]);
+    points_.push_back(path.front() - kRunOn * first);
+    points_.insert(points_.end(), path.begin(), path.end());
+    points_.push_back(path.back() + kRunOn * last);
 
     s_.push_back(-kRunOn);
     for (std::size_t i = 1; i < points_.size(); ++i) {

@@ -17,7 +17,7 @@ struct SpeedPlan {
 
 class DrivingLine {
 public:
-    // At least two points, no two consecutive ones equal (the level check sees to that).
+    // Throws std::invalid_argument for fewer than two different points.
     DrivingLine(const std::vector<engine::Vec2>& points, const SpeedPlan& plan);
 
     float length() const { return length_; }

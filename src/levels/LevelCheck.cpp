@@ -27,9 +27,10 @@ Vec2 ground(engine::Vec3 p) { return {p.x, p.z}; }
 class ClearanceGrid {
 public:
     ClearanceGrid(Vec2 lower, Vec2 upper, float halfWidth) : lower_(lower), halfWidth_(halfWidth) {
-        // A quarter of a metre resolves a gap a few cells wider than the vehicle;
-        // a huge level gets coarser cells rather than a huge grid.
-        constexpr double kMaxCells = 16.0e6;
+        // A quarter of a metre resolves a gap a few cells wider than the vehicle.
+        // A level beyond half a kilometre square gets coarser cells rather than
+        // a bigger grid, which bounds the work of each barrier and of the search.
+        constexpr double kMaxCells = 4.0e6;
         const Vec2 extent = upper - lower;
         cell_ = std::max(0.25f, static_cast<float>(std::sqrt(extent.x * extent.y / kMaxCells)));
         // Two cells more on every side: the outer ring stays blocked, and the

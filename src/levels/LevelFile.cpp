@@ -117,6 +117,8 @@ LevelData parseLevel(const std::string& text, const std::string& source) {
         root = json::parse(text);
     } catch (const json::parse_error& e) {
         r.fail("(file)", fmt::format("not valid JSON at byte {}", e.byte));
+    } catch (const json::out_of_range&) { // a number like 1e400: valid JSON, but no double holds it
+        r.fail("(file)", "a number is too large to read");
     }
     if (!root.is_object()) r.fail("(file)", "expected a JSON object");
 

@@ -4,16 +4,20 @@
 #include "app/GameSession.h"
 #include "core/Levels.h"
 #include "gameplay/Autopilot.h"
+#include "gameplay/DrivingLine.h"
 #include "gameplay/Finishscript.h"
 #include "levels/Footprint.h"
-#include "menu/MainMenu.h"
 #include "levels/LevelFile.h"
+#include "menu/MainMenu.h"
 #include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -119,6 +123,42 @@ TEST(AutopilotParking, ComesToRestInsideTheFinishZone) {
     }
 }
 
+// A hairpin: 20 m up, a half circle of radius 10 m, 20 m back down.
+std::vector<engine::Vec2> hairpin() {
+    std::vector<engine::Vec2> points{{0.0f, 0.0f}};
+    for (int i = 0; i <= 36; ++i) {
+        const float a = glm::radians(5.0f * static_cast<float>(i));
+        points.push_back({10.0f - 10.0f * std::cos(a), 20.0f + 10.0f * std::sin(a)});
+    }
+    points.push_back({20.0f, 0.0f});
+    return points;
+}
+
+TEST(DrivingLine, SlowsForTheCurveAndStopsAtTheEnd) {
+    const gameplay::SpeedPlan plan{.cruise = 12.0f, .lateralAccel = 3.0f, .braking = 2.5f};
+    const gameplay::DrivingLine line(hairpin(), plan);
+    const float arc = glm::pi<float>() * 10.0f;
+    EXPECT_NEAR(line.length(), 40.0f + arc, 0.1f);
+    EXPECT_NEAR(line.curvatureAt(20.0f + arc / 2.0f), 0.1f, 0.005f);
+    EXPECT_NEAR(line.speedLimitAt(20.0f + arc / 2.0f), std::sqrt(3.0f * 10.0f), 0.2f);
+    EXPECT_FLOAT_EQ(line.speedLimitAt(line.length()), 0.0f);
+    // Braking at the planned rate from the curve's speed, and to the stop.
+    EXPECT_NEAR(line.speedLimitAt(line.length() - 8.0f), std::sqrt(2.0f * 2.5f * 8.0f), 0.2f);
+    EXPECT_GT(line.speedLimitAt(0.0f), line.speedLimitAt(19.5f));
+}
+
+TEST(DrivingLine, NearestStaysOnTheLegItIsAskedAbout) {
+    const gameplay::DrivingLine line(hairpin(), {});
+    // (10, 5) lies between both legs; the window decides which one counts.
+    EXPECT_NEAR(line.nearest({10.0f, 5.0f}, 0.0f, 15.0f), 5.0f, 0.01f);
+    EXPECT_NEAR(line.nearest({10.0f, 5.0f}, 40.0f, line.length()), line.length() - 5.0f, 0.01f);
+    // Before the start and past the end the line runs on straight.
+    EXPECT_NEAR(line.nearest({0.0f, -3.0f}, -10.0f, 5.0f), -3.0f, 0.01f);
+    EXPECT_NEAR(line.pointAt(line.length() + 2.0f).y, -2.0f, 0.01f);
+}
+
+// In level 1 the wall behind the spawn is nearest, so the car backs into it;
+// in level 20 the truck has a side wall nearest and turns into it.
 TEST(AutopilotCrash, DrivesIntoTheNearestBarrier) {
     for (const Pick run : {Pick{1, 1}, Pick{20, 5}}) {
         Drive drive(run.level, run.vehicle);
