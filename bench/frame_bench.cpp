@@ -8,7 +8,6 @@
 #include "menu/MainMenu.h"
 #include "physics/PhysicsSystem.h"
 #include "scenes/SceneIndex.h"
-#include "vehicle/VehicleControls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,10 +20,10 @@ std::unique_ptr<app::GameSession> startLevel(int level) {
     rt.store().writeInt("startpanel", 1);
     menu::MainMenu::CurrentLevel = level;
     session->start(scenes::kGamePlay);
-    for (int i = 0; i < 60; ++i) rt.frame(); // settle on the ground
-    // Keep the car rolling slowly so contacts and wheels do real work.
-    rt.findObjectOfType<vehicle::VehicleControls>()->throttle = 0.15f;
-    for (int i = 0; i < 30; ++i) rt.frame();
+    // Settled on the ground at the spawn, wheels on their rays: both halves
+    // then step the same world in the same state (autopilot_bench compares
+    // the two while the car drives a whole level).
+    for (int i = 0; i < 90; ++i) rt.frame();
     return session;
 }
 

@@ -50,7 +50,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
     finish.cameraRotate = camera;
 
     for (const levels::Placement& g : level.gifts) {
-        engine::GameObject& gift = object(rt, "gift", built.root);
+        engine::GameObject& gift = object(rt, fmt::format("giftLevel{}", level.number), built.root);
         place(gift, g.position, g.yaw);
         auto& volume = gift.addComponent<physics::BoxCollider>();
         volume.size = {1.5f, 1.5f, 1.5f};
