@@ -6,6 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libbullet-dev libsqlite3-dev libfmt-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
 )
 
 missing=()

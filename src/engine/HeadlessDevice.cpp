@@ -1,5 +1,6 @@
 #include "engine/HeadlessDevice.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace engine {
@@ -38,7 +39,9 @@ LocalClock::time_point HeadlessDevice::localNow() const {
 }
 
 void HeadlessDevice::advanceClock(double hours) {
-    offset_ += std::chrono::duration_cast<LocalClock::duration>(std::chrono::duration<double>(hours * 3600.0));
+    const double moved = std::chrono::duration<double, std::ratio<3600>>(offset_).count();
+    const double step = std::clamp(hours, -kMaxClockHours - moved, kMaxClockHours - moved);
+    offset_ += std::chrono::duration_cast<LocalClock::duration>(std::chrono::duration<double>(step * 3600.0));
 }
 
 } // namespace engine

@@ -23,6 +23,9 @@ public:
     Platform platform() const override { return platform_; }
 
     void setPlatform(Platform platform) { platform_ = platform; }
+    // Moves the local clock forward, by at most kMaxClockHours in all: the clock
+    // counts nanoseconds in 64 bits, which run out about 236 years after the start.
+    static constexpr double kMaxClockHours = 100.0 * 365.0 * 24.0;
     void advanceClock(double hours);
 
     bool quitRequested() const { return quitRequested_; }

@@ -45,10 +45,13 @@ struct Inaccessible : std::runtime_error {
 
 // Turns an SQLite failure into what open() does about it. Busy, locked or out
 // of memory say nothing about the file, so they stop open() instead of costing
-// the player a good store.
+// the player a good store. Our statements are fixed and known to work, so a
+// plain error while reading comes from the file: a schema format SQLite does
+// not know, say, or a schema naming something it lacks.
 [[noreturn]] void fail(sqlite3* db, int rc) {
     const std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     switch (rc & 0xff) {
+    case SQLITE_ERROR:
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
     case SQLITE_FORMAT:

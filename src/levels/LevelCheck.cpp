@@ -21,6 +21,12 @@ using engine::Vec2;
 
 Vec2 ground(engine::Vec3 p) { return {p.x, p.z}; }
 
+// The most cells the barriers may cover in all, and the most barrier tests the
+// path may take: hundreds of times what the shipped levels need, yet a bound,
+// so that a small file of huge or many barriers is refused in a moment rather
+// than checked for minutes.
+constexpr std::size_t kMaxCheckSteps = 16'000'000;
+
 // The ground around the level in square cells, each free or covered by a
 // barrier grown by half a vehicle's width: the centre of a vehicle can stand
 // on every free cell, so a chain of free cells is a way it can drive.
@@ -43,7 +49,9 @@ public:
         for (int r = 0; r < rows_; ++r) cells_[index(0, r)] = cells_[index(columns_ - 1, r)] = kBlocked;
     }
 
-    void block(const Footprint& barrier) {
+    // Returns the cells it looked at.
+    std::size_t block(const Footprint& barrier) {
+        std::size_t visited = 0;
         // Row by row, only across the barrier's box grown by half a width (the
         // grown shape's rounded corners lie inside it): a long wall running
         // diagonally would otherwise sweep the whole square it spans.
@@ -64,11 +72,13 @@ public:
                 xMax = std::max(xMax, x);
             }
             if (xMin > xMax) continue;
+            visited += static_cast<std::size_t>(columnOf(xMax) - columnOf(xMin) + 1);
             for (int col = columnOf(xMin); col <= columnOf(xMax); ++col) {
                 const Vec2 outside = glm::max(glm::abs(barrier.toLocal(centreOf(col, row))) - barrier.half(), Vec2(0.0f));
                 if (glm::dot(outside, outside) < reach) cells_[index(col, row)] = kBlocked;
             }
         }
+        return visited;
     }
 
     // Four-way steps only: a diagonal step could pass between two cells that
@@ -129,7 +139,11 @@ void checkReachable(const LevelData& level, const std::vector<Footprint>& barrie
     }
     const Vec2 margin(vehicle.halfWidth + 1.0f);
     ClearanceGrid grid(lower - margin, upper + margin, vehicle.halfWidth);
-    for (const Footprint& b : barriers) grid.block(b);
+    std::size_t visited = 0;
+    for (const Footprint& b : barriers)
+        if ((visited += grid.block(b)) > kMaxCheckSteps)
+            fail(source, "barriers",
+                 fmt::format("cover too much ground to check (more than {} grid cells in all)", kMaxCheckSteps));
     if (!grid.connects(spawn, finish)) fail(source, "finish", "cannot be reached from the spawn");
 }
 
@@ -143,7 +157,13 @@ void checkPath(const LevelData& level, const std::vector<Footprint>& barriers, c
     if (!Footprint::of(level.finish).contains(path.back()))
         fail(source, fmt::format("path[{}]", path.size() - 1), "ends outside the finish zone");
 
+    std::size_t tests = 0;
+    auto spend = [&](std::size_t count) {
+        if ((tests += count) > kMaxCheckSteps)
+            fail(source, "path", fmt::format("too long to check against its barriers (more than {} tests)", kMaxCheckSteps));
+    };
     auto tooClose = [&](Vec2 p, const std::vector<std::size_t>& candidates) -> const BoxPlacement* {
+        spend(candidates.size());
         for (const std::size_t i : candidates)
             if (barriers[i].distance(p) < vehicle.halfWidth) return &level.barriers[i];
         return nullptr;
@@ -152,6 +172,7 @@ void checkPath(const LevelData& level, const std::vector<Footprint>& barriers, c
     auto near = [&](Vec2 a, Vec2 b) {
         const Vec2 reach(vehicle.halfWidth);
         const Vec2 lower = glm::min(a, b) - reach, upper = glm::max(a, b) + reach;
+        spend(barriers.size());
         std::vector<std::size_t> found;
         for (std::size_t i = 0; i < barriers.size(); ++i)
             if (glm::all(glm::lessThanEqual(barriers[i].lowerBound(), upper)) &&

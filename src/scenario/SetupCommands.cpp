@@ -70,6 +70,8 @@ void runStart(Args args, RunContext& context) {
 
 CheckResult checkClock(Args args, const CheckContext& context) {
     if (auto why = needNumber(args[0], "HOURS", 0.0)) return why;
+    if (*numberOf(args[0]) > engine::HeadlessDevice::kMaxClockHours)
+        return fmt::format("HOURS must be at most {}, not {}", engine::HeadlessDevice::kMaxClockHours, args[0].text);
     return needHeadless(context);
 }
 

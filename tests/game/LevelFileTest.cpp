@@ -3,6 +3,7 @@
 #include "levels/LevelFile.h"
 #include "scenes/GameContent.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadLevel{"{", "level07.json: (file): not valid JSON at byte 2"},
         BadLevel{"[]", "level07.json: (file): expected a JSON object"},
+        // Valid JSON, but beyond what a double holds: the parser says so with another exception.
+        BadLevel{R"({"level": 7, "spawn": {"position": [0, -1e593, 0]}})",
+                 "level07.json: (file): a number is too large to read"},
         BadLevel{R"({"spawn": {"position": [0, 0, 0]}})", "level07.json: level: missing"},
         BadLevel{R"({"level": 7, "spawn": {"position": [0, 0]}})", "level07.json: spawn.position: expected [x, y, z]"},
         BadLevel{R"({"level": 7, "spawn": {"position": [0, "a", 0]}})",
@@ -57,6 +61,39 @@ TEST(LevelFile, AGoodLevelParses) {
     EXPECT_EQ(level.number, 7);
     EXPECT_FLOAT_EQ(level.spawn.yaw, 90.0f);
     EXPECT_EQ(level.path.size(), 2u);
+}
+
+// A file of a few kilobytes once took seconds to minutes to check: the work
+// grew with the barriers times the ground each covers, and with the path's
+// length times the barriers near it. Beyond a fixed amount it is refused.
+TEST(LevelFile, ALevelTooBigToCheckIsRefused) {
+    std::string piled = R"({"level": 7, "spawn": {"position": [0, 0, 0]},
+        "finish": {"position": [99000, 0, 99000], "size": [10, 1, 10]}, "path": [[0, 0], [99000, 99000]], "barriers": [)";
+    for (int i = 0; i < 60; ++i) piled += R"({"position": [50000, 0, -50000], "size": [90000, 1, 90000]},)";
+    piled.back() = ']';
+    piled += '}';
+
+    // Back and forth across the ground, past barriers that are near the way but never too near.
+    std::string zigzag = R"({"level": 7, "spawn": {"position": [0, 0, 0]},
+        "finish": {"position": [0, 0, 0], "size": [10, 1, 10]},
+        "path": [[0, 0], [90000, 90000], [0, 0], [90000, 90000], [0, 0]], "barriers": [)";
+    for (int i = 1; i <= 10; ++i)
+        zigzag += fmt::format(R"({{"position": [{}, 0, {}], "size": [1, 1, 1]}},)", 45000 + 500 * i, 45000 - 500 * i);
+    zigzag.back() = ']';
+    zigzag += '}';
+
+    const std::pair<std::string, std::string> cases[] = {
+        {piled, "level07.json: barriers: cover too much ground to check (more than 16000000 grid cells in all)"},
+        {zigzag, "level07.json: path: too long to check against its barriers (more than 16000000 tests)"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            levels::parseLevel(text, "level07.json");
+            ADD_FAILURE() << "accepted " << message;
+        } catch (const levels::LevelFileError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
 }
 
 } // namespace

@@ -44,6 +44,7 @@ const BadScript kBadScripts[] = {
     {"start\nexpect scene Lobby", "2: no scene named Lobby"},
     {"platform ios", "1: the platform must be android or desktop, not ios"},
     {"clock -1", "1: HOURS must be at least 0, not -1"},
+    {"clock 5.9E9", "1: HOURS must be at most 876000, not 5.9E9"},
     {"start\nkey release Space", "2: the key must be Escape or Home or Menu, not Space"},
     {"store Cash lots", "1: a stored value must be an integer, not lots"},
     {"store Cash 3000000000", "1: a stored value must be from -2147483648 to 2147483647, not 3000000000"},

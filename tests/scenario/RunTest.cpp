@@ -104,6 +104,13 @@ call Counter.hours
     EXPECT_NEAR(second - first, 3.5, 1e-3);
 }
 
+// Three centuries of nanoseconds would overflow the clock; it stops at one.
+TEST(Run, TheClockMovesAtMostACenturyInAll) {
+    const RunResult r = runScript("clock 876000\nclock 876000\nstart\nclock 876000\ncall Counter.hours\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "0.000\tinfo\thours 1366908.0000\nprefs\t{}\n"); // 2026-01-01 12:00 UTC + 876000 h
+}
+
 TEST(Run, AnExceptionFromTheGameEndsTheRunWithStatus3) {
     const RunResult r = runScript("start\ncall Counter.crash\ncall Counter.say\n");
     EXPECT_EQ(r.status, 3);

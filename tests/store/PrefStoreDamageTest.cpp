@@ -68,6 +68,15 @@ const std::vector<DamageCase> kDamage = {
          makeStore(folder, 3);
          runSql(folder / "prefs.db", "INSERT INTO prefs VALUES('Cash', 'lots');");
      }},
+    // SQLite answers a plain error, not "corrupt", for a schema format it does not know.
+    {"schema format SQLite does not know",
+     [](const fs::path& folder) {
+         makeStore(folder, 3);
+         const auto file = folder / "prefs.db";
+         std::string bytes = readBytes(file);
+         bytes.replace(44, 4, std::string("\0\0\0\x05", 4)); // the header's schema format number
+         writeBytes(file, bytes);
+     }},
     {"truncated database",
      [](const fs::path& folder) {
          makeStore(folder, 400);

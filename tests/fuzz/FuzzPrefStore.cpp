@@ -1,0 +1,84 @@
+// Any bytes found as "prefs.db" must give a working store: the file is used
+// as it stands, or set aside unchanged with one error line and an empty store
+// started. Each input gets a fresh folder; the store is opened, read, written,
+// ends a frame and is closed, and the folder removed.
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "fuzz-prefstore-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The one file beside prefs.db that is not a companion of it: where it was set aside.
+fs::path setAside(const fs::path& folder) {
+    fs::path found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm") &&
+            !name.ends_with("-journal")) {
+            if (!found.empty()) std::abort();
+            found = entry.path();
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const ScratchFolder folder;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::ofstream(folder.path() / "prefs.db", std::ios::binary) << bytes;
+
+    engine::Log log;
+    int errors = 0;
+    log.addSink([&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+    {
+        const auto store = engine::PrefStore::open(folder.path(), log); // may not throw for any content
+        if (errors > 1) std::abort();
+        if (errors == 1) {
+            if (!store->entries().empty()) std::abort();
+            if (readBytes(setAside(folder.path())) != bytes) std::abort(); // set aside byte for byte
+        }
+        const std::int32_t cash = store->readInt("Cash");
+        const std::int32_t next = cash == 7 ? 8 : 7;
+        store->writeInt("Cash", next);
+        store->endFrame();
+        if (store->readInt("Cash") != next || !store->contains("Cash")) std::abort();
+    }
+    return 0;
+}
