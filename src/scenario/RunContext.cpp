@@ -1,5 +1,7 @@
 #include "scenario/RunContext.h"
 
+#include <algorithm>
+
 #include "scenario/Host.h"
 #include "scenario/Output.h"
 
@@ -10,7 +12,12 @@ namespace scenario {
 RunContext::RunContext(Host& host, std::shared_ptr<Output> output, bool trace)
     : host_(host), runtime_(host.runtime()), output_(std::move(output)), trace_(trace) {}
 
-long RunContext::framesFor(double seconds) { return std::lround(seconds * kFramesPerSecond); }
+long RunContext::framesFor(double seconds) {
+    // Beyond about 30,000 years of frames the count would not fit; such a wait
+    // is as good as endless, so it is held there rather than wrapping to none.
+    constexpr double kLongest = 1e12;
+    return std::lround(std::min(seconds, kLongest) * kFramesPerSecond);
+}
 
 void RunContext::frame() { runtime_.frame(); }
 
