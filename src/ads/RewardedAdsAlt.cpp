@@ -2,6 +2,7 @@
 
 #include "adnet/AdNetworks.h"
 #include "ads/AdsManager.h"
+#include "ads/SecondaryListeners.h"
 #include "engine/Runtime.h"
 #include "rewards/RewardManager.h"
 
@@ -33,36 +34,13 @@ void RewardedAdsAlt::awake() {
 
 void RewardedAdsAlt::LoadAd() {
     runtime().log().info("Loading Ad: " + _adUnitId);
-    if (network_) {
-        const engine::Ref<RewardedAdsAlt> self(this);
-        network_->load(_adUnitId, {[self](const std::string& placement) {
-                                       if (self) self->OnAltAdsAdLoaded(placement);
-                                   },
-                                   [self](const std::string& placement, adnet::SecondaryError e, const std::string& m) {
-                                       if (self) self->OnAltAdsFailedToLoad(placement, e, m);
-                                   }});
-    }
+    if (network_) network_->load(_adUnitId, loadListenerFor(*this));
     // Raised by the request itself, before any callback.
     rewardedAdReady = true;
 }
 
 void RewardedAdsAlt::ShowAd() {
-    if (network_) {
-        const engine::Ref<RewardedAdsAlt> self(this);
-        network_->show(_adUnitId,
-                       {[self](const std::string& placement, adnet::SecondaryError e, const std::string& m) {
-                            if (self) self->OnAltAdsShowFailure(placement, e, m);
-                        },
-                        [self](const std::string& placement) {
-                            if (self) self->OnAltAdsShowStart(placement);
-                        },
-                        [self](const std::string& placement) {
-                            if (self) self->OnAltAdsShowClick(placement);
-                        },
-                        [self](const std::string& placement, adnet::SecondaryShowCompletion state) {
-                            if (self) self->OnAltAdsShowComplete(placement, state);
-                        }});
-    }
+    if (network_) network_->show(_adUnitId, showListenerFor(*this));
     rewardedAdReady = false;
 }
 
