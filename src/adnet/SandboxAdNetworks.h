@@ -1,9 +1,11 @@
 #pragma once
 // Both sandbox networks as the host wires them: one worker, so that callbacks
-// of the two keep one order, and one script. As an engine system it hands each
+// of the two keep one order, one script, and the screen a window front end
+// draws the primary network's ads from. As an engine system it hands each
 // frame's real time to the worker before the engine drains its queue.
 #include "adnet/AdNetworks.h"
 #include "adnet/SandboxPrimaryNetwork.h"
+#include "adnet/SandboxScreen.h"
 #include "adnet/SandboxScript.h"
 #include "adnet/SandboxSecondaryNetwork.h"
 #include "adnet/SandboxWorker.h"
@@ -23,6 +25,7 @@ public:
     void advanceTo(double realSeconds) { worker_->advanceTo(realSeconds); }
 
     SandboxScript& script() { return *script_; }
+    SandboxScreen& screen() { return *screen_; }
     SandboxPrimaryNetwork& primary() override { return primary_; }
     SandboxSecondaryNetwork& secondary() override { return secondary_; }
     SandboxWorker& worker() { return *worker_; }
@@ -30,6 +33,7 @@ public:
 private:
     std::shared_ptr<SandboxWorker> worker_;
     std::shared_ptr<SandboxScript> script_;
+    std::shared_ptr<SandboxScreen> screen_;
     SandboxPrimaryNetwork primary_;
     SandboxSecondaryNetwork secondary_;
 };

@@ -1,5 +1,6 @@
 #include "adnet/SandboxBannerView.h"
 
+#include "adnet/SandboxScreen.h"
 #include "adnet/SandboxValues.h"
 
 namespace adnet {
@@ -7,7 +8,13 @@ namespace adnet {
 SandboxBannerView::SandboxBannerView(std::shared_ptr<SandboxContext> context, AdSlot slot,
                                      std::string adUnitId, AdSize size, AdPosition position)
     : context_(std::move(context)), slot_(slot), adUnitId_(std::move(adUnitId)), size_(size),
-      position_(position) {}
+      position_(position) {
+    if (context_->screen) context_->screen->addBanner(*this);
+}
+
+SandboxBannerView::~SandboxBannerView() {
+    if (context_->screen) context_->screen->removeBanner(*this);
+}
 
 void SandboxBannerView::after(double delay, Event event) {
     context_->worker->schedule(delay, [weak = weak_from_this(), event = std::move(event)] {

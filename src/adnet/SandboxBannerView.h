@@ -5,7 +5,8 @@
 // error → failed to load (sandbox::kLoadError); empty → no event at all (a
 // banner has no "neither"). A loaded ad records its impression once: when it
 // arrives on a visible view, or at the next show() of a hidden one. Banners
-// ignore the slot's show setting: nobody watches a banner to its end.
+// ignore the slot's show setting: nobody watches a banner to its end. A view
+// is listed on the network's screen, if it has one, for as long as it lives.
 #include "adnet/BannerView.h"
 #include "adnet/SandboxContext.h"
 
@@ -19,6 +20,7 @@ class SandboxBannerView final : public BannerView, public std::enable_shared_fro
 public:
     SandboxBannerView(std::shared_ptr<SandboxContext> context, AdSlot slot, std::string adUnitId,
                       AdSize size, AdPosition position);
+    ~SandboxBannerView() override;
 
     void loadAd(const AdRequest& request) override;
     void show() override;

@@ -1,5 +1,6 @@
 #include "adnet/SandboxConsentService.h"
 
+#include "adnet/SandboxScreen.h"
 #include "adnet/SandboxValues.h"
 
 namespace adnet {
@@ -10,10 +11,11 @@ public:
         : context_(std::move(context)), service_(std::move(service)) {}
 
     void show(ConsentCallback onDismissed) override {
-        const bool dismissOk = !used_ && context_->script->consent().dismissOk;
-        const AdError& error = used_ ? sandbox::kConsentFormUsedError : sandbox::kConsentDismissError;
+        const bool firstShow = !used_;
+        const bool dismissOk = firstShow && context_->script->consent().dismissOk;
+        const AdError& error = firstShow ? sandbox::kConsentDismissError : sandbox::kConsentFormUsedError;
         used_ = true;
-        context_->worker->schedule(0, [service = service_, dismissOk, error, onDismissed = std::move(onDismissed)] {
+        auto dismissal = [service = service_, dismissOk, error, onDismissed = std::move(onDismissed)] {
             if (dismissOk) {
                 if (auto s = service.lock(); s && s->status_ == ConsentStatus::Required)
                     s->status_ = ConsentStatus::Obtained;
@@ -22,7 +24,12 @@ public:
                 fire(onDismissed, std::nullopt);
             else
                 fire(onDismissed, std::optional(error));
-        });
+        };
+        // A viewer answers the form; without one it dismisses itself at once.
+        if (firstShow && context_->screen && context_->screen->interactive())
+            context_->screen->putUpConsentForm(std::move(dismissal));
+        else
+            context_->worker->schedule(0, std::move(dismissal));
     }
 
 private:

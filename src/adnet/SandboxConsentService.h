@@ -10,7 +10,8 @@
 //   form.show: `consent dismiss ok` → dismissed without error (a Required
 //           status becomes Obtained), `… error` → an error. A form shows once.
 // A shown form reports its dismissal even if its caller has let go of it:
-// the form is on screen.
+// the form is on screen. On an interactive screen the first show of a form
+// waits for the viewer's answer (SandboxScreen.h).
 #include "adnet/ConsentService.h"
 #include "adnet/SandboxContext.h"
 

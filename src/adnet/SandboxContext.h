@@ -1,6 +1,7 @@
 #pragma once
 // What a sandbox network shares with the objects it hands out: the worker that
-// times every callback, the script, the trace and the response counter. Ads
+// times every callback, the script, the trace, the response counter and the
+// screen that shows ads to a viewer (none for a network without one). Ads
 // keep it alive; callbacks waiting in the worker hold it weakly, so nothing
 // the worker holds keeps the worker alive. Main thread only, apart from the
 // worker and the script, which guard themselves.
@@ -18,11 +19,14 @@
 
 namespace adnet {
 
+class SandboxScreen;
+
 struct SandboxContext {
     std::shared_ptr<SandboxWorker> worker;
     std::shared_ptr<const SandboxScript> script;
     const engine::Trace& trace;
     std::uint64_t responses = 0;
+    std::shared_ptr<SandboxScreen> screen = nullptr;
 
     // "ad SLOT load UNIT"
     void traceLoad(AdSlot slot, std::string_view unit) const;

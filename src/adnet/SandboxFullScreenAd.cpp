@@ -13,6 +13,7 @@ template <class Interface>
 void SandboxFullScreenAd<Interface>::destroy() {
     context_->traceCall(slot_, "destroy");
     destroyed_ = true;
+    onScreen_.reset();
 }
 
 template <class Interface>
@@ -39,6 +40,7 @@ void SandboxFullScreenAd<Interface>::present(RewardHandler onReward) {
         after(setting.latency, [](auto& ad) { fire(ad.events.fullScreenContentFailed, sandbox::kShowError); });
         return;
     }
+    if (context_->screen && context_->screen->interactive()) return presentToViewer(std::move(onReward));
     // Each event is its own callback, so a handler that destroys the ad
     // silences the rest.
     after(0, [](auto& ad) { fire(ad.events.fullScreenContentOpened); });
@@ -47,6 +49,45 @@ void SandboxFullScreenAd<Interface>::present(RewardHandler onReward) {
     if (setting.outcome == ShowOutcome::Complete && onReward)
         after(setting.latency, [onReward = std::move(onReward)](auto&) { onReward(sandbox::kReward); });
     after(setting.latency, [](auto& ad) { fire(ad.events.fullScreenContentClosed); });
+}
+
+template <class Interface>
+void SandboxFullScreenAd<Interface>::presentToViewer(RewardHandler onReward) {
+    // The same three opening events; the ad is on screen from the first.
+    after(0, [onReward = std::move(onReward)](auto& ad) {
+        ad.putOnScreen(onReward);
+        fire(ad.events.fullScreenContentOpened);
+    });
+    after(0, [](auto& ad) { fire(ad.events.impressionRecorded); });
+    after(0, [](auto& ad) { fire(ad.events.paid, sandbox::kPaidValue); });
+}
+
+template <class Interface>
+void SandboxFullScreenAd<Interface>::putOnScreen(RewardHandler onReward) {
+    const double countdown = SandboxScreen::kCountdownSeconds;
+    auto close = [weak = this->weak_from_this()] {
+        if (const auto self = weak.lock()) self->viewerClosed();
+    };
+    onScreen_ = std::make_shared<SandboxScreen::FullScreenShow>(
+        SandboxScreen::FullScreenShow{slot_, kPays, context_->worker->now() + countdown, std::move(close)});
+    context_->screen->putUp(onScreen_);
+    after(countdown, [onReward = std::move(onReward)](auto& ad) { ad.endCountdown(onReward); });
+}
+
+template <class Interface>
+void SandboxFullScreenAd<Interface>::endCountdown(const RewardHandler& onReward) {
+    if (!onScreen_) return;  // closed before the end
+    onScreen_->countdownOver = true;
+    if (!kPays) return;
+    onScreen_->rewardEarned = true;
+    if (onReward) onReward(sandbox::kReward);
+}
+
+template <class Interface>
+void SandboxFullScreenAd<Interface>::viewerClosed() {
+    if (!onScreen_ || destroyed_) return;
+    onScreen_.reset();
+    after(0, [](auto& ad) { fire(ad.events.fullScreenContentClosed); });
 }
 
 template class SandboxFullScreenAd<InterstitialAd>;

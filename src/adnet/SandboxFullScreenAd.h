@@ -9,12 +9,15 @@
 //   fail:     after the latency failed-to-open (sandbox::kShowError); no open.
 // Showing a used-up ad fails at once (sandbox::kAlreadyShownError). "At once"
 // is the next drain: nothing runs inside show(). destroy() traces "ad SLOT
-// destroy" and silences the ad for good.
+// destroy" and silences the ad for good. On an interactive screen a viewer
+// ends complete and skip shows instead of the latency (SandboxScreen.h).
 #include "adnet/FullScreenAd.h"
 #include "adnet/SandboxContext.h"
+#include "adnet/SandboxScreen.h"
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace adnet {
@@ -35,14 +38,22 @@ protected:
 
 private:
     using Event = std::function<void(SandboxFullScreenAd&)>;
+    static constexpr bool kPays =
+        std::is_same_v<Interface, RewardedAd> || std::is_same_v<Interface, RewardedInterstitialAd>;
     // Runs `event` after `delay` if the ad still lives and is not destroyed.
     void after(double delay, Event event);
+    // The interactive show: up from its opening until the viewer closes it.
+    void presentToViewer(RewardHandler onReward);
+    void putOnScreen(RewardHandler onReward);
+    void endCountdown(const RewardHandler& onReward);
+    void viewerClosed();
 
     std::shared_ptr<SandboxContext> context_;
     AdSlot slot_;
     ResponseInfo info_;
     bool used_ = false;
     bool destroyed_ = false;
+    std::shared_ptr<SandboxScreen::FullScreenShow> onScreen_;  // while a viewer sees it
 };
 
 class SandboxInterstitialAd final : public SandboxFullScreenAd<InterstitialAd> {

@@ -11,8 +11,9 @@ namespace adnet {
 
 SandboxPrimaryNetwork::SandboxPrimaryNetwork(std::shared_ptr<SandboxWorker> worker,
                                              std::shared_ptr<const SandboxScript> script,
-                                             const engine::Trace& trace)
-    : context_(std::make_shared<SandboxContext>(SandboxContext{std::move(worker), std::move(script), trace})),
+                                             const engine::Trace& trace, std::shared_ptr<SandboxScreen> screen)
+    : context_(std::make_shared<SandboxContext>(
+          SandboxContext{std::move(worker), std::move(script), trace, 0, std::move(screen)})),
       consent_(std::make_shared<SandboxConsentService>(context_)) {}
 
 void SandboxPrimaryNetwork::initialize(std::function<void()> onComplete) {

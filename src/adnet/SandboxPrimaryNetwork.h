@@ -18,9 +18,10 @@ namespace adnet {
 
 class SandboxPrimaryNetwork final : public PrimaryNetwork {
 public:
-    // `trace` must outlive the network and its ads.
+    // `trace` must outlive the network and its ads. With a `screen` its ads
+    // report there what a viewer sees (SandboxScreen.h).
     SandboxPrimaryNetwork(std::shared_ptr<SandboxWorker> worker, std::shared_ptr<const SandboxScript> script,
-                          const engine::Trace& trace);
+                          const engine::Trace& trace, std::shared_ptr<SandboxScreen> screen = nullptr);
 
     void initialize(std::function<void()> onComplete) override;
     AdSize anchoredAdaptiveBannerSize(int width) const override;
