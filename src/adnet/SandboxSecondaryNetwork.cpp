@@ -1,5 +1,6 @@
 #include "adnet/SandboxSecondaryNetwork.h"
 
+#include "adnet/SandboxScreen.h"
 #include "adnet/SandboxValues.h"
 
 #include <map>
@@ -18,6 +19,8 @@ struct SandboxSecondaryNetwork::State {
     bool initialized = false;           // once its completion has arrived
     std::string gameId;
     bool testMode = false;
+    // The ad a viewer watches in a window; it leaves the screen with the network.
+    std::shared_ptr<SandboxScreen::FullScreenShow> onScreen;
 
     std::optional<AdSlot> slotOf(const std::string& placementId) const {
         const auto found = slots.find(placementId);
@@ -27,9 +30,9 @@ struct SandboxSecondaryNetwork::State {
 
 SandboxSecondaryNetwork::SandboxSecondaryNetwork(std::shared_ptr<SandboxWorker> worker,
                                                  std::shared_ptr<const SandboxScript> script,
-                                                 const engine::Trace& trace)
+                                                 const engine::Trace& trace, std::shared_ptr<SandboxScreen> screen)
     : context_(std::make_shared<SandboxContext>(SandboxContext{std::move(worker), std::move(script), trace})),
-      state_(std::make_shared<State>()) {}
+      state_(std::make_shared<State>()), screen_(std::move(screen)) {}
 
 SandboxSecondaryNetwork::~SandboxSecondaryNetwork() = default;
 
@@ -106,8 +109,38 @@ void SandboxSecondaryNetwork::show(const std::string& placementId, SecondaryShow
     const auto state = setting.outcome == ShowOutcome::Complete ? SecondaryShowCompletion::Completed
                                                                  : SecondaryShowCompletion::Skipped;
     later(0, [](const SecondaryShowListener& l, const std::string& p) { fire(l.started, p); });
+    if (screen_ && screen_->interactive()) return presentToViewer(*slot, placementId, std::move(listener));
     later(setting.latency,
           [state](const SecondaryShowListener& l, const std::string& p) { fire(l.completed, p, state); });
+}
+
+// On screen, the viewer decides: closed after the countdown the show has
+// completed, before it skipped.
+void SandboxSecondaryNetwork::presentToViewer(AdSlot slot, const std::string& placementId,
+                                              SecondaryShowListener listener) {
+    const double countdown = SandboxScreen::kCountdownSeconds;
+    const bool pays = slot == AdSlot::SecondaryRewarded;
+    auto close = [state = std::weak_ptr(state_), worker = std::weak_ptr(context_->worker), placementId, listener] {
+        const auto self = state.lock();
+        const auto clock = worker.lock();
+        if (!self || !clock || !self->onScreen) return;
+        const auto ending = self->onScreen->countdownOver ? SecondaryShowCompletion::Completed
+                                                          : SecondaryShowCompletion::Skipped;
+        self->onScreen.reset();
+        clock->schedule(0, [state, placementId, listener, ending] {
+            if (state.lock()) fire(listener.completed, placementId, ending);
+        });
+    };
+    state_->onScreen = std::make_shared<SandboxScreen::FullScreenShow>(
+        SandboxScreen::FullScreenShow{slot, pays, context_->worker->now() + countdown, std::move(close)});
+    screen_->putUp(state_->onScreen);
+    context_->worker->schedule(countdown, [state = std::weak_ptr(state_), show = std::weak_ptr(state_->onScreen), pays] {
+        const auto self = state.lock();
+        const auto ending = show.lock();
+        if (!self || !ending || self->onScreen != ending) return;
+        ending->countdownOver = true;
+        ending->rewardEarned = pays;
+    });
 }
 
 void SandboxSecondaryNetwork::mapPlacement(const std::string& placementId, AdSlot slot) {

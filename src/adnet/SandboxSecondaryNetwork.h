@@ -13,7 +13,10 @@
 //   show: traces "ad SLOT show"; uses up the placement's ad. With none loaded
 //         it fails at once (NotReady). Otherwise complete → started at once,
 //         completed(Completed) after the show latency; skip → the same with
-//         Skipped; fail → failed (VideoPlayerError) after the latency.
+//         Skipped; fail → failed (VideoPlayerError) after the latency. With a
+//         screen that a viewer watches (SandboxScreen, interactive), a
+//         complete or skip show stays up until the viewer closes it: after
+//         its countdown it completed, before that it was skipped.
 // "At once" is the next drain. Clicks never happen in the sandbox.
 #include "adnet/SandboxContext.h"
 #include "adnet/SecondaryNetwork.h"
@@ -23,11 +26,13 @@
 
 namespace adnet {
 
+class SandboxScreen;
+
 class SandboxSecondaryNetwork final : public SecondaryNetwork {
 public:
-    // `trace` must outlive the network.
+    // `trace` must outlive the network; `screen` may be empty (nobody watches).
     SandboxSecondaryNetwork(std::shared_ptr<SandboxWorker> worker, std::shared_ptr<const SandboxScript> script,
-                            const engine::Trace& trace);
+                            const engine::Trace& trace, std::shared_ptr<SandboxScreen> screen = nullptr);
     ~SandboxSecondaryNetwork() override;
 
     void initialize(const std::string& gameId, bool testMode, SecondaryInitListener listener) override;
@@ -43,8 +48,11 @@ public:
 
 private:
     struct State;
+    void presentToViewer(AdSlot slot, const std::string& placementId, SecondaryShowListener listener);
+
     std::shared_ptr<SandboxContext> context_;
     std::shared_ptr<State> state_;  // callbacks hold it weakly
+    std::shared_ptr<SandboxScreen> screen_;
 };
 
 } // namespace adnet

@@ -1,6 +1,8 @@
 // The secondary sandbox: initialisation, loads and shows by placement.
 #include "SandboxHost.h"
 
+#include "adnet/SandboxScreen.h"
+
 namespace adnet::test {
 namespace {
 
@@ -128,6 +130,32 @@ TEST(SecondaryNetwork, MappedPlacementsUseTheirSlot) {
     host.frames(30);
     EXPECT_EQ(host.log, (Log{"0 trace ad secondary.rewarded load Rewarded_iOS", "1 init completed",
                              "30 load failed Rewarded_iOS NO_FILL No fill."}));
+}
+
+// Watched in a window, the viewer ends the show: closed after the countdown it
+// completed, before it skipped; the close arrives at the next drain.
+TEST(SecondaryNetwork, OnScreenTheViewerEndsTheShow) {
+    for (const int closeFrame : {300, 313}) {
+        SandboxHost host;
+        host.ads().screen().setInteractive(true);
+        initialize(host);
+        host.secondary().load(kRewarded, {});
+        host.frames(12);
+        host.log.clear();
+        host.secondary().show(kRewarded, showListener(host));
+        host.frame();
+        const auto up = host.ads().screen().fullScreen();
+        ASSERT_TRUE(up);
+        EXPECT_EQ(up->slot, AdSlot::SecondaryRewarded);
+        EXPECT_TRUE(up->pays);
+        host.frames(closeFrame - 13);
+        ASSERT_TRUE(host.ads().screen().fullScreen()) << "the ad waits for its viewer";
+        host.ads().screen().closeFullScreen();
+        host.frames(10);
+        EXPECT_EQ(host.log, (Log{"12 trace ad secondary.rewarded show", "13 started Rewarded_Android",
+                                 fmt::format("{} completed Rewarded_Android {}", closeFrame + 1,
+                                             closeFrame >= 312 ? "COMPLETED" : "SKIPPED")}));
+    }
 }
 
 } // namespace
