@@ -1,0 +1,76 @@
+#pragma once
+// Immediate-mode 2D drawing in window pixels, origin top-left, y down. Calls
+// between begin() and end() are batched; end() draws them in order with one
+// draw call per run of the same font. Shapes are rounded boxes drawn by signed
+// distance in the fragment shader, so their edges are smooth at any size.
+#include "render/Align.h"
+#include "render/Font.h"
+#include "render/GlObjects.h"
+#include "render/Rect.h"
+
+#include <glm/glm.hpp>
+
+#include <string_view>
+#include <vector>
+
+namespace render {
+
+class Painter2D {
+public:
+    explicit Painter2D(ShaderDialect dialect = ShaderDialect::Desktop);
+
+    void begin(glm::ivec2 framebufferPixels);
+    void rect(Rect rect, glm::vec4 colour, float cornerRadius = 0.0f);
+    // The band `thickness` wide just inside the rectangle's edge.
+    void rectOutline(Rect rect, glm::vec4 colour, float thickness, float cornerRadius = 0.0f);
+    void circle(glm::vec2 centre, float radius, glm::vec4 colour);
+    // The band between radius - thickness and radius.
+    void ring(glm::vec2 centre, float radius, float thickness, glm::vec4 colour);
+    void line(glm::vec2 a, glm::vec2 b, float thickness, glm::vec4 colour);
+    // `position` is the top-left, top-centre or top-right of the text by
+    // `align`. The font must live until end().
+    void text(const Font& font, std::string_view text, glm::vec2 position, float pixelHeight, glm::vec4 colour,
+              Align align = Align::Left);
+    // Centred both ways in `rect`, at `pixelHeight` or smaller if it would not fit.
+    void textInRect(const Font& font, std::string_view text, Rect rect, float pixelHeight, glm::vec4 colour);
+    // Draws everything since begin() with blending on and depth testing off.
+    void end();
+
+    // GL draw calls made by the last end().
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 local;  // pixels from the shape's centre, or atlas coordinates for a glyph
+        glm::vec4 shape;  // half width, half height, corner radius, outline thickness (0: filled)
+        glm::vec4 colour;
+        float kind;       // 0 shape, 1 glyph
+    };
+    // A run of quads drawn with one atlas bound (0: no font yet).
+    struct Batch {
+        GLuint atlas;
+        std::size_t firstQuad;
+        std::size_t quadCount;
+    };
+
+    void roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis, float radius, float thickness,
+                    glm::vec4 colour);
+    void quad(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomRight, const Vertex& bottomLeft,
+              GLuint atlas);
+    void growIndices(std::size_t quads);
+
+    ShaderProgram program_;
+    GLint framebufferUniform_;
+    VertexArray vertexArray_;
+    Buffer vertexBuffer_{GL_ARRAY_BUFFER};
+    Buffer indexBuffer_{GL_ELEMENT_ARRAY_BUFFER};
+    std::size_t indexedQuads_ = 0;  // quads the index buffer covers
+    glm::ivec2 framebuffer_{0};
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::vector<Font::GlyphQuad> glyphScratch_;
+    int drawCalls_ = 0;
+};
+
+} // namespace render

@@ -1,0 +1,217 @@
+#include "render/SceneRenderer.h"
+
+#include "render/ShaderSources.h"
+#include "render/ShapeMeshes.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstddef>
+
+namespace render {
+
+namespace {
+
+// Contact shadows are lifted off the ground (and polygon-offset) so they
+// never fight it for depth.
+constexpr float kShadowLift = 0.01f;
+// The shadow quad reaches this far past the half extents, room for its soft edge.
+constexpr float kShadowReach = 1.3f;
+
+} // namespace
+
+SceneRenderer::SceneRenderer(ShaderDialect dialect)
+    : sceneProgram_(makeProgram(ShaderId::Scene, dialect)),
+      groundProgram_(makeProgram(ShaderId::Ground, dialect)),
+      decalProgram_(makeProgram(ShaderId::Decal, dialect)),
+      sceneUniforms_(litUniforms(sceneProgram_)),
+      groundUniforms_(litUniforms(groundProgram_)),
+      decalUniforms_(litUniforms(decalProgram_)),
+      groundCentre_(groundProgram_.uniform("uCentre")),
+      groundHalfSize_(groundProgram_.uniform("uHalfSize")),
+      groundColourA_(groundProgram_.uniform("uColourA")),
+      groundColourB_(groundProgram_.uniform("uColourB")),
+      groundTile_(groundProgram_.uniform("uTile")) {
+    setUpShapes();
+
+    groundArray_.bind();
+    const std::array<glm::vec2, 4> corners{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
+    groundCorners_.upload(corners.data(), sizeof(corners), GL_STATIC_DRAW);
+    VertexArray::floatAttribute(0, 2, sizeof(glm::vec2), 0);
+
+    decalArray_.bind();
+    decalVertices_.bind();
+    constexpr std::size_t stride = sizeof(DecalVertex);
+    VertexArray::floatAttribute(0, 3, stride, offsetof(DecalVertex, position));
+    VertexArray::floatAttribute(1, 2, stride, offsetof(DecalVertex, local));
+    VertexArray::floatAttribute(2, 4, stride, offsetof(DecalVertex, colourA));
+    VertexArray::floatAttribute(3, 4, stride, offsetof(DecalVertex, colourB));
+    VertexArray::floatAttribute(4, 3, stride, offsetof(DecalVertex, normal));
+    VertexArray::floatAttribute(5, 2, stride, offsetof(DecalVertex, params));
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::setUpShapes() {
+    static_assert(sizeof(Instance) == 20 * sizeof(float), "instances are uploaded as packed floats");
+    for (int kind = 0; kind < kShapeCount; ++kind) {
+        ShapeBatch& batch = shapes_[static_cast<std::size_t>(kind)];
+        const MeshData mesh = buildShapeMesh(static_cast<Shape>(kind));
+        batch.indexCount = static_cast<GLsizei>(mesh.indices.size());
+        batch.vertexArray.bind();
+        batch.vertices.upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(MeshVertex), GL_STATIC_DRAW);
+        VertexArray::floatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+        VertexArray::floatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+        batch.indices.upload(mesh.indices.data(), mesh.indices.size() * sizeof(std::uint16_t), GL_STATIC_DRAW);
+        batch.instances.bind();
+        for (GLuint column = 0; column < 4; ++column) {
+            VertexArray::floatAttribute(2 + column, 4, sizeof(Instance), column * sizeof(glm::vec4), 1);
+        }
+        VertexArray::floatAttribute(6, 4, sizeof(Instance), offsetof(Instance, colour), 1);
+    }
+    glBindVertexArray(0);
+}
+
+SceneRenderer::LitUniforms SceneRenderer::litUniforms(const ShaderProgram& program) {
+    return {program.uniform("uViewProjection"), program.uniform("uSunDirection"), program.uniform("uSunColour"),
+            program.uniform("uAmbient"),        program.uniform("uFogColour"),    program.uniform("uFogRange"),
+            program.uniform("uCameraPosition")};
+}
+
+void SceneRenderer::useLit(const ShaderProgram& program, const LitUniforms& u) const {
+    program.use();
+    ShaderProgram::set(u.viewProjection, viewProjection_);
+    const glm::vec3 sun = lighting_.sunDirection;
+    ShaderProgram::set(u.sunDirection, glm::dot(sun, sun) > 0.0f ? glm::normalize(sun) : glm::vec3(0, 1, 0));
+    ShaderProgram::set(u.sunColour, lighting_.sunColour);
+    ShaderProgram::set(u.ambient, lighting_.ambient);
+    ShaderProgram::set(u.fogColour, lighting_.skyColour);
+    // A zero-length fog range would divide by zero in the shader.
+    ShaderProgram::set(u.fogRange, glm::vec2(lighting_.fogStart, glm::max(lighting_.fogEnd, lighting_.fogStart + 0.01f)));
+    ShaderProgram::set(u.cameraPosition, camera_.position);
+}
+
+void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting) {
+    camera_ = camera;
+    lighting_ = lighting;
+    const float aspect = viewportPixels.y > 0 ? static_cast<float>(viewportPixels.x) / static_cast<float>(viewportPixels.y) : 1.0f;
+    viewProjection_ = camera.viewProjection(aspect);
+    for (ShapeBatch& batch : shapes_) {
+        batch.opaque.clear();
+        batch.seeThrough.clear();
+    }
+    ground_.reset();
+    stripes_.clear();
+    shadows_.clear();
+
+    glViewport(0, 0, viewportPixels.x, viewportPixels.y);
+    glDepthMask(GL_TRUE);  // a masked depth buffer would not clear
+    glClearColor(lighting.skyColour.r, lighting.skyColour.g, lighting.skyColour.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::drawShape(Shape shape, const glm::mat4& model, glm::vec4 colour) {
+    ShapeBatch& batch = shapes_[static_cast<std::size_t>(shape)];
+    (colour.a < 1.0f ? batch.seeThrough : batch.opaque).push_back({model, colour});
+}
+
+void SceneRenderer::drawGround(glm::vec4 colourA, glm::vec4 colourB, float tileMetres) {
+    ground_ = Ground{colourA, colourB, tileMetres > 0.0f ? tileMetres : 1.0f};
+}
+
+void SceneRenderer::drawStripes(const glm::mat4& model, glm::vec4 a, glm::vec4 b, float stripes) {
+    const glm::vec3 normal = glm::normalize(glm::inverseTranspose(glm::mat3(model)) * glm::vec3(0, 1, 0));
+    const auto corner = [&](float x, float z) {
+        const glm::vec3 world(model * glm::vec4(x, 0.0f, z, 1.0f));
+        return DecalVertex{world, {x + 0.5f, z + 0.5f}, a, b, normal, {0.0f, stripes}};
+    };
+    const DecalVertex v00 = corner(-0.5f, -0.5f), v10 = corner(0.5f, -0.5f);
+    const DecalVertex v01 = corner(-0.5f, 0.5f), v11 = corner(0.5f, 0.5f);
+    stripes_.insert(stripes_.end(), {v00, v10, v11, v00, v11, v01});
+}
+
+void SceneRenderer::drawContactShadow(glm::vec3 centreOnGround, glm::vec2 halfExtents, float yawDegrees,
+                                      float darkness) {
+    const glm::quat yaw = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0));
+    const glm::vec3 centre = centreOnGround + glm::vec3(0.0f, kShadowLift, 0.0f);
+    const auto corner = [&](float sx, float sz) {
+        const glm::vec3 offset = yaw * glm::vec3(sx * halfExtents.x, 0.0f, sz * halfExtents.y);
+        return DecalVertex{centre + kShadowReach * offset, kShadowReach * glm::vec2(sx, sz), {}, {}, {0, 1, 0},
+                           {1.0f, glm::clamp(darkness, 0.0f, 1.0f)}};
+    };
+    const DecalVertex v00 = corner(-1, -1), v10 = corner(1, -1), v01 = corner(-1, 1), v11 = corner(1, 1);
+    shadows_.insert(shadows_.end(), {v00, v10, v11, v00, v11, v01});
+}
+
+void SceneRenderer::drawInstances(ShapeBatch& batch, const std::vector<Instance>& instances) {
+    if (instances.empty()) return;
+    batch.instances.upload(instances.data(), instances.size() * sizeof(Instance));
+    batch.vertexArray.bind();
+    glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
+    ++drawCalls_;
+}
+
+void SceneRenderer::drawGroundPlane() {
+    if (!ground_) return;
+    useLit(groundProgram_, groundUniforms_);
+    // The plane follows the camera out to the far plane; its pattern is
+    // computed from world positions, so moving it shows no seam.
+    ShaderProgram::set(groundCentre_, glm::vec2(camera_.position.x, camera_.position.z));
+    ShaderProgram::set(groundHalfSize_, camera_.farPlane);
+    ShaderProgram::set(groundColourA_, ground_->colourA);
+    ShaderProgram::set(groundColourB_, ground_->colourB);
+    ShaderProgram::set(groundTile_, ground_->tileMetres);
+    groundArray_.bind();
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    ++drawCalls_;
+}
+
+void SceneRenderer::drawDecals() {
+    if (stripes_.empty() && shadows_.empty()) return;
+    // Stripes first, so that shadows darken the stripes under them too.
+    decalUpload_.assign(stripes_.begin(), stripes_.end());
+    decalUpload_.insert(decalUpload_.end(), shadows_.begin(), shadows_.end());
+    useLit(decalProgram_, decalUniforms_);
+    decalArray_.bind();
+    decalVertices_.upload(decalUpload_.data(), decalUpload_.size() * sizeof(DecalVertex));
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -2.0f);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(decalUpload_.size()));
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    ++drawCalls_;
+}
+
+void SceneRenderer::end() {
+    drawCalls_ = 0;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Mesh triangles wind so that (b - a) x (c - a) points outward; the
+    // left-handed world reaches the screen unmirrored, where that is clockwise.
+    glFrontFace(GL_CW);
+
+    useLit(sceneProgram_, sceneUniforms_);
+    for (ShapeBatch& batch : shapes_) drawInstances(batch, batch.opaque);
+
+    glDisable(GL_CULL_FACE);
+    drawGroundPlane();
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawDecals();
+
+    glEnable(GL_CULL_FACE);
+    useLit(sceneProgram_, sceneUniforms_);
+    for (ShapeBatch& batch : shapes_) drawInstances(batch, batch.seeThrough);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CCW);
+    glBindVertexArray(0);
+}
+
+} // namespace render

@@ -1,0 +1,106 @@
+#pragma once
+// Lit, batched 3D drawing. Between begin() and end() the caller lists what is
+// in view; end() draws it all: opaque shapes instanced (one draw call per
+// shape kind), the ground, stripes and contact shadows blended over it, then
+// see-through shapes. Needs a current GL context for its whole life.
+#include "render/Camera.h"
+#include "render/GlObjects.h"
+#include "render/Lighting.h"
+#include "render/Shape.h"
+
+#include <glm/glm.hpp>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace render {
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(ShaderDialect dialect = ShaderDialect::Desktop);
+
+    // Sets the viewport and clears colour (to the sky) and depth.
+    void begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting);
+    // A colour alpha below 1 makes the shape see-through (drawn after the
+    // opaque world, unsorted). Models must not mirror (no negative scale).
+    void drawShape(Shape shape, const glm::mat4& model, glm::vec4 colour);
+    // An endless plane at y = 0 in a checker of `tileMetres` squares that
+    // fades into the fog. The last call in a frame wins.
+    void drawGround(glm::vec4 colourA, glm::vec4 colourB, float tileMetres);
+    // The unit square of the XZ plane (y = 0) under `model`, cut along its
+    // local X into `stripes` bands alternating a, b, a, ... Colour alpha blends.
+    void drawStripes(const glm::mat4& model, glm::vec4 a, glm::vec4 b, float stripes);
+    // A soft dark blob just above the ground under a vehicle or object:
+    // `halfExtents` along its local X and Z, turned by `yawDegrees` about +Y
+    // (positive turns +Z towards +X); `darkness` 0..1 is the blob's opacity.
+    void drawContactShadow(glm::vec3 centreOnGround, glm::vec2 halfExtents, float yawDegrees, float darkness);
+    void end();
+
+    // GL draw calls made by the last end().
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    struct Instance {
+        glm::mat4 model;
+        glm::vec4 colour;
+    };
+    struct ShapeBatch {
+        VertexArray vertexArray;
+        Buffer vertices{GL_ARRAY_BUFFER};
+        Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+        Buffer instances{GL_ARRAY_BUFFER};
+        GLsizei indexCount = 0;
+        std::vector<Instance> opaque;
+        std::vector<Instance> seeThrough;
+    };
+    struct DecalVertex {
+        glm::vec3 position;
+        glm::vec2 local;
+        glm::vec4 colourA;
+        glm::vec4 colourB;
+        glm::vec3 normal;
+        glm::vec2 params;  // kind (0 stripes, 1 shadow), stripe count or darkness
+    };
+    struct Ground {
+        glm::vec4 colourA;
+        glm::vec4 colourB;
+        float tileMetres;
+    };
+    // Uniform locations every lit program has.
+    struct LitUniforms {
+        GLint viewProjection, sunDirection, sunColour, ambient, fogColour, fogRange, cameraPosition;
+    };
+
+    static LitUniforms litUniforms(const ShaderProgram& program);
+    void useLit(const ShaderProgram& program, const LitUniforms& uniforms) const;
+    void setUpShapes();
+    void drawInstances(ShapeBatch& batch, const std::vector<Instance>& instances);
+    void drawGroundPlane();
+    void drawDecals();
+
+    ShaderProgram sceneProgram_;
+    ShaderProgram groundProgram_;
+    ShaderProgram decalProgram_;
+    LitUniforms sceneUniforms_;
+    LitUniforms groundUniforms_;
+    LitUniforms decalUniforms_;
+    GLint groundCentre_, groundHalfSize_, groundColourA_, groundColourB_, groundTile_;
+
+    std::array<ShapeBatch, kShapeCount> shapes_;
+    VertexArray groundArray_;
+    Buffer groundCorners_{GL_ARRAY_BUFFER};
+    VertexArray decalArray_;
+    Buffer decalVertices_{GL_ARRAY_BUFFER};
+
+    Camera camera_;
+    glm::mat4 viewProjection_{1.0f};
+    Lighting lighting_;
+    std::optional<Ground> ground_;
+    std::vector<DecalVertex> stripes_;
+    std::vector<DecalVertex> shadows_;
+    std::vector<DecalVertex> decalUpload_;
+    int drawCalls_ = 0;
+};
+
+} // namespace render

@@ -1,0 +1,240 @@
+#include "render/ShaderSources.h"
+
+#include <stdexcept>
+
+namespace render {
+
+namespace {
+
+// Sun, sky-tinted ambient and distance fog, shared by everything lit in 3D.
+constexpr const char* kLighting = R"(
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform vec3 uAmbient;
+uniform vec3 uFogColour;
+uniform vec2 uFogRange;
+uniform highp vec3 uCameraPosition;
+
+vec3 shade(vec3 albedo, vec3 normal) {
+    float sun = max(dot(normal, uSunDirection), 0.0);
+    // Tops take a little more of the sky than undersides, so faces turned
+    // away from the sun still read apart.
+    float sky = 0.8 + 0.2 * normal.y;
+    return albedo * (uAmbient * sky + uSunColour * sun);
+}
+
+float fogAmount(highp vec3 world) {
+    highp float d = distance(world, uCameraPosition);
+    return clamp((d - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+}
+)";
+
+constexpr const char* kSceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in vec4 aColour;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColour;
+
+void main() {
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    // The cofactor matrix is the inverse transpose times the determinant: it
+    // keeps normals upright under non-uniform scale without an inverse.
+    mat3 m = mat3(aModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
+    vWorld = world.xyz;
+    vColour = aColour;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kSceneFragment = R"(
+in highp vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColour;
+out vec4 fragColour;
+
+void main() {
+    vec3 lit = shade(vColour.rgb, normalize(vNormal));
+    fragColour = vec4(mix(lit, uFogColour, fogAmount(vWorld)), vColour.a);
+}
+)";
+
+constexpr const char* kGroundVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewProjection;
+uniform vec2 uCentre;
+uniform float uHalfSize;
+out vec3 vWorld;
+
+void main() {
+    vec2 xz = uCentre + aCorner * uHalfSize;
+    vWorld = vec3(xz.x, 0.0, xz.y);
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+constexpr const char* kGroundFragment = R"(
+in highp vec3 vWorld;
+uniform vec4 uColourA;
+uniform vec4 uColourB;
+uniform highp float uTile;
+out vec4 fragColour;
+
+void main() {
+    // A checker averaged over each pixel's footprint: far tiles melt into the
+    // mean colour instead of shimmering.
+    highp vec2 p = vWorld.xz / uTile;
+    highp vec2 w = fwidth(p) + 0.001;
+    highp vec2 i = 2.0 * (abs(fract((p - 0.5 * w) * 0.5) - 0.5) - abs(fract((p + 0.5 * w) * 0.5) - 0.5)) / w;
+    float checker = 0.5 - 0.5 * i.x * i.y;
+    vec3 albedo = mix(uColourA.rgb, uColourB.rgb, checker);
+    vec3 lit = shade(albedo, vec3(0.0, 1.0, 0.0));
+    fragColour = vec4(mix(lit, uFogColour, fogAmount(vWorld)), 1.0);
+}
+)";
+
+// Flat quads laid on the ground: stripes (kind 0) and contact shadows (kind 1).
+constexpr const char* kDecalVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec4 aColourA;
+layout(location = 3) in vec4 aColourB;
+layout(location = 4) in vec3 aNormal;
+layout(location = 5) in vec2 aParams;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vLocal;
+out vec4 vColourA;
+out vec4 vColourB;
+out vec3 vNormal;
+out vec2 vParams;
+
+void main() {
+    vWorld = aPosition;
+    vLocal = aLocal;
+    vColourA = aColourA;
+    vColourB = aColourB;
+    vNormal = aNormal;
+    vParams = aParams;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kDecalFragment = R"(
+in highp vec3 vWorld;
+in highp vec2 vLocal;
+in vec4 vColourA;
+in vec4 vColourB;
+in vec3 vNormal;
+in vec2 vParams;
+out vec4 fragColour;
+
+// Integral of a square wave that is 1 on the second half of each period.
+highp float oddHalves(highp float s) {
+    return floor(s) * 0.5 + max(fract(s) - 0.5, 0.0);
+}
+
+void main() {
+    float fog = fogAmount(vWorld);
+    if (vParams.x < 0.5) {
+        // Band k of vParams.y across local x in [0, 1]: even bands A, odd bands B,
+        // box-filtered over the pixel so thin far stripes do not flicker.
+        highp float s = vLocal.x * vParams.y * 0.5;
+        highp float w = max(fwidth(s), 0.0001);
+        float b = clamp((oddHalves(s + 0.5 * w) - oddHalves(s - 0.5 * w)) / w, 0.0, 1.0);
+        vec4 albedo = mix(vColourA, vColourB, b);
+        vec3 lit = shade(albedo.rgb, normalize(vNormal));
+        fragColour = vec4(mix(lit, uFogColour, fog), albedo.a);
+    } else {
+        // A rounded-rectangle blob in units of the half extents: full darkness
+        // well inside the footprint, nothing a little past its edge.
+        highp vec2 q = abs(vLocal);
+        highp vec2 q2 = q * q;
+        float r = sqrt(sqrt(q2.x * q2.x + q2.y * q2.y));
+        float alpha = vParams.y * (1.0 - smoothstep(0.55, 1.3, r)) * (1.0 - fog);
+        fragColour = vec4(0.0, 0.0, 0.0, alpha);
+    }
+}
+)";
+
+// Window pixels, top-left origin. Shapes (kind 0) are rounded boxes drawn by
+// signed distance; glyphs (kind 1) sample the font atlas's coverage.
+constexpr const char* kPainterVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aLocal;
+layout(location = 2) in vec4 aShape;
+layout(location = 3) in vec4 aColour;
+layout(location = 4) in float aKind;
+uniform vec2 uFramebuffer;
+out vec2 vLocal;
+out vec4 vShape;
+out vec4 vColour;
+out float vKind;
+
+void main() {
+    vLocal = aLocal;
+    vShape = aShape;
+    vColour = aColour;
+    vKind = aKind;
+    vec2 ndc = aPosition / uFramebuffer * 2.0 - 1.0;
+    gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPainterFragment = R"(
+in highp vec2 vLocal;
+in highp vec4 vShape;
+in vec4 vColour;
+in float vKind;
+uniform sampler2D uAtlas;
+out vec4 fragColour;
+
+// Distance to a box of half size b with corners rounded by r (negative inside).
+highp float roundedBox(highp vec2 p, highp vec2 b, highp float r) {
+    highp vec2 q = abs(p) - b + r;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+}
+
+void main() {
+    float coverage;
+    if (vKind > 0.5) {
+        coverage = texture(uAtlas, vLocal).r;
+    } else {
+        highp float d = roundedBox(vLocal, vShape.xy, vShape.z);
+        // An outline keeps the band of width vShape.w just inside the edge.
+        if (vShape.w > 0.0) d = abs(d + 0.5 * vShape.w) - 0.5 * vShape.w;
+        coverage = clamp(0.5 - d, 0.0, 1.0);
+    }
+    fragColour = vec4(vColour.rgb, vColour.a * coverage);
+}
+)";
+
+std::string lit(const char* body) { return std::string(kLighting) + body; }
+
+} // namespace
+
+ShaderSource shaderSource(ShaderId id) {
+    switch (id) {
+    case ShaderId::Scene: return {"scene", kSceneVertex, lit(kSceneFragment)};
+    case ShaderId::Ground: return {"ground", kGroundVertex, lit(kGroundFragment)};
+    case ShaderId::Decal: return {"decal", kDecalVertex, lit(kDecalFragment)};
+    case ShaderId::Painter: return {"painter", kPainterVertex, kPainterFragment};
+    }
+    return {"unknown", {}, {}};
+}
+
+ShaderProgram makeProgram(ShaderId id, ShaderDialect dialect) {
+    const ShaderSource source = shaderSource(id);
+    try {
+        return ShaderProgram(source.vertex, source.fragment, dialect);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("the ") + source.name + " program: " + error.what());
+    }
+}
+
+} // namespace render

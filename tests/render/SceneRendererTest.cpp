@@ -1,0 +1,184 @@
+// What the 3D renderer puts on screen, read back from a 256 x 256 frame.
+#include "GlTestContext.h"
+
+#include "render/SceneRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace render {
+namespace {
+
+using test::brightness;
+using test::near;
+using test::toBytes;
+
+// At 10 m with a 60 degree view, 256 pixels span 2 * 10 * tan(30 deg) metres.
+constexpr float kPixelsPerMetreAt10 = 128.0f / 5.7735f;
+
+Camera lookingDownFrom10m() {
+    Camera camera;
+    camera.position = {0, 10, 0};
+    camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+    return camera;
+}
+
+// Where a point of the ground lands for lookingDownFrom10m(): +X right, +Z up.
+glm::ivec2 pixelBelow(float x, float z) {
+    return {int(128.0f + x * kPixelsPerMetreAt10), int(128.0f - z * kPixelsPerMetreAt10)};
+}
+
+bool isRed(glm::u8vec4 p) { return p.r > p.g + 40 && p.r > p.b + 40; }
+bool isBlue(glm::u8vec4 p) { return p.b > p.r + 40 && p.b > p.g + 40; }
+
+glm::mat4 at(glm::vec3 position, glm::vec3 scale = glm::vec3(1.0f)) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), position), scale);
+}
+
+class SceneRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_GL(gl_);
+        scene_.emplace();
+        // No fog unless a test asks for it.
+        lighting_.skyColour = {0.2f, 0.4f, 0.8f};
+        lighting_.ambient = glm::vec3(0.3f);
+        lighting_.sunColour = glm::vec3(0.6f);
+        lighting_.fogStart = 1000.0f;
+        lighting_.fogEnd = 2000.0f;
+    }
+
+    PngImage frame(const Camera& camera, const std::function<void(SceneRenderer&)>& draw) {
+        scene_->begin(camera, gl_.size(), lighting_);
+        draw(*scene_);
+        scene_->end();
+        return gl_.grab();
+    }
+
+    glm::u8vec4 sky() const { return toBytes(lighting_.skyColour); }
+
+    test::GlTestContext gl_;
+    std::optional<SceneRenderer> scene_;
+    Lighting lighting_;
+};
+
+TEST_F(SceneRendererTest, BoxAheadFillsTheMiddleAndSkyTheCorners) {
+    const PngImage image = frame(Camera{}, [](SceneRenderer& s) {
+        s.drawShape(Shape::Box, at({0, 0, 5}), {1, 0, 0, 1});
+    });
+    EXPECT_TRUE(isRed(image.at(128, 128))) << ::testing::PrintToString(image.at(128, 128));
+    for (const glm::ivec2 corner : {glm::ivec2(0, 0), glm::ivec2(255, 0), glm::ivec2(0, 255), glm::ivec2(255, 255)}) {
+        EXPECT_TRUE(near(image.at(corner.x, corner.y), sky(), 2)) << corner.x << "," << corner.y;
+    }
+    // Its near face, 1 m wide at 4.5 m, spans 128 / (4.5 tan 30 deg) = 49 pixels.
+    int redInRow = 0;
+    for (int x = 0; x < image.width; ++x) redInRow += isRed(image.at(x, 128)) ? 1 : 0;
+    EXPECT_NEAR(redInRow, 49, 2);
+}
+
+TEST_F(SceneRendererTest, EveryShapeShowsItsSunlitSideToASunBehindTheCamera) {
+    // With the front faces culled instead of the back ones, the far inner
+    // faces would show, and they face the other way.
+    for (const Shape shape : {Shape::Box, Shape::Cylinder, Shape::Sphere}) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        const auto draw = [shape](SceneRenderer& s) { s.drawShape(shape, at({0, 0, 5}), {1, 1, 1, 1}); };
+        lighting_.sunDirection = {0, 0, -1};
+        const int sunBehindCamera = brightness(frame(Camera{}, draw).at(128, 128));
+        lighting_.sunDirection = {0, 0, 1};
+        const int sunBehindShape = brightness(frame(Camera{}, draw).at(128, 128));
+        EXPECT_GT(sunBehindCamera, sunBehindShape + 300);
+        EXPECT_GT(sunBehindShape, 100) << "ambient light should still show the shape";
+    }
+}
+
+TEST_F(SceneRendererTest, ContactShadowDarkensTheGroundUnderItAlongItsLength) {
+    lighting_.sunDirection = {0, 1, 0};
+    const glm::vec4 grey(0.6f, 0.6f, 0.6f, 1.0f);
+    const PngImage bare = frame(lookingDownFrom10m(), [&](SceneRenderer& s) { s.drawGround(grey, grey, 2.0f); });
+
+    struct Case {
+        float yawDegrees;
+        glm::vec2 groundXz;
+        bool darkened;
+    };
+    const Case cases[] = {
+        {0, {0, 0}, true},    {0, {0, 1.5f}, true},  {0, {1.5f, 0}, false},  // 2 m long along Z
+        {90, {1.5f, 0}, true}, {90, {0, 1.5f}, false},                        // turned to lie along X
+        {0, {4, 4}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "yaw " << c.yawDegrees << " at " << c.groundXz.x << "," << c.groundXz.y);
+        const PngImage shadowed = frame(lookingDownFrom10m(), [&](SceneRenderer& s) {
+            s.drawGround(grey, grey, 2.0f);
+            s.drawContactShadow({0, 0, 0}, {1, 2}, c.yawDegrees, 0.8f);
+        });
+        const glm::ivec2 p = pixelBelow(c.groundXz.x, c.groundXz.y);
+        const int before = brightness(bare.at(p.x, p.y));
+        const int after = brightness(shadowed.at(p.x, p.y));
+        if (c.darkened) EXPECT_LT(after, before * 2 / 3);
+        else EXPECT_NEAR(after, before, 3);
+    }
+}
+
+TEST_F(SceneRendererTest, GroundIsACheckerThatFadesIntoTheSky) {
+    lighting_.sunDirection = {0, 1, 0};
+    const glm::vec4 light(0.9f, 0.9f, 0.9f, 1.0f), dark(0.2f, 0.2f, 0.2f, 1.0f);
+    const PngImage below = frame(lookingDownFrom10m(), [&](SceneRenderer& s) { s.drawGround(light, dark, 2.0f); });
+    const auto tile = [&](float x, float z) { const glm::ivec2 p = pixelBelow(x, z); return below.at(p.x, p.y); };
+    EXPECT_GT(std::abs(brightness(tile(1, 1)) - brightness(tile(3, 1))), 200);  // neighbours differ
+    EXPECT_TRUE(near(tile(1, 1), tile(3, 3), 2));                               // diagonals match
+    EXPECT_TRUE(near(tile(1, 1), tile(-1, -1), 2));
+
+    // From 2 m up looking level, the row just under the horizon is ground
+    // some 200 m away, the bottom row ground 3.5 m away.
+    lighting_.fogStart = 10.0f;
+    lighting_.fogEnd = 60.0f;
+    Camera level;
+    level.position = {0, 2, 0};
+    const PngImage ahead = frame(level, [&](SceneRenderer& s) { s.drawGround(light, light, 2.0f); });
+    EXPECT_TRUE(near(ahead.at(128, 130), sky(), 3)) << ::testing::PrintToString(ahead.at(128, 130));
+    EXPECT_TRUE(near(ahead.at(128, 250), toBytes(glm::vec3(0.9f * 0.9f)), 3));
+    EXPECT_TRUE(near(ahead.at(128, 100), sky(), 0)) << "above the horizon is sky";
+}
+
+TEST_F(SceneRendererTest, StripesAlternateAlongLocalXOverTheGround) {
+    lighting_.sunDirection = {0, 1, 0};
+    const PngImage image = frame(lookingDownFrom10m(), [&](SceneRenderer& s) {
+        s.drawGround({0.1f, 0.6f, 0.1f, 1}, {0.1f, 0.6f, 0.1f, 1}, 2.0f);
+        s.drawStripes(at({0, 0, 0}, {8, 1, 8}), {1, 0, 0, 1}, {0, 0, 1, 1}, 4.0f);
+    });
+    const auto sample = [&](float x) { const glm::ivec2 p = pixelBelow(x, 0.5f); return image.at(p.x, p.y); };
+    EXPECT_TRUE(isRed(sample(-3))) << ::testing::PrintToString(sample(-3));
+    EXPECT_TRUE(isBlue(sample(-1))) << ::testing::PrintToString(sample(-1));
+    EXPECT_TRUE(isRed(sample(1)));
+    EXPECT_TRUE(isBlue(sample(3)));
+    const glm::u8vec4 outside = sample(5);
+    EXPECT_TRUE(outside.g > outside.r + 40 && outside.g > outside.b + 40) << "ground beyond the stripes";
+}
+
+TEST_F(SceneRendererTest, SeeThroughShapesBlendOverWhatIsBehindThem) {
+    const PngImage image = frame(Camera{}, [](SceneRenderer& s) {
+        s.drawShape(Shape::Box, at({0, 0, 3}), {0, 0, 1, 0.5f});
+        s.drawShape(Shape::Box, at({0, 0, 6}, glm::vec3(3)), {1, 0, 0, 1});
+    });
+    const glm::u8vec4 middle = image.at(128, 128);
+    EXPECT_GT(middle.r, 30);
+    EXPECT_GT(middle.b, 30);
+}
+
+TEST_F(SceneRendererTest, DrawsEachShapeKindInOneCall) {
+    frame(lookingDownFrom10m(), [](SceneRenderer& s) {
+        for (int i = 0; i < 300; ++i) s.drawShape(Shape::Box, at({i % 20, 0.5f, i / 20}), {1, 1, 1, 1});
+        for (int i = 0; i < 5; ++i) s.drawShape(Shape::Sphere, at({-float(i), 0.5f, 0}), {1, 0, 0, 1});
+        s.drawGround({1, 1, 1, 1}, {0, 0, 0, 1}, 1.0f);
+        s.drawContactShadow({0, 0, 0}, {1, 1}, 0, 0.5f);
+        s.drawStripes(at({0, 0, 0}), {1, 1, 1, 1}, {0, 0, 0, 1}, 3);
+    });
+    EXPECT_EQ(scene_->drawCalls(), 4);  // boxes, spheres, ground, stripes and shadows together
+}
+
+} // namespace
+} // namespace render
