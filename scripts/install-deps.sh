@@ -7,6 +7,11 @@ packages=(
   libbullet-dev libsqlite3-dev libfmt-dev nlohmann-json3-dev libglm-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
+  # The window: SDL2, OpenGL through GLVND with Mesa's software renderer where
+  # there is no GPU, stb for the font and PNG files, the DejaVu font.
+  libsdl2-dev libstb-dev fonts-dejavu-core
+  libgl-dev libopengl-dev libegl-dev libgles-dev libgl1-mesa-dri
+  xvfb xauth # the window's tests run on a virtual X display
 )
 
 missing=()

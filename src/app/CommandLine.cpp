@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -8,17 +9,23 @@ namespace app {
 
 const char* const kUsage =
     "usage: drive [--headless] [--autoplay [--levels A-B] [--vehicle K]] [--scenario FILE [--trace]]\n"
-    "             [--data-dir DIR] [--assets DIR]\n"
+    "             [--data-dir DIR] [--assets DIR] [--window WxH] [--fullscreen]\n"
+    "             [--screenshot-at SECONDS FILE.png]...\n"
+    "  (no option)       play the game in a window; with no display, the headless autoplay\n"
     "  --headless        run without a window\n"
     "  --autoplay        play the game from start-up: menu, vehicle, each level by the autopilot,\n"
     "                    the ads the game shows; a line per level and a summary\n"
     "  --levels A-B      the levels the autoplay plays (default 1-30)\n"
     "  --vehicle K       the vehicle (1-5) the autoplay drives (default: the newest unlocked)\n"
-    "  --scenario FILE   run a scenario script (implies --headless)\n"
+    "  --scenario FILE   run a scenario script (in the window unless --headless)\n"
     "  --trace           with --scenario: also print engine trace events\n"
     "  --data-dir DIR    keep progress in DIR (default: the user's data folder;\n"
     "                    a scenario without it uses a fresh temporary folder)\n"
-    "  --assets DIR      read levels and vehicles from DIR\n";
+    "  --assets DIR      read levels and vehicles from DIR\n"
+    "  --window WxH      the window's size in pixels (default 1280x720)\n"
+    "  --fullscreen      fill the screen\n"
+    "  --screenshot-at SECONDS FILE.png\n"
+    "                    write what is on screen once the game has run SECONDS (repeatable)\n";
 
 namespace {
 std::optional<int> wholeNumber(const std::string& text) {
@@ -26,6 +33,12 @@ std::optional<int> wholeNumber(const std::string& text) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
     if (ec != std::errc{} || p != text.data() + text.size()) return std::nullopt;
     return n;
+}
+std::optional<double> decimalNumber(const std::string& text) {
+    double d = 0.0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
+    if (ec != std::errc{} || p != text.data() + text.size() || !std::isfinite(d)) return std::nullopt;
+    return d;
 }
 } // namespace
 
@@ -39,7 +52,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         const std::string_view arg = argv[i];
         if (arg == "--headless") cl.headless = true;
         else if (arg == "--trace") cl.trace = true;
-        else if (arg == "--scenario") cl.scenario = value(i, arg), cl.headless = true;
+        else if (arg == "--scenario") cl.scenario = value(i, arg);
         else if (arg == "--data-dir") cl.dataFolder = value(i, arg);
         else if (arg == "--assets") cl.assetFolder = value(i, arg);
         else if (arg == "--autoplay") cl.autoplay = true, cl.headless = true;
@@ -57,9 +70,30 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
             const auto k = wholeNumber(text);
             if (!k || *k < 1 || *k > 5) throw std::invalid_argument("--vehicle needs a number from 1 to 5, got " + text);
             cl.vehicle = *k;
+        } else if (arg == "--window") {
+            const std::string text = value(i, arg);
+            const auto x = text.find('x');
+            const auto w = x == std::string::npos ? std::nullopt : wholeNumber(text.substr(0, x));
+            const auto h = x == std::string::npos ? std::nullopt : wholeNumber(text.substr(x + 1));
+            if (!w || !h || *w < 320 || *h < 200 || *w > 16384 || *h > 16384)
+                throw std::invalid_argument("--window needs WxH from 320x200 to 16384x16384, got " + text);
+            cl.windowWidth = *w;
+            cl.windowHeight = *h;
+        } else if (arg == "--fullscreen") cl.fullscreen = true;
+        else if (arg == "--screenshot-at") {
+            const std::string text = value(i, arg);
+            const auto seconds = decimalNumber(text);
+            if (!seconds || *seconds < 0.0 || *seconds > 86400.0)
+                throw std::invalid_argument("--screenshot-at needs SECONDS from 0 to 86400, got " + text);
+            const std::filesystem::path file = value(i, arg);
+            if (file.extension() != ".png")
+                throw std::invalid_argument("--screenshot-at writes a .png file, got " + file.string());
+            cl.screenshots.push_back({*seconds, file});
         } else if (arg == "--help" || arg == "-h") cl.help = true;
         else throw std::invalid_argument("unknown option " + std::string(arg));
     }
+    if (cl.headless && (cl.fullscreen || !cl.screenshots.empty()))
+        throw std::invalid_argument("--fullscreen and --screenshot-at need the window, not --headless");
     if (cl.trace && !cl.scenario) throw std::invalid_argument("--trace needs --scenario");
     if (cl.autoplay && cl.scenario) throw std::invalid_argument("--autoplay and --scenario are two different runs");
     if ((cl.vehicle || cl.firstLevel != 1 || cl.lastLevel != 30) && !cl.autoplay)

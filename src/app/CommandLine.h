@@ -3,8 +3,15 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace app {
+
+// `--screenshot-at SECONDS FILE.png`: what is on screen once the game has run that long.
+struct ScreenshotRequest {
+    double seconds = 0.0;
+    std::filesystem::path file;
+};
 
 struct CommandLine {
     bool headless = false;
@@ -17,6 +24,11 @@ struct CommandLine {
     int lastLevel = 30;
     std::optional<int> vehicle;
     bool help = false;
+    // The window.
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    std::vector<ScreenshotRequest> screenshots;
 };
 
 // Throws std::invalid_argument with a message naming the option.

@@ -103,4 +103,14 @@ void GameSession::start(std::optional<int> buildIndex) {
     rt.boot(buildIndex.value_or(scenes::kLoading));
 }
 
+adnet::SandboxAdNetworks& GameSession::adNetworks() {
+    auto* networks = runtime_->system<adnet::SandboxAdNetworks>();
+    if (!networks) throw std::logic_error("the session has no ad networks");
+    return *networks;
+}
+
+void GameSession::setAppInBackground(bool background) {
+    adNetworks().primary().notifyAppState(background ? adnet::AppState::Background : adnet::AppState::Foreground);
+}
+
 } // namespace app

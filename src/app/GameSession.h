@@ -6,8 +6,13 @@
 #include "scenes/GameContent.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+
+namespace adnet {
+class SandboxAdNetworks;
+}
 
 namespace app {
 
@@ -27,10 +32,21 @@ public:
     const scenes::GameContent& content() const { return *content_; }
     void start(std::optional<int> buildIndex) override;
     void addCommands(scenario::CommandTable& table) override;
+    void afterFrame() override {
+        if (frameObserver_) frameObserver_();
+    }
+
+    // What a scripted run calls after each frame (the window draws it).
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
+    adnet::SandboxAdNetworks& adNetworks();
+    // The application going to the background (true) or coming back, as the
+    // phone reports it: the networks hear it (app-open ads).
+    void setAppInBackground(bool background);
 
 private:
     std::shared_ptr<const scenes::GameContent> content_;
     std::unique_ptr<engine::Runtime> runtime_;
+    std::function<void()> frameObserver_;
 };
 
 } // namespace app

@@ -1,10 +1,16 @@
-// drive: a driving game for phones, here with its headless front ends.
+// drive: a driving game for phones, here in a window and with its headless
+// front ends.
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "levels/LevelFile.h"
+#include "scenario/RunContext.h"
 #include "scenario/Runner.h"
+#ifdef DRIVE_WITH_WINDOW
+#include "app/WindowGame.h"
+#include "platform/SdlSubsystems.h"
+#endif
 
 #include <cmath>
 #include <cstdio>
@@ -18,7 +24,24 @@ std::filesystem::path assetFolder(const app::CommandLine& cl) {
     return cl.assetFolder.value_or(std::filesystem::path(DRIVE_ASSET_DIR));
 }
 
-int runScenarioFile(const app::CommandLine& cl) {
+#ifdef DRIVE_WITH_WINDOW
+platform::WindowOptions windowOptions(const app::CommandLine& cl) {
+    platform::WindowOptions w;
+    w.size = {cl.windowWidth, cl.windowHeight};
+    w.fullscreen = cl.fullscreen;
+    return w;
+}
+
+#endif
+
+void showErrors(app::GameSession& session) {
+    // The game's own errors still show; its ordinary log would drown the run's own lines.
+    session.runtime().log().addSink([](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Error) std::cerr << "drive: " << text << "\n";
+    });
+}
+
+int runScenarioFile(const app::CommandLine& cl, bool window) {
     std::optional<app::TemporaryFolder> temporary;
     std::filesystem::path data;
     if (cl.dataFolder) data = *cl.dataFolder;
@@ -26,16 +49,41 @@ int runScenarioFile(const app::CommandLine& cl) {
     app::GameSession session({assetFolder(cl), data, engine::Platform::Android});
     scenario::RunOptions options;
     options.trace = cl.trace;
-    return scenario::runScenario(*cl.scenario, session, options, std::cout, std::cerr);
+    if (!window) {
+        const int status = scenario::runScenario(*cl.scenario, session, options, std::cout, std::cerr);
+        if (cl.screenshots.empty()) return status;
+        std::cerr << "drive: no screenshots without a window\n";
+        return status == 0 ? 4 : status;
+    }
+#ifdef DRIVE_WITH_WINDOW
+    app::WindowGame game(session, windowOptions(cl), {DRIVE_FONT_FILE, cl.screenshots, false});
+    session.setFrameObserver([&game] {
+        if (!game.drawScriptedFrame()) throw scenario::CommandFailure(3, "the window was closed");
+    });
+    const int status = scenario::runScenario(*cl.scenario, session, options, std::cout, std::cerr);
+    for (const app::ScreenshotRequest& shot : game.pendingScreenshots())
+        std::cerr << "drive: the run ended before " << shot.seconds << " s; " << shot.file.string() << " not written\n";
+    return status == 0 && !game.pendingScreenshots().empty() ? 4 : status;
+#else
+    return 3;
+#endif
 }
+
+#ifdef DRIVE_WITH_WINDOW
+int runWindow(const app::CommandLine& cl) {
+    const std::filesystem::path data = cl.dataFolder.value_or(app::defaultDataFolder());
+    app::GameSession session({assetFolder(cl), data, engine::Platform::Android});
+    showErrors(session);
+    app::WindowGame game(session, windowOptions(cl), {DRIVE_FONT_FILE, cl.screenshots, true});
+    session.start(std::nullopt);
+    return game.play();
+}
+#endif
 
 int runAutoplay(const app::CommandLine& cl) {
     const std::filesystem::path data = cl.dataFolder.value_or(app::defaultDataFolder());
     app::GameSession session({assetFolder(cl), data, engine::Platform::Android});
-    // The game's own errors still show; its ordinary log would drown the progress lines.
-    session.runtime().log().addSink([](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Error) std::cerr << "drive: " << text << "\n";
-    });
+    showErrors(session);
     std::cout << "autoplay: progress kept in " << (data / "prefs.db").string() << "\n";
     app::AutoplayOptions options;
     options.firstLevel = cl.firstLevel;
@@ -59,9 +107,25 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        if (cl.scenario) return runScenarioFile(cl);
-        if (!cl.headless) std::cout << "drive: this build has no window front end; playing the headless autoplay\n";
-        return runAutoplay(cl);
+        std::optional<std::string> noDisplay;
+#ifdef DRIVE_WITH_WINDOW
+        if (!cl.headless) noDisplay = platform::videoUnavailableReason();
+#else
+        noDisplay = "this build has no window front end";
+#endif
+        if (cl.scenario) {
+            if (noDisplay && !cl.headless)
+                std::cerr << "drive: no display (" << *noDisplay << "); running the scenario headless\n";
+            return runScenarioFile(cl, !cl.headless && !noDisplay);
+        }
+        if (cl.headless) return runAutoplay(cl);
+        if (noDisplay) {
+            std::cout << "drive: no display (" << *noDisplay << "); playing the headless autoplay\n";
+            return runAutoplay(cl);
+        }
+#ifdef DRIVE_WITH_WINDOW
+        return runWindow(cl);
+#endif
     } catch (const levels::LevelFileError& e) {
         std::cerr << "drive: bad game content: " << e.what() << "\n";
         return 3;

@@ -111,6 +111,15 @@ public:
     // Every live component of the described class `typeName` (for tools).
     std::vector<Component*> findAllOfType(std::string_view typeName) const;
     std::size_t objectCount() const { return sceneObjects_.size() + persistentObjects_.size(); }
+    // Every root object, live or marked for destruction, in drawing order: the
+    // scene's in creation order, then those kept across scenes in the order
+    // they were kept, so that whole-run overlays (the ad covers) come over any scene.
+    template <class Fn>
+    void forEachRoot(Fn&& fn) const {
+        for (const auto* list : {&sceneObjects_, &persistentObjects_})
+            for (const auto& o : *list)
+                if (!o->parent()) fn(*o);
+    }
 
     // The frame: advances real time by one frame step and runs every phase.
     void frame();

@@ -20,6 +20,9 @@ public:
     // The game's own commands (ads, consent, driving...), registered before the
     // script is read so that they are checked with the rest of it.
     virtual void addCommands(CommandTable& /*table*/) {}
+    // After every frame the script runs: a window draws it here. May throw
+    // CommandFailure to end the run (the window was closed).
+    virtual void afterFrame() {}
 };
 
 } // namespace scenario

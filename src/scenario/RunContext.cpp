@@ -19,15 +19,18 @@ long RunContext::framesFor(double seconds) {
     return std::lround(std::min(seconds, kLongest) * kFramesPerSecond);
 }
 
-void RunContext::frame() { runtime_.frame(); }
+void RunContext::frame() {
+    runtime_.frame();
+    host_.afterFrame();
+}
 
 void RunContext::frames(long count) {
-    for (long i = 0; i < count; ++i) runtime_.frame();
+    for (long i = 0; i < count; ++i) frame();
 }
 
 bool RunContext::framesUntil(long limit, const std::function<bool()>& done) {
     for (long i = 0; i < limit; ++i) {
-        runtime_.frame();
+        frame();
         if (done()) return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "ads/RewardedAdsAlt.h"
 #include "rewards/RewardManager.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneUi.h"
 
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,7 @@ std::vector<GameObject*> buildAdsObjects(engine::Runtime& rt) {
     consent.addComponent<ads::GDPRScript>();
     rt.keepAcrossScenes(consent);
 
+    layOutAds(adsRoot);
     return {&adsRoot, &secondary, &consent};
 }
 

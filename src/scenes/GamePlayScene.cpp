@@ -5,6 +5,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneUi.h"
 #include "vehicle/VehicleControls.h"
 
 #include <fmt/format.h>
@@ -123,6 +124,7 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     button(rt, "laterBtn", &rateUs, gm, "Later");
     button(rt, "neverBtn", &rateUs, gm, "RateNaver");
     buildGamePlayRewards(rt, canvas);
+    layOutGamePlay(rt);
 }
 
 } // namespace scenes

@@ -2,6 +2,7 @@
 #include "scenes/AdsObjects.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneUi.h"
 
 namespace scenes {
 
@@ -12,6 +13,7 @@ std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& runtime) 
 void buildLoadingScene(engine::Runtime& rt) {
     buildWholeRunObjects(rt);
     object(rt, "LoadingScreen").addComponent<menu::LoadingScript>();
+    layOutLoading(rt);
 }
 
 } // namespace scenes

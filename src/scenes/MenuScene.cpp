@@ -10,6 +10,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SceneUi.h"
 
 #include <fmt/format.h>
 #include <string>
@@ -191,6 +192,7 @@ void buildMenuScene(engine::Runtime& rt) {
     mm.loadingPannel = text(rt, "loadingPannel", &canvas, "Loading...").gameObject();
     mm.loadingPannel->setActive(false);
     buildRewardPanels(rt, canvas, rewards);
+    layOutMenu(rt);
 }
 
 } // namespace scenes

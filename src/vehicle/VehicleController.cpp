@@ -57,6 +57,10 @@ void VehicleController::applyInputs() {
 
 float VehicleController::speed() const { return world().vehicleSpeed(vehicle_); }
 
+int VehicleController::wheelCount() const { return world().contains(vehicle_) ? world().wheelCount(vehicle_) : 0; }
+
+physics::WheelPose VehicleController::wheel(int index) const { return world().wheel(vehicle_, index); }
+
 physics::PhysicsWorld& VehicleController::world() const {
     // Looked up once: the controls set the inputs every frame, and the world
     // lives as long as the runtime that owns this controller.

@@ -4,6 +4,7 @@
 // backwards). Inputs hold until changed.
 #include "engine/Behaviour.h"
 #include "physics/Handle.h"
+#include "physics/Pose.h"
 
 #include <string_view>
 
@@ -37,6 +38,10 @@ public:
 
     // m/s along the vehicle's forward axis.
     float speed() const;
+    // The wheels as the physics places them (world pose, spin and steering
+    // included), for drawing; none while the car is not in the world.
+    int wheelCount() const;
+    physics::WheelPose wheel(int index) const;
     // The physics body the triggers freeze and release.
     physics::RigidBody* body() const;
 

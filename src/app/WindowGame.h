@@ -1,0 +1,83 @@
+#pragma once
+// The game in a window: the device's events into the engine's input, presses
+// on the interface and the ads, the driving controls, the engine's frames at
+// 60 per second of game time, a drawing at the display's rate, the sound, the
+// application's background and foreground states, and screenshots.
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "platform/EventPump.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlSubsystems.h"
+#include "platform/TiltSensor.h"
+#include "platform/Window.h"
+#include "view/GameView.h"
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+namespace app {
+
+struct WindowGameOptions {
+    std::filesystem::path fontFile;
+    std::vector<ScreenshotRequest> screenshots;
+    // Off while a script plays: then only the script drives the game.
+    bool interactive = true;
+};
+
+class WindowGame {
+public:
+    // Throws platform::NoDisplay when no window can be made.
+    WindowGame(GameSession& session, const platform::WindowOptions& window, WindowGameOptions options);
+    ~WindowGame();
+
+    // Plays until the window is closed. Returns the exit status.
+    int play();
+    // One frame the way `play` runs it: events, presses, the frame, the drawing.
+    // Returns false once the player has closed the window.
+    bool step();
+    // After a frame a script ran: the drawing, and whether the window is still open.
+    bool drawScriptedFrame();
+    // Draws what is on screen now and writes it as a PNG file.
+    void screenshot(const std::filesystem::path& file);
+    // The screenshots not taken yet (a run that ended before their time).
+    const std::deque<ScreenshotRequest>& pendingScreenshots() const { return screenshots_; }
+
+    platform::Window& window() { return *window_; }
+
+private:
+    struct Press {
+        engine::Ref<engine::Button> button;
+        bool ads = false; // began while an ad or the consent form held the screen
+        bool ui = false;  // began on a panel's background, over whatever is below
+    };
+
+    void routePointers(bool adsCapture);
+    void onBackground(bool background);
+    void draw(float dt);
+    void takeDueScreenshots();
+    void updateEngineHum();
+
+    GameSession& session_;
+    WindowGameOptions options_;
+    std::unique_ptr<platform::SdlSubsystems> sdl_;
+    std::unique_ptr<platform::Window> window_;
+    platform::EventPump pump_;
+    std::unique_ptr<platform::SdlAudio> audio_;
+    std::unique_ptr<platform::TiltSensor> tilt_;
+    std::unique_ptr<view::GameView> view_;
+    engine::Input scratchInput_; // what the player presses while an ad holds the screen
+    std::map<std::int64_t, Press> presses_;
+    std::vector<std::int64_t> claimed_;
+    std::deque<ScreenshotRequest> screenshots_;
+    std::chrono::steady_clock::time_point lastStep_ = std::chrono::steady_clock::now();
+    long framesRun_ = 0;
+    double frameDebt_ = 0.0;
+    bool background_ = false;
+    bool quit_ = false;
+};
+
+} // namespace app

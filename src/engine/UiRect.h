@@ -1,0 +1,36 @@
+#pragma once
+// Where a UI object sits in its parent's rect and how it looks: a simple
+// rect transform with a rounded background and a centred label. UiLayout
+// (UiLayout.h) turns these into screen rects; the window front end draws them.
+//
+// An object may carry more than one UiRect. The first is the object's own
+// rect: its children are placed in it and its button is pressed through it.
+// Each further one is a plate placed in that first rect and drawn over it in
+// component order, so that one panel can be a dimmed backdrop with a card on
+// it and a title on the card.
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+#include <string>
+
+namespace engine {
+
+using Vec4 = glm::vec4; // colours: red, green, blue, alpha in 0..1
+
+class UiRect : public ComponentOf<UiRect> {
+public:
+    Vec2 anchor{0.5f, 0.5f};   // point of the parent's rect: (0,0) top-left, (1,1) bottom-right
+    Vec2 pivot{0.5f, 0.5f};    // point of this rect that sits at anchor + offset
+    Vec2 offset{0.0f};         // reference pixels, +y down
+    Vec2 size{200.0f, 64.0f};  // reference pixels; an axis with stretch fills the parent minus 2*margin
+    bool stretchX = false, stretchY = false;
+    Vec2 margin{0.0f};
+    Vec4 fill{0.0f};           // background; alpha 0 draws none
+    Vec4 textColour{1.0f};
+    std::string label;         // drawn centred; a Text component's text is drawn instead when present
+    float fontSize = 28.0f;    // reference pixels
+    float cornerRadius = 14.0f;
+    bool modal = false;        // a full-screen panel: swallows pointer presses that hit no button of its own
+};
+
+} // namespace engine

@@ -1,0 +1,79 @@
+#include "platform/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace platform {
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    audioStarted_ = true;
+
+    SDL_AudioSpec want{};
+    want.freq = 48000;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlAudio::callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    // The device may pick its own rate and channel count; the format stays
+    // float (SDL converts if it must).
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(
+        nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device == 0) return;
+    {
+        // SDL's thread exists from here on; it calls back only once the
+        // device is unpaused, but the lock keeps that an SDL detail.
+        const std::lock_guard lock(mutex_);
+        rate_ = have.freq;
+        channels_ = have.channels;
+        mixer_.emplace(rate_);
+    }
+    device_ = device;
+    SDL_PauseAudioDevice(device, 0);
+}
+
+SdlAudio::~SdlAudio() {
+    // Closing waits for the callback to return; the mixer goes after.
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::play(const engine::AudioClip& clip, bool loop, const void* source) {
+    const std::lock_guard lock(mutex_);
+    if (mixer_) mixer_->play(clip.name, loop, source);
+}
+
+void SdlAudio::stop(const void* source) {
+    const std::lock_guard lock(mutex_);
+    if (mixer_) mixer_->stop(source);
+}
+
+void SdlAudio::setPaused(bool paused) {
+    const std::lock_guard lock(mutex_);
+    if (mixer_) mixer_->setPaused(paused);
+}
+
+void SdlAudio::setEngineHum(bool on, float load01) {
+    const std::lock_guard lock(mutex_);
+    if (mixer_) mixer_->setEngineHum(on, load01);
+}
+
+void SdlAudio::mix(std::span<float> frames) {
+    const std::lock_guard lock(mutex_);
+    if (mixer_) mixer_->render(frames, channels_);
+    else std::fill(frames.begin(), frames.end(), 0.0f);
+}
+
+void SdlAudio::callback(void* self, std::uint8_t* stream, int bytes) {
+    // SDL hands a byte buffer sized and aligned for the float format it opened.
+    const std::span<float> frames(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+    auto& audio = *static_cast<SdlAudio*>(self);
+    audio.mix(frames);
+    audio.framesMixed_.fetch_add(frames.size() / static_cast<std::size_t>(std::max(1, audio.channels_)),
+                                 std::memory_order_relaxed);
+}
+
+} // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/SdlSubsystems.h"
+
+#include "platform/NoDisplay.h"
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include <array>
+
+namespace platform {
+
+namespace {
+
+constexpr std::array<std::uint32_t, 8> kEachSubsystem{
+    SDL_INIT_TIMER,    SDL_INIT_AUDIO,          SDL_INIT_VIDEO,  SDL_INIT_JOYSTICK,
+    SDL_INIT_HAPTIC,   SDL_INIT_GAMECONTROLLER, SDL_INIT_EVENTS, SDL_INIT_SENSOR};
+
+} // namespace
+
+SdlSubsystems::SdlSubsystems() : SdlSubsystems(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_AUDIO | SDL_INIT_SENSOR) {}
+
+SdlSubsystems::SdlSubsystems(std::uint32_t flags) {
+    // The accelerometer is read as a sensor (TiltSensor); as a joystick too,
+    // it would be read twice. SDL reads this when its joysticks start.
+    SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
+    for (const std::uint32_t one : kEachSubsystem) {
+        if ((flags & one) == 0) continue;
+        if (SDL_InitSubSystem(one) == 0) {
+            started_ |= one;
+        } else if (failure_.empty()) {
+            failure_ = SDL_GetError();
+        }
+    }
+}
+
+SdlSubsystems::~SdlSubsystems() {
+    // In reverse: video depends on events.
+    for (auto it = kEachSubsystem.rbegin(); it != kEachSubsystem.rend(); ++it)
+        if ((started_ & *it) != 0) SDL_QuitSubSystem(*it);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
+
+std::optional<std::string> SdlSubsystems::videoUnavailableReason() {
+    try {
+        WindowOptions probe;
+        probe.size = {64, 64};
+        probe.title = "probe";
+        probe.vsync = false;
+        probe.hidden = true;
+        const Window window(probe);
+        return std::nullopt;
+    } catch (const NoDisplay& e) {
+        return std::string(e.what());
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,25 @@
+// The ad manager's objects on screen. They live for the whole run and are
+// drawn over every scene: the cover before a full-screen ad, and the
+// backdrops at the banners' places (the top banner's 320 x 50 at the top
+// left, the medium rectangle's 300 x 250 at the bottom left).
+#include "scenes/SceneUi.h"
+
+namespace scenes {
+
+using namespace ui;
+namespace pal = palette;
+
+std::vector<Entry> adsUi() {
+    return {
+        {"adLoadingScreen", {cover("Loading...")}},
+        {"topBannerBg", {Spec::at(kTopLeft, {0, 0}, {320, 50}).fill(pal::kBannerBg).corner(0)}},
+        {"largeBannerBg", {Spec::at(kBottomLeft, {0, 0}, {300, 250}).fill(pal::kBannerBg).corner(0)}},
+        {"largeBannerLoading",
+         {Spec::at(kBottomLeft, {0, 0}, {300, 250}).button("Loading...", pal::kCover).font(24).corner(0)}},
+        {"AdLoadedStatus", {Spec::at(kTopRight, {-8, 8}, {16, 16}).fill(pal::kAdLoaded).corner(8)}},
+    };
+}
+
+void layOutAds(engine::GameObject& adsRoot) { ui::apply({&adsRoot}, adsUi()); }
+
+} // namespace scenes

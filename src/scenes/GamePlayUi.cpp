@@ -1,0 +1,128 @@
+// The gameplay scene on screen. While driving, only the level number (top
+// centre), the control-mode switch (top left), pause (top right) and, when
+// offered, the double reward (right edge) show, all clear of the two bottom
+// corners where the driving controls are drawn. Every panel that ends or
+// interrupts the drive dims the view and brings its own card; the cards stay
+// right of the bottom-left corner, where the medium-rectangle banner shows
+// with them.
+#include "scenes/SceneUi.h"
+
+#include <array>
+#include <fmt/format.h>
+
+namespace scenes {
+
+using namespace ui;
+namespace pal = palette;
+
+namespace {
+
+void drivingView(std::vector<Entry>& t) {
+    t.push_back({"missions", {Spec::at(kTop, {0, 76}, {200, 80}).fill(pal::kHud).font(52).corner(16)}});
+    t.push_back({"vehicleControls", {Spec::full()}});
+    // Exactly one shows, naming the mode it switches to.
+    t.push_back({"steeringControllsButton", {Spec::at(kTopLeft, {24, 80}, {220, 72}).button("Use wheel", pal::kIcon)}});
+    t.push_back({"tiltControlsButton", {Spec::at(kTopLeft, {24, 80}, {220, 72}).button("Use tilt", pal::kIcon)}});
+    t.push_back({"buttonControlsButton", {Spec::at(kTopLeft, {24, 80}, {220, 72}).button("Use buttons", pal::kIcon)}});
+    t.push_back({"pauseBtn", {Spec::at(kTopRight, {-24, 80}, {140, 72}).button("Pause", pal::kIcon)}});
+
+    // Shown while driving, so a card in the middle rather than a modal panel.
+    t.push_back({"tutorialPanel",
+                 {Spec::centred({0, -10}, {640, 260}).fill(pal::kTutorialCard).corner(24),
+                  Spec::at(kTop, {0, 16}, {600, 56})
+                      .fill(pal::kCardTitle)
+                      .textColour(pal::kText)
+                      .label("How to drive")
+                      .font(38),
+                  Spec::centred({0, -14}, {600, 48})
+                      .fill(pal::kCardTitle)
+                      .textColour(pal::kText)
+                      .label("Reach the finish. Don't hit anything!")
+                      .font(26)}});
+    t.push_back({"okButton", {Spec::at(kBottom, {0, -24}, {200, 72}).button("OK", pal::kButtonAccent)}});
+    t.push_back(
+        {"crashh", {Spec::centred({0, -110}, {560, 150}).fill(pal::kCrash).label("CRASH!").font(72).corner(20)}});
+}
+
+// A big button for the way on, then a row of smaller ones under it.
+void actions(std::vector<Entry>& t, const char* primary, const char* primaryLabel,
+             const std::vector<std::pair<const char*, const char*>>& row, float top) {
+    t.push_back({primary, {Spec::centred({0, top}, {320, 96}).button(primaryLabel, pal::kButtonAccent).font(36)}});
+    const int count = static_cast<int>(row.size());
+    const float pitch = count > 2 ? 212.0f : 240.0f;
+    for (int i = 0; i < count; ++i)
+        t.push_back({row[i].first,
+                     {Spec::centred({spread(i, count, pitch), top + 108}, {count > 2 ? 196.0f : 220.0f, 72})
+                          .button(row[i].second)}});
+}
+
+void outcomePanels(std::vector<Entry>& t) {
+    const Vec2 complete{660, 400}, completeAt{0, 16};
+    t.push_back(panel("CompletePanel", complete, pal::kCompleteCard, "Level complete!", completeAt));
+    actions(t, "nextLevelBtn", "Next level",
+            {{"completeRetryBtn", "Retry"}, {"levelListBtn", "Levels"}, {"completeHomeBtn", "Home"}}, -56);
+    const std::array<const char*, 5> promos{"Bus", "Truck", "Taxi", "Police", "Tractor"};
+    for (int n = 1; n <= 5; ++n)
+        t.push_back(
+            {fmt::format("promoGame{}Btn", n),
+             {Spec::centred({spread(n - 1, 5, 124), 134}, {112, 64}).button(promos[n - 1], pal::kTile).font(22)}});
+
+    const Vec2 small{620, 380};
+    t.push_back(panel("FailedPanel", small, pal::kFailedCard, "Level failed"));
+    actions(t, "failedRetryBtn", "Retry", {{"failedLevelListBtn", "Levels"}, {"failedHomeBtn", "Home"}}, -30);
+
+    t.push_back(panel("PausePanel", small, pal::kPauseCard, "Paused"));
+    actions(t, "resumeBtn", "Resume", {{"pauseRetryBtn", "Retry"}, {"pauseHomeBtn", "Home"}}, -30);
+
+    const Vec2 rate{620, 400};
+    t.push_back(panel("RateUsPanel", rate, pal::kRateUsCard, "Enjoying the game?"));
+    t.back().rects.push_back(Spec::centred({0, -92}, {580, 44})
+                                 .fill(pal::kCardTitle)
+                                 .textColour(pal::kText)
+                                 .label("Rate us on the store!")
+                                 .font(26));
+    t.push_back({"rateBtn", {Spec::centred({0, -10}, {320, 88}).button("Rate now", pal::kButtonAccent).font(34)}});
+    t.push_back({"laterBtn", {Spec::centred({-120, 96}, {220, 72}).button("Later")}});
+    t.push_back({"neverBtn", {Spec::centred({120, 96}, {220, 72}).button("Never")}});
+}
+
+void claimPanel(std::vector<Entry>& t, const char* panelName, Vec4 card, const char* title, const char* text,
+                const char* close) {
+    t.push_back(panel(panelName, {600, 320}, card, title));
+    t.push_back({text, {Spec::centred({0, -20}, {560, 64}).textColour(pal::kText).font(30)}});
+    t.push_back({close, {Spec::centred({0, 90}, {220, 72}).button("OK", pal::kButtonAccent)}});
+}
+
+void rewardPanels(std::vector<Entry>& t) {
+    t.push_back(panel("rewardPannel", {680, 410}, pal::kOfferCard, "A gift! Pick a reward", {0, 24}));
+    const std::array<std::pair<const char*, const char*>, 4> offers{{{"rewardCoinsBtn", "500 cash"},
+                                                                     {"rewardTimeBtn", "Extra time"},
+                                                                     {"rewardSkinBtn", "New paint"},
+                                                                     {"rewardDoubleOfferBtn", "Double reward"}}};
+    for (int i = 0; i < 4; ++i)
+        t.push_back({offers[i].first,
+                     {Spec::centred({spread(i % 2, 2, 320), i < 2 ? -46.0f : 58.0f}, {300, 88})
+                          .button(offers[i].second, pal::kButtonReward)}});
+    t.push_back({"closeRewardBtn", {Spec::centred({0, 162}, {240, 72}).button("No thanks")}});
+
+    claimPanel(t, "clamRewardPannel", pal::kGameClaimCard, "Reward!", "rewardClamText", "claimCloseBtn");
+    // May stay up while driving: on the right edge, above the corner.
+    t.push_back(
+        {"doubleRewardBtn", {Spec::at(kRight, {-24, -60}, {260, 80}).button("Double reward", pal::kButtonReward)}});
+    claimPanel(t, "rewardClaimDoublePannel", pal::kDoubleClaimCard, "Double reward!", "rewardClamDoubleText",
+               "doubleClaimCloseBtn");
+}
+
+} // namespace
+
+std::vector<Entry> gamePlayUi() {
+    std::vector<Entry> t;
+    drivingView(t);
+    outcomePanels(t);
+    rewardPanels(t);
+    return t;
+}
+
+void layOutGamePlay(engine::Runtime& runtime) { ui::apply(ui::sceneRoots(runtime), gamePlayUi()); }
+
+} // namespace scenes

@@ -1,0 +1,41 @@
+#pragma once
+// The sandbox networks' ads as the player sees them: banners in their sizes
+// and places, a full-screen test ad with its countdown and close button, the
+// consent form as a dialog. While a full-screen ad or the dialog is up, every
+// press goes to it.
+#include "adnet/SandboxScreen.h"
+#include "render/Font.h"
+#include "render/Painter2D.h"
+#include "render/Rect.h"
+
+#include <glm/vec2.hpp>
+
+namespace view {
+
+// Where the ads sit on a screen; sizes in the networks' units, one per
+// reference pixel of the canvas.
+struct AdsGeometry {
+    glm::vec2 screen{1280.0f, 720.0f};
+    float scale = 1.0f;
+
+    render::Rect banner(const adnet::ScreenBanner& banner) const;
+    render::Rect closeButton() const;
+    render::Rect consentCard() const;
+    render::Rect consentButton() const;
+};
+
+class AdsOverlay {
+public:
+    explicit AdsOverlay(adnet::SandboxScreen& screen) : screen_(screen) {}
+
+    void draw(render::Painter2D& painter, const render::Font& font, const AdsGeometry& at) const;
+    // Whether a full-screen ad or the consent dialog holds the screen.
+    bool capturesInput() const;
+    // A press released at `point`; returns whether the ads took it.
+    bool release(glm::vec2 point, const AdsGeometry& at);
+
+private:
+    adnet::SandboxScreen& screen_;
+};
+
+} // namespace view

@@ -1,0 +1,75 @@
+#include "view/CameraRig.h"
+
+#include "vehicle/VehicleController.h"
+
+#include <cmath>
+
+namespace view {
+
+namespace {
+constexpr float kBehind = 6.5f;
+constexpr float kAbove = 4.2f;
+constexpr float kLookAhead = 4.0f;
+constexpr float kLookHeight = 0.4f;
+// How fast the chase camera closes on where it should be, per second.
+constexpr float kFollowRate = 4.0f;
+
+const engine::GameObject* activeNamed(const engine::Runtime& rt, std::string_view name) {
+    for (const engine::GameObject* o : rt.findAllNamed(name))
+        if (o->activeInHierarchy()) return o;
+    return nullptr;
+}
+
+engine::Vec3 flatForward(const engine::GameObject& o) {
+    engine::Vec3 f = o.transform().forward();
+    f.y = 0.0f;
+    const float length = glm::length(f);
+    return length > 1e-4f ? f / length : engine::kForward;
+}
+} // namespace
+
+render::Camera cameraOf(const engine::GameObject& object) {
+    render::Camera camera;
+    camera.position = object.transform().position();
+    camera.rotation = object.transform().rotation();
+    return camera;
+}
+
+render::Camera CameraRig::update(const engine::Runtime& rt, float dt) {
+    // The finish camera, then the menu's cameras, each when its object is on.
+    for (std::string_view name : {"cameraRotate", "selectionCam", "menuCamera"})
+        if (const engine::GameObject* camera = activeNamed(rt, name)) {
+            followed_ = {};
+            return cameraOf(*camera);
+        }
+    if (const auto* car = rt.findObjectOfType<vehicle::VehicleController>()) return chase(car->gameObject(), dt);
+    followed_ = {};
+    // Nothing to look at (the loading scene): a view over the empty ground.
+    render::Camera still;
+    still.position = {0.0f, 6.0f, -12.0f};
+    still.rotation = engine::lookRotation(engine::Vec3{0.0f, -0.35f, 1.0f});
+    return still;
+}
+
+render::Camera CameraRig::chase(const engine::GameObject& car, float dt) {
+    const engine::Vec3 forward = flatForward(car);
+    const engine::Vec3 at = car.transform().position();
+    const engine::Vec3 wantedEye = at - forward * kBehind + engine::kUp * kAbove;
+    const engine::Vec3 wantedFocus = at + forward * kLookAhead + engine::kUp * kLookHeight;
+    if (followed_.get() != &car) {
+        followed_ = car;
+        eye_ = wantedEye;
+        focus_ = wantedFocus;
+    } else {
+        const float blend = 1.0f - std::exp(-kFollowRate * dt);
+        eye_ += (wantedEye - eye_) * blend;
+        focus_ += (wantedFocus - focus_) * std::min(1.0f, blend * 2.0f);
+    }
+    render::Camera camera;
+    camera.position = eye_;
+    camera.rotation = engine::lookRotation(focus_ - eye_);
+    camera.fovYDegrees = 55.0f;
+    return camera;
+}
+
+} // namespace view

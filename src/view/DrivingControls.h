@@ -1,0 +1,75 @@
+#pragma once
+// The on-screen driving controls of the three control modes, drawn and
+// pressed: Buttons (steering buttons on the left, gas and brake on the
+// right), Tilt (the device tilted left and right, or where the mouse is on a
+// machine without a sensor) and Steering (a wheel turned by dragging it,
+// back to centre when let go). Gas and brake are pedals on the right in
+// every mode. What they press goes to the scene's VehicleControls, which
+// also reads the keyboard.
+#include "engine/Ref.h"
+#include "engine/Runtime.h"
+#include "platform/EventPump.h"
+#include "platform/TiltSteering.h"
+#include "render/Font.h"
+#include "render/Painter2D.h"
+#include "render/Rect.h"
+#include "vehicle/ControlMode.h"
+#include "vehicle/VehicleControls.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace view {
+
+// What the device says this frame about how it is held.
+struct TiltReading {
+    std::optional<glm::vec3> gravity; // none without a sensor
+    platform::DisplayRotation rotation = platform::DisplayRotation::Landscape;
+    glm::vec2 mouse{0.0f};            // the stand-in without a sensor
+};
+
+// Where the controls sit, in screen pixels.
+struct DrivingGeometry {
+    glm::vec2 screen{1280.0f, 720.0f};
+    float scale = 1.0f;
+
+    render::Rect steerLeft() const;
+    render::Rect steerRight() const;
+    render::Rect gas() const;
+    render::Rect brake() const;
+    glm::vec2 wheelCentre() const;
+    float wheelRadius() const;
+};
+
+class DrivingControls {
+public:
+    // Feeds the scene's controls (when they are up) from the pointers that are
+    // not on a button; `claimed` lists the pointers the interface took.
+    void update(engine::Runtime& rt, const std::vector<platform::Pointer>& pointers,
+                const std::vector<std::int64_t>& claimed, const TiltReading& tilt, const DrivingGeometry& at,
+                float dt);
+    // Shows the controls as they are while something else drives (a script).
+    void follow(engine::Runtime& rt);
+    void draw(render::Painter2D& painter, const render::Font& font, const DrivingGeometry& at) const;
+
+    bool visible() const { return visible_; }
+
+private:
+    vehicle::ControlMode mode_ = vehicle::ControlMode::Buttons;
+    engine::Ref<vehicle::VehicleControls> controls_;
+    platform::TiltSteering tilt_;
+    bool calibrated_ = false;
+    bool visible_ = false;
+    // The steering wheel: the pointer turning it, its angle now and where the grip started.
+    std::optional<std::int64_t> wheelPointer_;
+    float wheelAngle_ = 0.0f;
+    float gripAngle_ = 0.0f;
+    float gripStart_ = 0.0f;
+    // What this frame's pointers press, for drawing.
+    bool left_ = false, right_ = false, gas_ = false, brake_ = false;
+    float steer_ = 0.0f;
+    bool wroteLastFrame_ = false;
+};
+
+} // namespace view

@@ -1,0 +1,45 @@
+#include "view/GameView.h"
+
+#include "view/WorldPalette.h"
+
+namespace view {
+
+namespace {
+render::Lighting daylight() {
+    render::Lighting light;
+    light.sunDirection = {0.4f, 1.0f, -0.3f};
+    light.sunColour = {0.8f, 0.77f, 0.7f};
+    light.ambient = {0.42f, 0.45f, 0.5f};
+    light.skyColour = glm::vec3(world_palette::kSky);
+    light.fogStart = 120.0f;
+    light.fogEnd = 420.0f;
+    return light;
+}
+} // namespace
+
+GameView::GameView(const scenes::GameContent& content, adnet::SandboxScreen& ads,
+                   const std::filesystem::path& fontFile, render::ShaderDialect dialect)
+    : scene_(dialect), painter_(dialect), font_(fontFile), world_(content), ads_(ads) {}
+
+AdsGeometry GameView::adsGeometryFor(glm::ivec2 framebuffer) {
+    return {glm::vec2(framebuffer), layoutFor(framebuffer).scale()};
+}
+
+DrivingGeometry GameView::drivingGeometryFor(glm::ivec2 framebuffer) {
+    return {glm::vec2(framebuffer), layoutFor(framebuffer).scale()};
+}
+
+void GameView::draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double seconds, float dt, const UiLook& look) {
+    const render::Camera camera = cameras_.update(rt, dt);
+    scene_.begin(camera, framebuffer, daylight());
+    world_.draw(scene_, rt, seconds);
+    scene_.end();
+
+    painter_.begin(framebuffer);
+    driving_.draw(painter_, font_, drivingGeometryFor(framebuffer));
+    paintUi(painter_, font_, rt, layoutFor(framebuffer), look);
+    ads_.draw(painter_, font_, adsGeometryFor(framebuffer));
+    painter_.end();
+}
+
+} // namespace view

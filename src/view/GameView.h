@@ -1,0 +1,47 @@
+#pragma once
+// Draws one frame of the game: the world through the current camera, the
+// driving controls, the user interface, the ads over everything.
+#include "adnet/SandboxScreen.h"
+#include "engine/Runtime.h"
+#include "engine/UiLayout.h"
+#include "render/Font.h"
+#include "render/GlObjects.h"
+#include "render/Painter2D.h"
+#include "render/SceneRenderer.h"
+#include "scenes/GameContent.h"
+#include "view/AdsOverlay.h"
+#include "view/CameraRig.h"
+#include "view/DrivingControls.h"
+#include "view/UiPainter.h"
+#include "view/WorldPainter.h"
+
+#include <filesystem>
+
+namespace view {
+
+class GameView {
+public:
+    // Needs a current GL context; throws std::runtime_error for a missing font or a shader that fails.
+    GameView(const scenes::GameContent& content, adnet::SandboxScreen& ads, const std::filesystem::path& fontFile,
+             render::ShaderDialect dialect);
+
+    // `seconds` is the view's clock (game time), `dt` the time since the last draw.
+    void draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double seconds, float dt, const UiLook& look);
+
+    DrivingControls& driving() { return driving_; }
+    AdsOverlay& ads() { return ads_; }
+    static engine::UiLayout layoutFor(glm::ivec2 framebuffer) { return engine::UiLayout(glm::vec2(framebuffer)); }
+    static AdsGeometry adsGeometryFor(glm::ivec2 framebuffer);
+    static DrivingGeometry drivingGeometryFor(glm::ivec2 framebuffer);
+
+private:
+    render::SceneRenderer scene_;
+    render::Painter2D painter_;
+    render::Font font_;
+    CameraRig cameras_;
+    WorldPainter world_;
+    DrivingControls driving_;
+    AdsOverlay ads_;
+};
+
+} // namespace view

@@ -1,0 +1,19 @@
+#pragma once
+// Draws the scene's user interface: every active object with a place on the
+// canvas, its card or button face, its label or text. A button the player
+// holds looks pressed; one that cannot be pressed is drawn greyed.
+#include "engine/Runtime.h"
+#include "engine/UiLayout.h"
+#include "render/Font.h"
+#include "render/Painter2D.h"
+
+namespace view {
+
+struct UiLook {
+    const engine::Button* held = nullptr; // the button under a pressed pointer
+};
+
+void paintUi(render::Painter2D& painter, const render::Font& font, const engine::Runtime& rt,
+             const engine::UiLayout& layout, const UiLook& look);
+
+} // namespace view

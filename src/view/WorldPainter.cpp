@@ -1,0 +1,254 @@
+#include "view/WorldPainter.h"
+
+#include "engine/Renderer.h"
+#include "gameplay/Finishscript.h"
+#include "physics/BoxCollider.h"
+#include "rewards/GamePlayRewardManager.h"
+#include "vehicle/VehicleController.h"
+#include "view/WorldPalette.h"
+
+#include <charconv>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <string_view>
+
+namespace view {
+
+namespace palette = world_palette;
+using render::Shape;
+
+namespace {
+
+constexpr float kRoadWidth = 7.0f;
+constexpr float kWheelRadius = 0.35f;
+constexpr float kWheelWidth = 0.3f;
+
+glm::mat4 worldMatrix(const engine::Transform& t) {
+    return glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()) *
+           glm::scale(glm::mat4(1.0f), t.lossyScale());
+}
+
+glm::mat4 yawMatrix(engine::Vec3 at, float yawRadians) {
+    return glm::rotate(glm::translate(glm::mat4(1.0f), at), yawRadians, engine::kUp);
+}
+
+glm::mat4 part(const glm::mat4& base, engine::Vec3 centre, engine::Vec3 size) {
+    return glm::scale(glm::translate(base, centre), size);
+}
+
+float yawOf(engine::Quat rotation) {
+    const engine::Vec3 f = rotation * engine::kForward;
+    return std::atan2(f.x, f.z);
+}
+
+// The car's shape inside its collision box (a unit box): a body, a glass
+// cabin under a roof, lights at both ends.
+void drawCarShell(render::SceneRenderer& r, const glm::mat4& shell, glm::vec4 colour) {
+    r.drawShape(Shape::Box, part(shell, {0.0f, -0.2f, 0.0f}, {1.0f, 0.6f, 1.0f}), colour);
+    r.drawShape(Shape::Box, part(shell, {0.0f, 0.28f, -0.08f}, {0.86f, 0.42f, 0.5f}), palette::kGlass);
+    r.drawShape(Shape::Box, part(shell, {0.0f, 0.5f, -0.08f}, {0.88f, 0.06f, 0.52f}), colour);
+    for (float side : {-0.33f, 0.33f}) {
+        r.drawShape(Shape::Box, part(shell, {side, -0.1f, 0.5f}, {0.2f, 0.12f, 0.02f}), {1.0f, 0.95f, 0.7f, 1.0f});
+        r.drawShape(Shape::Box, part(shell, {side, -0.1f, -0.5f}, {0.2f, 0.12f, 0.02f}), {0.85f, 0.05f, 0.05f, 1.0f});
+    }
+}
+
+void drawWheel(render::SceneRenderer& r, engine::Vec3 at, engine::Quat rotation) {
+    const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(rotation),
+                                   {kWheelWidth, 2.0f * kWheelRadius, 2.0f * kWheelRadius});
+    r.drawShape(Shape::Cylinder, m, palette::kTyre);
+    r.drawShape(Shape::Cylinder, glm::scale(m, {1.05f, 0.55f, 0.55f}), {0.75f, 0.75f, 0.78f, 1.0f});
+}
+
+void shadowUnder(render::SceneRenderer& r, const engine::Transform& t, engine::Vec2 footprint, float darkness) {
+    const engine::Vec3 p = t.position();
+    r.drawContactShadow({p.x, 0.0f, p.z}, footprint * 0.5f + 0.25f, glm::degrees(yawOf(t.rotation())), darkness);
+}
+
+// "Levels[7]" -> 7.
+int levelIndexOf(const engine::GameObject* root) {
+    if (!root) return -1;
+    const std::string& name = root->name();
+    const auto open = name.find('[');
+    int index = -1;
+    if (open == std::string::npos) return -1;
+    std::from_chars(name.data() + open + 1, name.data() + name.size(), index);
+    return index;
+}
+
+// A hash of an integer into [0, 1): repeatable confetti without a generator.
+float unitHash(std::uint32_t n) {
+    n = (n ^ 61u) ^ (n >> 16);
+    n *= 9u;
+    n ^= n >> 4;
+    n *= 0x27d4eb2du;
+    n ^= n >> 15;
+    return static_cast<float>(n & 0xffffffu) / static_cast<float>(0x1000000);
+}
+
+} // namespace
+
+void WorldPainter::draw(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
+    const bool menu = !rt.findAllNamed("CarStand").empty();
+    if (menu) {
+        r.drawGround(palette::kShowroomA, palette::kShowroomB, 2.0f);
+        drawShowroom(r, rt, seconds);
+        return;
+    }
+    r.drawGround(palette::kGrassA, palette::kGrassB, 4.0f);
+    drawLevel(r, rt, seconds);
+    drawVehicles(r, rt);
+    drawCelebrations(r, rt, seconds);
+}
+
+void WorldPainter::drawLevel(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
+    for (const gameplay::Finishscript* finish : rt.findObjectsOfType<gameplay::Finishscript>()) {
+        const engine::GameObject& zone = finish->gameObject();
+        drawRoad(r, levelIndexOf(zone.parent()));
+        const auto* box = zone.getComponent<physics::BoxCollider>();
+        const engine::Vec3 size = box ? box->size : engine::Vec3{6.0f, 2.0f, 6.0f};
+        const engine::Vec3 at = zone.transform().position();
+        const float yaw = yawOf(zone.transform().rotation());
+        const glm::mat4 base = yawMatrix({at.x, 0.0f, at.z}, yaw);
+        r.drawStripes(glm::scale(glm::translate(base, {0.0f, 0.03f, 0.0f}), {size.x, 1.0f, size.z}),
+                      palette::kFinishLight, palette::kFinishDark, 8.0f);
+        // The arch over the zone's entry side.
+        for (float side : {-0.5f, 0.5f})
+            r.drawShape(Shape::Box, part(base, {side * size.x, 1.8f, -0.5f * size.z}, {0.3f, 3.6f, 0.3f}),
+                        palette::kFinishPost);
+        r.drawShape(Shape::Box, part(base, {0.0f, 3.7f, -0.5f * size.z}, {size.x + 0.3f, 0.6f, 0.3f}),
+                    palette::kFinishDark);
+    }
+    for (const physics::BoxCollider* box : rt.findObjectsOfType<physics::BoxCollider>()) {
+        const engine::GameObject& o = box->gameObject();
+        if (o.tag() != "barrier") continue;
+        const engine::Transform& t = o.transform();
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+        const engine::Vec3 s = box->size;
+        const bool wall = std::max(s.x, s.z) > 5.0f;
+        r.drawShape(Shape::Box, part(m, box->center, s), wall ? palette::kWall : palette::kBarrier);
+        if (wall)
+            r.drawShape(Shape::Box, part(m, box->center + engine::Vec3{0.0f, 0.5f * s.y, 0.0f}, {s.x + 0.04f, 0.12f, s.z + 0.04f}),
+                        palette::kWallCap);
+        else
+            r.drawShape(Shape::Box, part(m, box->center, {s.x + 0.02f, 0.25f * s.y, s.z + 0.02f}), palette::kBarrierBand);
+        shadowUnder(r, t, {s.x, s.z}, 0.35f);
+    }
+    for (const rewards::giftscript* gift : rt.findObjectsOfType<rewards::giftscript>()) {
+        const engine::Vec3 at = gift->gameObject().transform().position();
+        const float bob = 0.15f * static_cast<float>(std::sin(seconds * 2.0));
+        const glm::mat4 m = yawMatrix({at.x, 0.9f + bob, at.z}, static_cast<float>(seconds));
+        r.drawShape(Shape::Box, part(m, {}, {0.9f, 0.9f, 0.9f}), palette::kGift);
+        r.drawShape(Shape::Box, part(m, {}, {0.95f, 0.95f, 0.18f}), palette::kRibbon);
+        r.drawShape(Shape::Box, part(m, {}, {0.18f, 0.95f, 0.95f}), palette::kRibbon);
+        r.drawContactShadow({at.x, 0.0f, at.z}, {0.6f, 0.6f}, 0.0f, 0.4f);
+    }
+}
+
+void WorldPainter::drawRoad(render::SceneRenderer& r, int levelIndex) {
+    if (levelIndex < 0 || levelIndex >= static_cast<int>(content_.levels.size())) return;
+    const std::vector<engine::Vec2>& path = content_.levels[static_cast<std::size_t>(levelIndex)].path;
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const engine::Vec2 a = path[i], b = path[i + 1];
+        const engine::Vec2 d = b - a;
+        const float length = glm::length(d);
+        if (length < 1e-3f) continue;
+        const engine::Vec2 mid = 0.5f * (a + b);
+        const glm::mat4 base = yawMatrix({mid.x, 0.0f, mid.y}, std::atan2(d.x, d.y));
+        r.drawShape(Shape::Box, part(base, {0.0f, 0.01f, 0.0f}, {kRoadWidth, 0.02f, length}), palette::kAsphalt);
+        // Dashes down the middle, 2 m on, 2 m off.
+        for (float s = -0.5f * length + 1.0f; s < 0.5f * length - 1.0f; s += 4.0f)
+            r.drawShape(Shape::Box, part(base, {0.0f, 0.022f, s + 1.0f}, {0.18f, 0.01f, 2.0f}), palette::kRoadLine);
+    }
+    // Round joints, so that bends have no gaps.
+    for (const engine::Vec2 p : path) {
+        const glm::mat4 disc = glm::rotate(glm::translate(glm::mat4(1.0f), {p.x, 0.009f, p.y}), glm::half_pi<float>(),
+                                           engine::Vec3{0.0f, 0.0f, 1.0f});
+        r.drawShape(Shape::Cylinder, glm::scale(disc, {0.018f, kRoadWidth, kRoadWidth}), palette::kAsphalt);
+    }
+}
+
+void WorldPainter::drawVehicles(render::SceneRenderer& r, const engine::Runtime& rt) {
+    for (const vehicle::VehicleController* car : rt.findObjectsOfType<vehicle::VehicleController>()) {
+        const engine::GameObject& o = car->gameObject();
+        for (const engine::GameObject* child : o.children()) {
+            const auto* mesh = child->getComponent<engine::MeshRenderer>();
+            if (!mesh || !child->activeInHierarchy()) continue;
+            drawCarShell(r, worldMatrix(child->transform()), mesh->material.colour);
+            const engine::Vec3 s = child->transform().lossyScale();
+            shadowUnder(r, o.transform(), {s.x, s.z}, 0.6f);
+        }
+        for (int i = 0; i < car->wheelCount(); ++i) {
+            const physics::WheelPose w = car->wheel(i);
+            drawWheel(r, w.position, w.rotation);
+        }
+    }
+}
+
+void WorldPainter::drawShowroom(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
+    for (const engine::GameObject* stand : rt.findAllNamed("CarStand")) {
+        const engine::Vec3 at = stand->transform().position();
+        const glm::mat4 disc = glm::rotate(glm::translate(glm::mat4(1.0f), at + engine::Vec3{0.0f, 0.06f, 0.0f}),
+                                           glm::half_pi<float>(), engine::Vec3{0.0f, 0.0f, 1.0f});
+        r.drawShape(Shape::Cylinder, glm::scale(disc, {0.12f, 7.0f, 7.0f}), palette::kTurntable);
+        const float turn = static_cast<float>(seconds) * 0.3f;
+        for (std::size_t n = 0; n < stand->children().size(); ++n) {
+            const engine::GameObject* child = stand->children()[n];
+            if (!child->activeInHierarchy()) continue;
+            if (const auto* flag = child->getComponent<engine::MeshRenderer>()) {
+                const engine::Vec3 p = child->transform().position();
+                r.drawShape(Shape::Box, part(glm::translate(glm::mat4(1.0f), {p.x, 0.0f, p.z}), {0.0f, 1.4f, 0.0f},
+                                             {0.06f, 2.8f, 0.06f}),
+                            palette::kFlagPole);
+                const float wave = 0.1f * static_cast<float>(std::sin(seconds * 3.0));
+                r.drawShape(Shape::Box,
+                            part(yawMatrix({p.x, 0.0f, p.z}, wave), {0.0f, 2.4f, 0.45f}, {0.04f, 0.7f, 0.9f}),
+                            flag->material.colour);
+                continue;
+            }
+            // "Truck[k]": the vehicle k on show, turning on the turntable.
+            const int k = levelIndexOf(child);
+            if (k < 0 || k >= static_cast<int>(content_.vehicles.size())) continue;
+            const scenes::VehicleSpec& spec = content_.vehicles[static_cast<std::size_t>(k)];
+            const glm::mat4 base = yawMatrix(child->transform().position() + engine::Vec3{0.0f, 0.12f, 0.0f}, turn);
+            drawCarShell(r, part(base, {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f}, spec.size), spec.colour);
+            const glm::quat wheelTurn = glm::angleAxis(turn, engine::kUp);
+            for (float x : {-0.5f, 0.5f})
+                for (float z : {-0.5f, 0.5f}) {
+                    const engine::Vec3 local{x * (spec.size.x - 0.1f), kWheelRadius, z * (spec.size.z - 1.4f)};
+                    drawWheel(r, engine::Vec3(base * glm::vec4(local, 1.0f)), wheelTurn);
+                }
+            r.drawContactShadow(child->transform().position(), {0.5f * spec.size.x + 0.3f, 0.5f * spec.size.z + 0.3f},
+                                glm::degrees(turn), 0.6f);
+        }
+    }
+}
+
+void WorldPainter::drawCelebrations(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
+    std::erase_if(celebrations_, [](const Celebration& c) { return !c.object; });
+    for (const engine::GameObject* o : rt.findAllNamed("particles (copy)")) {
+        if (!o->activeInHierarchy()) continue;
+        auto known = std::find_if(celebrations_.begin(), celebrations_.end(),
+                                  [&](const Celebration& c) { return c.object.get() == o; });
+        if (known == celebrations_.end()) known = celebrations_.insert(celebrations_.end(), {o, seconds});
+        const float t = static_cast<float>(seconds - known->since);
+        const engine::Vec3 origin = o->transform().position();
+        static constexpr glm::vec4 kColours[] = {{0.95f, 0.25f, 0.2f, 1.0f}, {0.2f, 0.6f, 0.95f, 1.0f},
+                                                 {0.98f, 0.85f, 0.2f, 1.0f}, {0.3f, 0.85f, 0.35f, 1.0f},
+                                                 {0.9f, 0.4f, 0.9f, 1.0f}};
+        for (std::uint32_t i = 0; i < 80; ++i) {
+            const float angle = unitHash(i * 3u) * glm::two_pi<float>();
+            const float speed = 2.0f + 4.0f * unitHash(i * 3u + 1u);
+            const float lift = 5.0f + 5.0f * unitHash(i * 3u + 2u);
+            const float life = std::fmod(t, 3.0f);
+            const engine::Vec3 p = origin + engine::Vec3{std::cos(angle) * speed * life,
+                                                         std::max(0.0f, lift * life - 4.9f * life * life),
+                                                         std::sin(angle) * speed * life};
+            const glm::mat4 m = glm::rotate(glm::translate(glm::mat4(1.0f), p), t * 6.0f + angle, {1.0f, 0.3f, 0.2f});
+            r.drawShape(Shape::Box, glm::scale(m, {0.18f, 0.02f, 0.12f}), kColours[i % 5]);
+        }
+    }
+}
+
+} // namespace view

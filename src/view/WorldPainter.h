@@ -1,0 +1,37 @@
+#pragma once
+// Draws the scene's world from its objects: the ground, the active level's
+// road, barriers, finish arch and gifts, the vehicles with their wheels, the
+// celebration, and in the menu the vehicle on show with its flag.
+#include "engine/Ref.h"
+#include "engine/Runtime.h"
+#include "render/SceneRenderer.h"
+#include "scenes/GameContent.h"
+
+#include <vector>
+
+namespace view {
+
+class WorldPainter {
+public:
+    explicit WorldPainter(const scenes::GameContent& content) : content_(content) {}
+
+    // `seconds` is the view's own clock, for what spins and flies.
+    void draw(render::SceneRenderer& renderer, const engine::Runtime& rt, double seconds);
+
+private:
+    struct Celebration {
+        engine::Ref<const engine::GameObject> object;
+        double since = 0.0;
+    };
+
+    void drawLevel(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
+    void drawRoad(render::SceneRenderer& r, int levelIndex);
+    void drawVehicles(render::SceneRenderer& r, const engine::Runtime& rt);
+    void drawShowroom(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
+    void drawCelebrations(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
+
+    const scenes::GameContent& content_;
+    std::vector<Celebration> celebrations_;
+};
+
+} // namespace view

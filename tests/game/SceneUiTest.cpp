@@ -1,0 +1,319 @@
+// The scenes' UI tables on the built scenes: every button and text has a
+// place, the places keep the rules of a landscape phone screen (clear of the
+// banner strip, of the banner beside the panels and, while driving, of the
+// corners with the driving controls), modal panels take the presses they
+// cover, and the colours read.
+#include "scenes/SceneUi.h"
+#include "app/GameSession.h"
+#include "engine/Ui.h"
+#include "engine/UiLayout.h"
+#include "menu/MainMenu.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/UiPalette.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::GameObject;
+using engine::ScreenRect;
+using engine::UiLayout;
+using engine::UiRect;
+using engine::Vec2;
+using engine::Vec3;
+using engine::Vec4;
+
+// 16:9, a phone wider than that, and a 4:3 tablet.
+const std::vector<Vec2> kScreens{{1280, 720}, {2400, 1080}, {1024, 768}};
+
+std::string describe(Vec2 screen) { return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)); }
+
+class SceneUi : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session_ = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
+        rt().statics().resetAll();
+    }
+    engine::Runtime& rt() { return session_->runtime(); }
+    void start(int scene) {
+        if (scene == scenes::kGamePlay) {
+            rt().store().writeInt("car1", 1);
+            menu::MainMenu::CurrentLevel = 1;
+        }
+        session_->start(scene);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) rt().frame();
+    }
+    GameObject& named(const std::string& name) {
+        const std::vector<GameObject*> found = rt().findAllNamed(name);
+        if (found.size() != 1) throw std::logic_error("expected one object named " + name);
+        return *found.front();
+    }
+    // Switches on every object under `root`, so that every place can be checked at once.
+    void showAll(GameObject& root) {
+        root.setActive(true);
+        for (GameObject* child : root.children()) showAll(*child);
+    }
+    struct Drawn {
+        const GameObject* object;
+        const UiRect* rect;
+        ScreenRect area;
+        bool own; // the object's own rect, not one of its plates
+    };
+    std::vector<Drawn> drawn(const UiLayout& layout) {
+        std::vector<Drawn> all;
+        layout.visit(rt(), [&](const GameObject& o, const UiRect& r, const ScreenRect& a) {
+            all.push_back({&o, &r, a, &r == o.getComponent<UiRect>()});
+        });
+        return all;
+    }
+    static bool widget(const GameObject& o) {
+        return o.getComponent<engine::Button>() || o.getComponent<engine::Text>();
+    }
+    static void forEachUnder(const GameObject& root, const std::function<void(const GameObject&)>& fn) {
+        fn(root);
+        for (const GameObject* child : root.children()) forEachUnder(*child, fn);
+    }
+
+    std::unique_ptr<app::GameSession> session_;
+};
+
+TEST_F(SceneUi, EveryButtonAndTextOfEachSceneHasAPlaceAndEveryButtonALabel) {
+    for (const int scene : {scenes::kLoading, scenes::kMenu, scenes::kGamePlay}) {
+        SetUp();
+        start(scene); // building lays the scene out; a table entry naming no object would throw here
+        int widgets = 0;
+        rt().forEachRoot([&](const GameObject& root) {
+            forEachUnder(root, [&](const GameObject& o) {
+                if (!widget(o)) return;
+                ++widgets;
+                const UiRect* rect = o.getComponent<UiRect>();
+                ASSERT_NE(rect, nullptr) << o.name() << " in scene " << scene;
+                if (o.getComponent<engine::Button>() && !o.getComponent<engine::Text>()) {
+                    EXPECT_FALSE(rect->label.empty()) << o.name();
+                }
+            });
+        });
+        EXPECT_GT(widgets, 0) << scene;
+        if (scene == scenes::kLoading) {
+            const UiRect* cover = named("LoadingScreen").getComponent<UiRect>();
+            ASSERT_NE(cover, nullptr);
+            EXPECT_TRUE(cover->modal && cover->stretchX && cover->stretchY);
+            EXPECT_EQ(cover->label, "Loading...");
+        } else {
+            for (const GameObject* panel : named("Canvas").children())
+                EXPECT_NE(panel->getComponent<UiRect>(), nullptr) << panel->name();
+        }
+    }
+}
+
+TEST_F(SceneUi, ATableNamingAMissingOrAmbiguousObjectThrowsNamingIt) {
+    start(scenes::kMenu);
+    const auto roots = scenes::ui::sceneRoots(rt());
+    try {
+        scenes::ui::apply(roots, {{"PlayButtn", {scenes::ui::Spec::full()}}});
+        FAIL() << "no error";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"PlayButtn\""), std::string::npos) << e.what();
+    }
+    rt().createObject("twin");
+    rt().createObject("twin");
+    EXPECT_THROW(scenes::ui::apply(scenes::ui::sceneRoots(rt()), {{"twin", {scenes::ui::Spec::full()}}}),
+                 std::logic_error);
+    // The ad manager's objects are not the scene's.
+    EXPECT_THROW(scenes::ui::apply(roots, {{"adLoadingScreen", {scenes::ui::Spec::full()}}}), std::logic_error);
+}
+
+// With every object of the canvas on: each button and text lies on screen,
+// buttons clear of the banner strip and tall enough for a thumb, and within a
+// panel two of them either share one place (only one shows at a time) or do not overlap.
+TEST_F(SceneUi, PlacesFitTheScreenAndDoNotCollideWithinAPanel) {
+    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+        SetUp();
+        start(scene);
+        GameObject& canvas = named("Canvas");
+        showAll(canvas);
+        for (const Vec2 screen : kScreens) {
+            const UiLayout layout(screen);
+            const float s = layout.scale();
+            std::map<const GameObject*, std::vector<Drawn>> byPanel;
+            for (const Drawn& d : drawn(layout)) {
+                if (!d.own || !widget(*d.object)) continue;
+                const std::string what = d.object->name() + " at " + describe(screen);
+                EXPECT_GE(d.area.min.x, 0.0f) << what;
+                EXPECT_GE(d.area.min.y, 0.0f) << what;
+                EXPECT_LE(d.area.max.x, screen.x + 0.01f) << what;
+                EXPECT_LE(d.area.max.y, screen.y + 0.01f) << what;
+                if (d.object->getComponent<engine::Button>()) {
+                    EXPECT_GE(d.area.min.y, scenes::kBannerStrip * s - 0.01f) << what;
+                    EXPECT_GE(d.area.size().y, 64.0f * s - 0.01f) << what;
+                }
+                const GameObject* panel = d.object;
+                while (panel->parent() && panel->parent() != &canvas) panel = panel->parent();
+                if (panel == d.object) panel = &canvas; // loose on the canvas
+                byPanel[panel].push_back(d);
+            }
+            for (const auto& [panel, items] : byPanel)
+                for (std::size_t i = 0; i < items.size(); ++i)
+                    for (std::size_t j = i + 1; j < items.size(); ++j) {
+                        const ScreenRect& a = items[i].area;
+                        const ScreenRect& b = items[j].area;
+                        const bool samePlace = a.min == b.min && a.max == b.max;
+                        EXPECT_TRUE(samePlace || !a.overlaps(b))
+                            << items[i].object->name() << " and " << items[j].object->name() << " in " << panel->name()
+                            << " at " << describe(screen);
+                    }
+        }
+    }
+}
+
+TEST_F(SceneUi, DrivingLeavesTheBottomCornersToTheDrivingControls) {
+    start(scenes::kGamePlay);
+    frames(2); // the first frame shows the tutorial and the mode button
+    ASSERT_TRUE(named("tutorialPanel").activeSelf());
+    // Whatever may show while driving: any of the three mode buttons, and the double reward once offered.
+    for (const char* name :
+         {"steeringControllsButton", "tiltControlsButton", "buttonControlsButton", "doubleRewardBtn"})
+        named(name).setActive(true);
+    for (const Vec2 screen : kScreens) {
+        const UiLayout layout(screen);
+        const Vec2 corner = scenes::kDrivingCorner * layout.scale();
+        const ScreenRect left{{0, screen.y - corner.y}, {corner.x, screen.y}};
+        const ScreenRect right{{screen.x - corner.x, screen.y - corner.y}, screen};
+        int buttons = 0;
+        for (const Drawn& d : drawn(layout)) {
+            if (!d.own || !d.object->getComponent<engine::Button>()) continue;
+            ++buttons;
+            EXPECT_FALSE(d.area.overlaps(left) || d.area.overlaps(right))
+                << d.object->name() << " at " << describe(screen);
+        }
+        EXPECT_EQ(buttons, 6) << "the three modes, pause, the tutorial's OK and the double reward";
+    }
+}
+
+TEST_F(SceneUi, PanelsShownWithTheMediumRectangleBannerKeepClearOfIt) {
+    const std::vector<std::pair<int, std::vector<const char*>>> withBanner{
+        {scenes::kMenu, {"SettingPanel", "ExitPanel"}},
+        {scenes::kGamePlay, {"CompletePanel", "FailedPanel", "PausePanel", "RateUsPanel"}}};
+    for (const auto& [scene, panels] : withBanner) {
+        SetUp();
+        start(scene);
+        for (const Vec2 screen : kScreens) {
+            const UiLayout layout(screen);
+            const ScreenRect banner = layout.rectOf(named("largeBannerBg"));
+            EXPECT_GT(banner.size().x, 0.0f);
+            for (const char* name : panels)
+                forEachUnder(named(name), [&](const GameObject& o) {
+                    if (o.getComponent<engine::Button>()) {
+                        EXPECT_FALSE(layout.rectOf(o).overlaps(banner)) << o.name() << " at " << describe(screen);
+                    }
+                });
+        }
+    }
+}
+
+TEST_F(SceneUi, APanelOverTheMenuTakesThePressesItCovers) {
+    start(scenes::kMenu);
+    frames(1);
+    const UiLayout layout({2400, 1080});
+    const Vec2 play = layout.rectOf(named("PlayButton")).centre();
+    const Vec2 back = layout.rectOf(named("SettingBackButton")).centre();
+    auto pressed = [&](Vec2 at) {
+        const engine::Button* b = layout.buttonAt(rt(), at);
+        return b ? b->gameObject().name() : std::string("nothing");
+    };
+    EXPECT_EQ(pressed(play), "PlayButton");
+
+    named("SettingPanel").setActive(true); // it lies over the main panel
+    EXPECT_EQ(pressed(play), "nothing");
+    EXPECT_EQ(pressed(back), "SettingBackButton");
+
+    named("adLoadingScreen").setActive(true); // the ad cover comes over any scene
+    EXPECT_EQ(pressed(back), "nothing");
+}
+
+TEST_F(SceneUi, LevelButtonsStandTenToARowNumberedInReadingOrder) {
+    start(scenes::kMenu);
+    const UiLayout layout({1280, 720});
+    for (int i = 0; i < 30; ++i) {
+        const GameObject& b = named("LevelButton[" + std::to_string(i) + "]");
+        EXPECT_EQ(b.getComponent<UiRect>()->label, std::to_string(i + 1));
+        const ScreenRect r = layout.rectOf(b);
+        if (i % 10) {
+            const ScreenRect left = layout.rectOf(named("LevelButton[" + std::to_string(i - 1) + "]"));
+            EXPECT_FLOAT_EQ(r.min.y, left.min.y) << i;
+            EXPECT_GT(r.min.x, left.max.x) << i;
+        }
+        if (i >= 10) {
+            EXPECT_GT(r.min.y, layout.rectOf(named("LevelButton[" + std::to_string(i - 10) + "]")).max.y) << i;
+        }
+    }
+}
+
+// Text is read against what is drawn under its centre: the last opaque fill
+// there with any translucent ones over it; text over the 3D view alone is not judged.
+TEST_F(SceneUi, TextContrastsWithWhatLiesUnderIt) {
+    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+        SetUp();
+        start(scene);
+        showAll(named("Canvas"));
+        const std::vector<Drawn> all = drawn(UiLayout({1280, 720}));
+        int judged = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Drawn& d = all[i];
+            const auto* text = d.own ? d.object->getComponent<engine::Text>() : nullptr;
+            if (d.rect->label.empty() && !text) continue;
+            const Vec2 at = d.area.centre();
+            Vec4 under{0.0f};
+            bool known = false;
+            for (std::size_t j = 0; j <= i; ++j) {
+                const Vec4 fill = all[j].rect->fill;
+                if (fill.a <= 0.0f || !all[j].area.contains(at)) continue;
+                if (fill.a >= 0.9f)
+                    under = fill, known = true;
+                else if (known)
+                    under = glm::mix(under, fill, fill.a);
+            }
+            if (!known) continue;
+            ++judged;
+            EXPECT_GE(scenes::palette::contrast(d.rect->textColour, under), 4.5f)
+                << d.object->name() << " \"" << d.rect->label << "\"";
+        }
+        EXPECT_GT(judged, 20) << scene;
+    }
+}
+
+TEST_F(SceneUi, EachFullScreenPanelHasACardColourOfItsOwn) {
+    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+        SetUp();
+        start(scene);
+        std::vector<std::pair<std::string, Vec4>> cards;
+        for (const GameObject* panel : named("Canvas").children()) {
+            std::vector<const UiRect*> rects;
+            for (const auto& c : panel->components())
+                if (const auto* r = dynamic_cast<const UiRect*>(c.get())) rects.push_back(r);
+            if (rects.empty() || !rects.front()->modal) continue;
+            if (rects.size() < 2) {
+                EXPECT_GE(rects.front()->fill.a, 0.9f)
+                    << panel->name() << ": a full-screen panel without a card covers";
+                continue;
+            }
+            cards.emplace_back(panel->name(), rects[1]->fill);
+        }
+        EXPECT_GE(cards.size(), 6u) << scene;
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            for (std::size_t j = i + 1; j < cards.size(); ++j)
+                EXPECT_GT(glm::distance(Vec3(cards[i].second), Vec3(cards[j].second)), 0.12f)
+                    << cards[i].first << " and " << cards[j].first;
+    }
+}
+
+} // namespace
