@@ -179,6 +179,8 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
         out << fmt::format("level {:2}  vehicle {}  completed in {:5.1f} s{}  LevelCompleted {}  Cash {}\n", level,
                            vehicle, rt.time().time - gameStart, attempts > 1 ? fmt::format(" ({} tries)", attempts) : "",
                            rt.store().readInt(core::keys::LevelCompleted), rt.store().readInt(core::keys::Cash));
+        // A progress line, so out now: through a pipe it would otherwise wait for the exit.
+        out.flush();
         if (level == options.lastLevel) break;
         const int next = level % core::kLevelCount + 1;
 

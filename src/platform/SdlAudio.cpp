@@ -29,35 +29,59 @@ SdlAudio::SdlAudio() {
         const std::lock_guard lock(mutex_);
         rate_ = have.freq;
         channels_ = have.channels;
-        mixer_.emplace(rate_);
     }
     device_ = device;
+    // Making every clip takes tens of milliseconds: the game starts meanwhile,
+    // in silence, and hears what it asked for once the clips are there.
+    maker_ = std::thread([this, rate = have.freq] {
+        auto mixer = std::make_unique<Mixer>(rate);
+        const std::lock_guard lock(mutex_);
+        for (auto& op : waiting_) op(*mixer);
+        waiting_.clear();
+        if (humWaiting_) mixer->setEngineHum(humWaiting_->first, humWaiting_->second);
+        mixer_ = std::move(mixer);
+    });
     SDL_PauseAudioDevice(device, 0);
 }
 
+void SdlAudio::awaitClips() {
+    if (maker_.joinable()) maker_.join();
+}
+
 SdlAudio::~SdlAudio() {
+    awaitClips();
     // Closing waits for the callback to return; the mixer goes after.
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::withMixer(std::function<void(Mixer&)> op) {
+    if (mixer_) op(*mixer_);
+    else if (device_ != 0) waiting_.push_back(std::move(op));
+}
+
 void SdlAudio::play(const engine::AudioClip& clip, bool loop, const void* source) {
     const std::lock_guard lock(mutex_);
-    if (mixer_) mixer_->play(clip.name, loop, source);
+    withMixer([name = clip.name, loop, source](Mixer& m) { m.play(name, loop, source); });
 }
 
 void SdlAudio::stop(const void* source) {
     const std::lock_guard lock(mutex_);
-    if (mixer_) mixer_->stop(source);
+    withMixer([source](Mixer& m) { m.stop(source); });
 }
 
 void SdlAudio::setPaused(bool paused) {
     const std::lock_guard lock(mutex_);
-    if (mixer_) mixer_->setPaused(paused);
+    withMixer([paused](Mixer& m) { m.setPaused(paused); });
 }
 
 void SdlAudio::setEngineHum(bool on, float load01) {
     const std::lock_guard lock(mutex_);
+    // The hum is set every frame: only the latest setting need wait.
+    if (!mixer_ && device_ != 0) {
+        humWaiting_ = {on, load01};
+        return;
+    }
     if (mixer_) mixer_->setEngineHum(on, load01);
 }
 

@@ -7,7 +7,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 #include <optional>
 #include <span>
 
@@ -23,6 +27,8 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     bool available() const { return device_ != 0; }
+    // Waits until the clips are made (they are made off the main thread).
+    void awaitClips();
     int sampleRate() const { return rate_; }
     int channels() const { return channels_; }
 
@@ -44,8 +50,16 @@ private:
     bool audioStarted_ = false;
     int rate_ = 48000;
     int channels_ = 2;
+    // Runs `op` on the mixer now, or once it is made; the caller holds the lock.
+    void withMixer(std::function<void(Mixer&)> op);
+
     std::mutex mutex_;           // the mixer is shared with SDL's audio thread
-    std::optional<Mixer> mixer_;
+    std::unique_ptr<Mixer> mixer_;
+    // Until the clips are made (off the main thread: it takes a while), what
+    // the game asked of the mixer waits here, in order.
+    std::vector<std::function<void(Mixer&)>> waiting_;
+    std::optional<std::pair<bool, float>> humWaiting_;
+    std::thread maker_;
     std::atomic<std::uint64_t> framesMixed_{0};
 };
 

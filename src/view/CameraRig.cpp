@@ -1,5 +1,6 @@
 #include "view/CameraRig.h"
 
+#include "engine/Renderer.h"
 #include "vehicle/VehicleController.h"
 
 #include <cmath>
@@ -7,8 +8,9 @@
 namespace view {
 
 namespace {
-constexpr float kBehind = 6.5f;
-constexpr float kAbove = 4.2f;
+// Behind and above the car, in metres beyond its own length and height.
+constexpr float kBehind = 2.6f;
+constexpr float kAbove = 2.6f;
 constexpr float kLookAhead = 4.0f;
 constexpr float kLookHeight = 0.4f;
 // How fast the chase camera closes on where it should be, per second.
@@ -54,7 +56,10 @@ render::Camera CameraRig::update(const engine::Runtime& rt, float dt) {
 render::Camera CameraRig::chase(const engine::GameObject& car, float dt) {
     const engine::Vec3 forward = flatForward(car);
     const engine::Vec3 at = car.transform().position();
-    const engine::Vec3 wantedEye = at - forward * kBehind + engine::kUp * kAbove;
+    engine::Vec3 size{1.8f, 1.5f, 4.0f};
+    for (const engine::GameObject* child : car.children())
+        if (child->getComponent<engine::MeshRenderer>()) size = child->transform().lossyScale();
+    const engine::Vec3 wantedEye = at - forward * (kBehind + size.z) + engine::kUp * (kAbove + size.y);
     const engine::Vec3 wantedFocus = at + forward * kLookAhead + engine::kUp * kLookHeight;
     if (followed_.get() != &car) {
         followed_ = car;

@@ -45,7 +45,7 @@ float yawOf(engine::Quat rotation) {
 // The car's shape inside its collision box (a unit box): a body, a glass
 // cabin under a roof, lights at both ends.
 void drawCarShell(render::SceneRenderer& r, const glm::mat4& shell, glm::vec4 colour) {
-    r.drawShape(Shape::Box, part(shell, {0.0f, -0.2f, 0.0f}, {1.0f, 0.6f, 1.0f}), colour);
+    r.drawShape(Shape::Box, part(shell, {0.0f, -0.12f, 0.0f}, {1.0f, 0.56f, 1.0f}), colour);
     r.drawShape(Shape::Box, part(shell, {0.0f, 0.28f, -0.08f}, {0.86f, 0.42f, 0.5f}), palette::kGlass);
     r.drawShape(Shape::Box, part(shell, {0.0f, 0.5f, -0.08f}, {0.88f, 0.06f, 0.52f}), colour);
     for (float side : {-0.33f, 0.33f}) {
@@ -179,9 +179,18 @@ void WorldPainter::drawVehicles(render::SceneRenderer& r, const engine::Runtime&
             const engine::Vec3 s = child->transform().lossyScale();
             shadowUnder(r, o.transform(), {s.x, s.z}, 0.6f);
         }
+        // The physics puts the wheels under the body; drawn there they would
+        // hide, so each is moved out along the axle to stand flush with its side.
+        float halfWidth = 0.9f;
+        for (const engine::GameObject* child : o.children())
+            if (child->getComponent<engine::MeshRenderer>()) halfWidth = 0.5f * child->transform().lossyScale().x;
+        const engine::Vec3 right = o.transform().right();
+        const engine::Vec3 centre = o.transform().position();
         for (int i = 0; i < car->wheelCount(); ++i) {
             const physics::WheelPose w = car->wheel(i);
-            drawWheel(r, w.position, w.rotation);
+            const float across = glm::dot(w.position - centre, right);
+            const float out = std::max(0.0f, halfWidth - 0.5f * kWheelWidth + 0.04f - std::abs(across));
+            drawWheel(r, w.position + right * std::copysign(out, across), w.rotation);
         }
     }
 }

@@ -106,8 +106,9 @@ TEST(SdlAudio, MixesUnderTheDummyDriver) {
     audio.play({"click", 0.4f}, false, nullptr);
     audio.setEngineHum(true, 0.5f);
     std::vector<float> frames(2048 * static_cast<std::size_t>(audio.channels()));
+    audio.awaitClips();
     audio.mix(frames);
-    EXPECT_GT(peakOf(frames), 0.0f);
+    EXPECT_GT(peakOf(frames), 0.0f) << "what was asked before the clips were there plays";
     audio.setPaused(true);
     audio.mix(frames);
     EXPECT_EQ(peakOf(frames), 0.0f);
