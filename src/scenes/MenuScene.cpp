@@ -180,8 +180,8 @@ void buildMenuScene(engine::Runtime& rt) {
     orbit.rotationSpeed = 1.0f;
     mm.menuCamera = menuCamera;
     GameObject& selectionCam = object(rt, "selectionCam", nullptr, false);
-    selectionCam.transform().setPosition({0.0f, 1.5f, -4.5f});
-    selectionCam.transform().lookAt(stand.transform().position());
+    selectionCam.transform().setPosition({4.0f, 2.4f, -7.0f});
+    selectionCam.transform().lookAt(stand.transform().position() + engine::Vec3{0.0f, 0.6f, 0.0f});
     mm.selectionCam = selectionCam;
 
     GameObject& canvas = object(rt, "Canvas");

@@ -23,7 +23,9 @@ constexpr glm::vec4 kDialogButton{0.16f, 0.45f, 0.90f, 1.0f};
 } // namespace
 
 render::Rect AdsGeometry::banner(const adnet::ScreenBanner& b) const {
-    const float width = b.size.width == adnet::AdSize::FullWidth ? screen.x : static_cast<float>(b.size.width) * scale;
+    // An adaptive banner spans the screen, whatever width the network reported.
+    const bool spans = b.size.kind == adnet::AdSize::Kind::AnchoredAdaptive || b.size.width == adnet::AdSize::FullWidth;
+    const float width = spans ? screen.x : static_cast<float>(b.size.width) * scale;
     const float height = static_cast<float>(b.size.height) * scale;
     switch (b.position) {
     case adnet::AdPosition::Top: return {{0.5f * (screen.x - width), 0.0f}, {0.5f * (screen.x + width), height}};
