@@ -35,32 +35,28 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColour;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
 out vec4 vColour;
-
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     // The cofactor matrix is the inverse transpose times the determinant: it
     // keeps normals upright under non-uniform scale without an inverse.
     mat3 m = mat3(aModel);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
-    vNormal = cofactor * aNormal * sign(dot(m[0], cofactor[0]));
-    vWorld = world.xyz;
-    vColour = aColour;
+    vec3 normal = normalize(cofactor * aNormal * sign(dot(m[0], cofactor[0])));
+    // Faces are flat, so the light is the same at every corner of one: lit
+    // here, once per corner, the fragments only take it up. On a software
+    // renderer that is most of a frame's shading saved.
+    vec3 lit = shade(aColour.rgb, normal);
+    vColour = vec4(mix(lit, uFogColour, fogAmount(world.xyz)), aColour.a);
     gl_Position = uViewProjection * world;
 }
 )";
 
 constexpr const char* kSceneFragment = R"(
-in highp vec3 vWorld;
-in vec3 vNormal;
 in vec4 vColour;
 out vec4 fragColour;
-
 void main() {
-    vec3 lit = shade(vColour.rgb, normalize(vNormal));
-    fragColour = vec4(mix(lit, uFogColour, fogAmount(vWorld)), vColour.a);
+    fragColour = vColour;
 }
 )";
 
@@ -220,7 +216,7 @@ std::string lit(const char* body) { return std::string(kLighting) + body; }
 
 ShaderSource shaderSource(ShaderId id) {
     switch (id) {
-    case ShaderId::Scene: return {"scene", kSceneVertex, lit(kSceneFragment)};
+    case ShaderId::Scene: return {"scene", lit(kSceneVertex), kSceneFragment};
     case ShaderId::Ground: return {"ground", kGroundVertex, lit(kGroundFragment)};
     case ShaderId::Decal: return {"decal", kDecalVertex, lit(kDecalFragment)};
     case ShaderId::Painter: return {"painter", kPainterVertex, kPainterFragment};
