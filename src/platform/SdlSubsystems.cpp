@@ -41,6 +41,11 @@ SdlSubsystems::~SdlSubsystems() {
 }
 
 std::optional<std::string> SdlSubsystems::videoUnavailableReason() {
+    // Unless the user names a driver, only real displays count: SDL would
+    // otherwise fall back to drawing off screen, where nobody sees the game,
+    // and a Wayland client without a compositor only complains on stderr.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((!asked || !*asked) && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     try {
         WindowOptions probe;
         probe.size = {64, 64};
