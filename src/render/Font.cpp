@@ -127,19 +127,42 @@ Font::Font(const std::filesystem::path& ttf, float bakePixelHeight) : bakePixelH
         stbtt_GetPackedQuad(packed.data(), atlasSize_.x, atlasSize_.y, i, &x, &y, &q, 0);
         glyphs_.push_back({{q.x0, q.y0}, {q.x1, q.y1}, {q.s0, q.t0}, {q.s1, q.t1}, packed[static_cast<std::size_t>(i)].xadvance});
     }
+    // Glyph indices looked up once: by code point, each of the 9,025 pairs
+    // would search the character map twice.
+    std::vector<int> index(kFallback);
+    for (int c = 0; c < kFallback; ++c) index[static_cast<std::size_t>(c)] = stbtt_FindGlyphIndex(&info, kFirst + c);
     kerning_.assign(static_cast<std::size_t>(kGlyphCount * kGlyphCount), 0.0f);
     for (int left = 0; left < kFallback; ++left) {
         for (int right = 0; right < kFallback; ++right) {
-            const int units = stbtt_GetCodepointKernAdvance(&info, kFirst + left, kFirst + right);
+            const int units = stbtt_GetGlyphKernAdvance(&info, index[static_cast<std::size_t>(left)],
+                                                        index[static_cast<std::size_t>(right)]);
             kerning_[static_cast<std::size_t>(left * kGlyphCount + right)] = static_cast<float>(units) * scale;
         }
     }
 
     atlas_.bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlasSize_.x, atlasSize_.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+    // The smaller levels are averaged here rather than by glGenerateMipmap:
+    // a software renderer would compile a blit shader for it, at start-up.
+    glm::ivec2 size = atlasSize_;
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
+        if (size.x == 1 && size.y == 1) break;
+        const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
+        std::vector<unsigned char> smaller(static_cast<std::size_t>(half.x * half.y));
+        for (int y = 0; y < half.y; ++y)
+            for (int x = 0; x < half.x; ++x) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        sum += pixels[static_cast<std::size_t>(std::min(2 * y + dy, size.y - 1) * size.x +
+                                                               std::min(2 * x + dx, size.x - 1))];
+                smaller[static_cast<std::size_t>(y * half.x + x)] = static_cast<unsigned char>((sum + 2) / 4);
+            }
+        pixels = std::move(smaller);
+        size = half;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
