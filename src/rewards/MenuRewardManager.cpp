@@ -1,12 +1,14 @@
 #include "rewards/MenuRewardManager.h"
 
 #include "ads/AdsManager.h"
+#include "core/Cash.h"
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "rewards/RewardManager.h"
 
 #include <array>
+#include <limits>
 #include <fmt/format.h>
 
 namespace rewards {
@@ -34,10 +36,6 @@ constexpr std::array<CounterRow, 5> kCounters{{
     {&M::totalRewardBtn4, &M::rewardcountText4, &M::textRewarded4, 6000},
     {&M::totalRewardBtn5, &M::rewardcountText5, &M::textRewarded5, 11000},
 }};
-
-void addCash(engine::PrefStore& store, std::int32_t amount) {
-    store.writeInt(keys::Cash, store.readInt(keys::Cash) + amount);
-}
 
 // Every ad this manager asks for goes through the four-format rewarded chain.
 void requestRewardedAd() {
@@ -92,7 +90,7 @@ void MenuRewardManager::update() {
             dispatcher->skinPurchased = true; // granted below, this same frame
             dispatcher->isFlagbtn = false;
         } else {
-            addCash(runtime().store(), kPlainRewardCash);
+            core::addCash(runtime().store(), kPlainRewardCash);
             claim(simpleRewardedText);
             playGranted();
         }
@@ -115,10 +113,12 @@ void MenuRewardManager::countReward(RewardManager& dispatcher) {
     const CounterRow& row = kCounters[static_cast<std::size_t>(n - 1)];
     engine::PrefStore& store = runtime().store();
     const std::string key = keys::rewardCount(n);
+    // A count stored from outside may sit at the top of the range: it stays there.
     const std::int32_t old = store.readInt(key);
-    store.writeInt(key, store.readInt(key) + 1);
-    if (old + 1 != this->*row.target) return;
-    addCash(store, row.cash);
+    const std::int32_t count = old == std::numeric_limits<std::int32_t>::max() ? old : old + 1;
+    store.writeInt(key, count);
+    if (count != this->*row.target) return;
+    core::addCash(store, row.cash);
     store.writeInt(key, 0);
     claim(this->*row.message);
     playGranted();

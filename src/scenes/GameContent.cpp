@@ -18,8 +18,10 @@ using levels::LevelFileError;
 float positive(const json& object, const char* key, const std::string& where) {
     auto it = object.find(key);
     if (it == object.end()) throw LevelFileError(fmt::format("{}.{}: missing", where, key));
-    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0)
-        throw LevelFileError(fmt::format("{}.{}: expected a positive number", where, key));
+    // Bounded well inside a float: a larger value would reach the physics as infinity.
+    constexpr double kLargest = 1e6;
+    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0 || it->get<double>() > kLargest)
+        throw LevelFileError(fmt::format("{}.{}: expected a positive number of at most 1000000", where, key));
     return it->get<float>();
 }
 
@@ -32,6 +34,8 @@ std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
         root = json::parse(in);
     } catch (const json::parse_error& e) {
         throw LevelFileError(fmt::format("{}: (file): not valid JSON at byte {}", source, e.byte));
+    } catch (const json::out_of_range&) { // a number like 1e400: valid JSON, but no double holds it
+        throw LevelFileError(fmt::format("{}: (file): a number is too large to read", source));
     }
     const auto list = root.find("vehicles");
     if (list == root.end() || !list->is_array() || list->size() != core::kVehicleCount)
@@ -42,7 +46,11 @@ std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
         const std::string where = fmt::format("{}: vehicles[{}]", source, i);
         if (!v.is_object()) throw LevelFileError(where + ": expected an object");
         VehicleSpec spec;
-        spec.name = v.value("name", fmt::format("Vehicle {}", i + 1));
+        spec.name = fmt::format("Vehicle {}", i + 1);
+        if (auto name = v.find("name"); name != v.end()) {
+            if (!name->is_string()) throw LevelFileError(where + ".name: expected a text");
+            spec.name = name->get<std::string>();
+        }
         spec.size = {positive(v, "width", where), positive(v, "height", where), positive(v, "length", where)};
         spec.mass = positive(v, "mass", where);
         spec.engineForce = positive(v, "engineForce", where);

@@ -1,0 +1,45 @@
+# Runs drive on one bad input. It must end with exit status STATUS and write
+# exactly one message on stderr (one line; the usage text after a bad option
+# does not count) that matches MESSAGE.
+#   cmake -DDRIVE=<drive> -DARGS=<arguments, separated by |> -DSTATUS=<n> -DMESSAGE=<regex>
+#         -DWORK=<folder> [-DASSETS=<asset folder> -DFILE=<file in it> (-DREPLACE=<file> | -DREMOVE=ON)]
+#         -P RunBad.cmake
+# WORK is made afresh. With ASSETS, a copy of it goes to WORK/assets and FILE
+# in the copy is replaced or removed. In ARGS, %WORK% stands for WORK.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+if(ASSETS)
+  file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
+  if(REMOVE)
+    file(REMOVE ${WORK}/assets/${FILE})
+  else()
+    file(COPY_FILE ${REPLACE} ${WORK}/assets/${FILE})
+  endif()
+endif()
+
+string(REPLACE "%WORK%" "${WORK}" args "${ARGS}")
+string(REPLACE "|" ";" args "${args}")
+execute_process(COMMAND ${DRIVE} ${args} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+set(shown "drive ${args}\n--- exit ${rc}\n--- stderr\n${err}--- stdout\n${out}")
+
+if(NOT rc STREQUAL "${STATUS}")
+  message(FATAL_ERROR "expected exit status ${STATUS}\n${shown}")
+endif()
+# CMake would split the lines at semicolons: they read as commas here.
+string(REPLACE ";" "," text "${err}")
+string(REGEX MATCHALL "\n[^ \n][^\n]*" lines "\n${text}")
+set(messages)
+foreach(line ${lines})
+  if(NOT line MATCHES "^\nusage: ")
+    list(APPEND messages "${line}")
+  endif()
+endforeach()
+list(LENGTH messages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected exactly one message, found ${count}\n${shown}")
+endif()
+if(NOT messages MATCHES "${MESSAGE}")
+  message(FATAL_ERROR "the message does not match \"${MESSAGE}\"\n${shown}")
+endif()
+file(REMOVE_RECURSE ${WORK})
