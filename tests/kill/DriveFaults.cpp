@@ -55,9 +55,15 @@ struct Run {
     double seconds = 0;
 };
 
-// Runs DRIVE with `args`; `prepare` runs in the child before exec (limits,
-// user). With `killAfter`, SIGKILL at that many seconds unless it ended first.
-Run runDrive(const fs::path& drive, const std::vector<std::string>& args, std::optional<double> killAfter = {},
+// When to kill a run: `seconds` after its start, or after its first level
+// line (a level was completed and stored), unless it ended first.
+struct Kill {
+    double seconds;
+    bool afterFirstLevel = false;
+};
+
+// Runs DRIVE with `args`; `prepare` runs in the child before exec (limits, user).
+Run runDrive(const fs::path& drive, const std::vector<std::string>& args, std::optional<Kill> when = {},
              void (*prepare)() = nullptr) {
     int out[2], err[2];
     require(pipe(out) == 0 && pipe(err) == 0, "pipe failed");
@@ -82,10 +88,13 @@ Run runDrive(const fs::path& drive, const std::vector<std::string>& args, std::o
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&run.out, &run.err};
     int open = 2;
+    std::optional<double> killAt;
+    if (when && !when->afterFirstLevel) killAt = when->seconds;
     while (open > 0) {
+        if (when && !killAt && run.out.find("\nlevel ") != std::string::npos) killAt = elapsed() + when->seconds;
         int timeout = -1;
-        if (killAfter && !run.killed) {
-            const double left = *killAfter - elapsed();
+        if (killAt && !run.killed) {
+            const double left = *killAt - elapsed();
             if (left <= 0) {
                 kill(pid, SIGKILL);
                 run.killed = true;
@@ -245,7 +254,7 @@ int killRounds(const fs::path& drive, const fs::path& work, int kills, unsigned 
     const double window = std::min(whole.seconds * 1.1, 1.0);
     std::cout << fmt::format("a whole run took {:.2f} s; kills within {:.2f} s of a start\n", whole.seconds, window);
 
-    int killed = 0, early = 0, rounds = 0;
+    int killed = 0, early = 0, afterLevel = 0, rounds = 0;
     for (; killed < kills; ++rounds) {
         require(rounds < kills * 3, fmt::format("only {} of {} runs could be killed before they ended", killed, rounds));
         // Mostly on from the frontier, as a returning player; now and then an
@@ -254,15 +263,19 @@ int killRounds(const fs::path& drive, const fs::path& work, int kills, unsigned 
         const int first = frontier < 30 && std::bernoulli_distribution(0.8)(random)
                               ? frontier
                               : std::uniform_int_distribution<int>(1, frontier)(random);
-        // Within the time this run takes; some while the game is still starting.
+        // Within the time this run takes, some while the game is still starting;
+        // or soon after a level was completed, so that a slow build gets on too.
         const double length = std::min(window, whole.seconds * (31 - first) / 30 + 0.02);
-        const double at = std::bernoulli_distribution(0.1)(random)
-                              ? std::uniform_real_distribution<double>(0.0, 0.03)(random)
-                              : std::uniform_real_distribution<double>(0.0, length)(random);
-        const Run run = runDrive(drive, autoplay(folder, first, 30), at);
-        const std::string context = fmt::format("round {} (levels {}-30, kill at {:.3f} s)", rounds, first, at);
+        const double kind = std::uniform_real_distribution<double>(0.0, 1.0)(random);
+        Kill when{std::uniform_real_distribution<double>(0.0, length)(random)};
+        if (kind < 0.1) when.seconds = std::uniform_real_distribution<double>(0.0, 0.03)(random);
+        else if (kind < 0.3) when = {std::uniform_real_distribution<double>(0.0, 0.1)(random), true};
+        const Run run = runDrive(drive, autoplay(folder, first, 30), when);
+        const std::string context = fmt::format("round {} (levels {}-30, kill {:.3f} s after {})", rounds, first,
+                                                when.seconds, when.afterFirstLevel ? "a level" : "the start");
         killed += run.killed;
-        early += run.killed && at < 0.03;
+        early += run.killed && !when.afterFirstLevel && when.seconds < 0.03;
+        afterLevel += run.killed && when.afterFirstLevel;
         require(run.killed || exitedCleanly(run), context + ": the game failed " + describe(run));
         require(errorLines(run).empty(), context + ": the game logged errors " + describe(run));
         if (!fs::exists(folder / "prefs.db")) continue; // killed before the store was made
@@ -285,9 +298,9 @@ int killRounds(const fs::path& drive, const fs::path& work, int kills, unsigned 
     const Run after = runDrive(drive, autoplay(folder, frontier, std::min(frontier + 1, 30)));
     require(exitedCleanly(after) && errorLines(after).empty(), "the run after the kills failed " + describe(after));
     checkNothingLost(last, readStore(folder, scratch));
-    std::cout << fmt::format("{} runs, {} of them killed ({} in their first 30 ms), the others ended first; store: "
-                             "{}\n",
-                             rounds, killed, early, show(last));
+    std::cout << fmt::format("{} runs, {} of them killed ({} in their first 30 ms, {} just after a level), the "
+                             "others ended first; store: {}\n",
+                             rounds, killed, early, afterLevel, show(last));
     return 0;
 }
 
