@@ -11,7 +11,7 @@ build="$root/build/fuzz"
 jobs=${JOBS:-2}
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDRIVE_BUILD_BENCH=OFF -DDRIVE_SANITIZE=ON \
+  -DDRIVE_BUILD_TESTS=ON -DDRIVE_BUILD_BENCH=OFF -DDRIVE_SANITIZE=ON \
   "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -fno-omit-frame-pointer"
 cmake --build "$build" -j"$jobs" --target fuzz_level_file fuzz_scenario_script fuzz_pref_store
 

@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game builds and tests with (only those missing).
+# Installs the Debian 12 packages the game needs (only those missing).
+#   scripts/install-deps.sh          what a player's build and the window need
+#   scripts/install-deps.sh --test   also the test suite's, the benchmarks' and the fuzzers'
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
   libbullet-dev libsqlite3-dev libfmt-dev nlohmann-json3-dev libglm-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
   # The window: SDL2, OpenGL through GLVND with Mesa's software renderer where
   # there is no GPU, stb for the font and PNG files, the DejaVu font.
   libsdl2-dev libstb-dev fonts-dejavu-core
   libgl-dev libopengl-dev libegl-dev libgles-dev libgl1-mesa-dri
-  xvfb xauth # the window's tests run on a virtual X display
 )
+case "${1:-}" in
+  "") ;;
+  --test)
+    packages+=(
+      libgtest-dev libgmock-dev libbenchmark-dev
+      clang libclang-rt-14-dev # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
+      xvfb xauth               # the window's tests run on a virtual X display
+    ) ;;
+  *) echo "usage: scripts/install-deps.sh [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

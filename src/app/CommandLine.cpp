@@ -9,8 +9,8 @@ namespace app {
 
 const char* const kUsage =
     "usage: drive [--headless] [--autoplay [--levels A-B] [--vehicle K]] [--scenario FILE [--trace]]\n"
-    "             [--data-dir DIR] [--assets DIR] [--window WxH] [--fullscreen]\n"
-    "             [--screenshot-at SECONDS FILE.png]...\n"
+    "             [--data-dir DIR] [--assets DIR] [--log FILE] [--window WxH] [--fullscreen]\n"
+    "             [--screenshot-at SECONDS FILE.png]... | --version | --help\n"
     "  (no option)       play the game in a window; with no display, the headless autoplay\n"
     "  --headless        run without a window\n"
     "  --autoplay        play the game from start-up: menu, vehicle, each level by the autopilot,\n"
@@ -19,13 +19,24 @@ const char* const kUsage =
     "  --vehicle K       the vehicle (1-5) the autoplay drives (default: the newest unlocked)\n"
     "  --scenario FILE   run a scenario script (in the window unless --headless)\n"
     "  --trace           with --scenario: also print engine trace events\n"
-    "  --data-dir DIR    keep progress in DIR (default: the user's data folder;\n"
-    "                    a scenario without it uses a fresh temporary folder)\n"
-    "  --assets DIR      read levels and vehicles from DIR\n"
+    "  --data-dir DIR    keep progress in DIR (default: $XDG_DATA_HOME/drive, else\n"
+    "                    ~/.local/share/drive; a scenario without it uses a fresh temporary folder)\n"
+    "  --assets DIR      read levels and vehicles from DIR (default: the installed game's, else\n"
+    "                    the source tree's)\n"
+    "  --log FILE        the window game's log file (default: $XDG_STATE_HOME/drive/drive.log,\n"
+    "                    else ~/.local/state/drive/drive.log; headless runs print theirs)\n"
     "  --window WxH      the window's size in pixels (default 1280x720)\n"
     "  --fullscreen      fill the screen\n"
     "  --screenshot-at SECONDS FILE.png\n"
-    "                    write what is on screen once the game has run SECONDS (repeatable)\n";
+    "                    write what is on screen once the game has run SECONDS (repeatable)\n"
+    "  --version         print the game's version and the libraries' it runs with\n"
+    "  --help, -h        print this help\n"
+    "exit status:\n"
+    "  0  the game ended normally, the autoplay completed every level, the scenario held\n"
+    "  1  the autoplay failed a level, or a scenario's expectation did not hold\n"
+    "  2  a bad command line or a bad scenario script\n"
+    "  3  the game could not run: bad or missing game content, no font, a store or window failure\n"
+    "  4  a screenshot was not written (the run ended first, or there is no window)\n";
 
 namespace {
 std::optional<int> wholeNumber(const std::string& text) {
@@ -55,6 +66,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         else if (arg == "--scenario") cl.scenario = value(i, arg);
         else if (arg == "--data-dir") cl.dataFolder = value(i, arg);
         else if (arg == "--assets") cl.assetFolder = value(i, arg);
+        else if (arg == "--log") cl.logFile = value(i, arg);
         else if (arg == "--autoplay") cl.autoplay = true, cl.headless = true;
         else if (arg == "--levels") {
             const std::string text = value(i, arg);
@@ -90,10 +102,13 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
                 throw std::invalid_argument("--screenshot-at writes a .png file, got " + file.string());
             cl.screenshots.push_back({*seconds, file});
         } else if (arg == "--help" || arg == "-h") cl.help = true;
+        else if (arg == "--version") cl.version = true;
         else throw std::invalid_argument("unknown option " + std::string(arg));
     }
     if (cl.headless && (cl.fullscreen || !cl.screenshots.empty()))
         throw std::invalid_argument("--fullscreen and --screenshot-at need the window, not --headless");
+    if (cl.logFile && (cl.headless || cl.scenario))
+        throw std::invalid_argument("--log is the window game's log; headless runs and scenarios print theirs");
     if (cl.trace && !cl.scenario) throw std::invalid_argument("--trace needs --scenario");
     if (cl.autoplay && cl.scenario) throw std::invalid_argument("--autoplay and --scenario are two different runs");
     if ((cl.vehicle || cl.firstLevel != 1 || cl.lastLevel != 30) && !cl.autoplay)

@@ -2,6 +2,7 @@
 // The command line of `drive`.
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,21 @@ struct CommandLine {
     int firstLevel = 1;
     int lastLevel = 30;
     std::optional<int> vehicle;
+    std::optional<std::filesystem::path> logFile;
     bool help = false;
+    bool version = false;
     // The window.
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
     std::vector<ScreenshotRequest> screenshots;
+};
+
+// An option found wrong once the run has begun (a --log file that cannot be
+// written): reported as a bad command line.
+class BadCommandLine : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
 };
 
 // Throws std::invalid_argument with a message naming the option.

@@ -4,12 +4,16 @@
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
+#include "app/InstallPaths.h"
+#include "app/LogFile.h"
+#include "app/Version.h"
 #include "levels/LevelFile.h"
 #include "scenario/RunContext.h"
 #include "scenario/Runner.h"
 #ifdef DRIVE_WITH_WINDOW
 #include "app/WindowGame.h"
 #include "platform/SdlSubsystems.h"
+#include "platform/SdlVersion.h"
 #endif
 
 #include <cmath>
@@ -17,12 +21,15 @@
 #include <exception>
 #include <fmt/format.h>
 #include <iostream>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
-std::filesystem::path assetFolder(const app::CommandLine& cl) {
-    return cl.assetFolder.value_or(std::filesystem::path(DRIVE_ASSET_DIR));
-}
+// Where this binary is: its installed files are found from there.
+std::filesystem::path binFolder;
+
+std::filesystem::path assetFolder(const app::CommandLine& cl) { return app::findAssetFolder(cl.assetFolder, binFolder); }
 
 #ifdef DRIVE_WITH_WINDOW
 platform::WindowOptions windowOptions(const app::CommandLine& cl) {
@@ -56,7 +63,7 @@ int runScenarioFile(const app::CommandLine& cl, bool window) {
         return status == 0 ? 4 : status;
     }
 #ifdef DRIVE_WITH_WINDOW
-    app::WindowGame game(session, windowOptions(cl), {DRIVE_FONT_FILE, cl.screenshots, false});
+    app::WindowGame game(session, windowOptions(cl), {app::findFontFile(assetFolder(cl), binFolder), cl.screenshots, false});
     session.setFrameObserver([&game] {
         if (!game.drawScriptedFrame()) throw scenario::CommandFailure(3, "the window was closed");
     });
@@ -70,11 +77,38 @@ int runScenarioFile(const app::CommandLine& cl, bool window) {
 }
 
 #ifdef DRIVE_WITH_WINDOW
+// The log file a player can send with a bug report. A chosen file that cannot
+// be written is a bad command line; the default place failing only costs the file.
+std::unique_ptr<app::LogFile> openLogFile(const app::CommandLine& cl) {
+    if (cl.logFile) {
+        try {
+            return std::make_unique<app::LogFile>(*cl.logFile);
+        } catch (const std::runtime_error& e) {
+            throw app::BadCommandLine(std::string("--log: ") + e.what());
+        }
+    }
+    const std::optional<std::filesystem::path> file = app::defaultLogFile();
+    if (!file) return nullptr;
+    try {
+        return std::make_unique<app::LogFile>(*file);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "drive: " << e.what() << "; the log is not kept\n";
+        return nullptr;
+    }
+}
+
 int runWindow(const app::CommandLine& cl) {
+    const std::filesystem::path assets = assetFolder(cl);
+    const std::filesystem::path font = app::findFontFile(assets, binFolder);
+    const std::unique_ptr<app::LogFile> logFile = openLogFile(cl);
     const std::filesystem::path data = cl.dataFolder.value_or(app::defaultDataFolder());
-    app::GameSession session({assetFolder(cl), data, engine::Platform::Android});
+    app::GameSession session({assets, data, engine::Platform::Android});
     showErrors(session);
-    app::WindowGame game(session, windowOptions(cl), {DRIVE_FONT_FILE, cl.screenshots, true});
+    if (logFile) {
+        session.runtime().log().addSink(
+            [file = logFile.get()](engine::LogLevel level, std::string_view text) { file->write(level, text); });
+    }
+    app::WindowGame game(session, windowOptions(cl), {font, cl.screenshots, true});
     session.start(std::nullopt);
     return game.play();
 }
@@ -95,6 +129,7 @@ int runAutoplay(const app::CommandLine& cl) {
 } // namespace
 
 int main(int argc, char** argv) {
+    binFolder = app::executableFolder(argc > 0 ? argv[0] : nullptr);
     app::CommandLine cl;
     try {
         cl = app::parseCommandLine(argc, argv);
@@ -104,6 +139,14 @@ int main(int argc, char** argv) {
     }
     if (cl.help) {
         std::cout << app::kUsage;
+        return 0;
+    }
+    if (cl.version) {
+#ifdef DRIVE_WITH_WINDOW
+        std::cout << app::versionText(platform::sdlVersion());
+#else
+        std::cout << app::versionText(std::nullopt);
+#endif
         return 0;
     }
     try {
@@ -126,6 +169,12 @@ int main(int argc, char** argv) {
 #ifdef DRIVE_WITH_WINDOW
         return runWindow(cl);
 #endif
+    } catch (const app::BadCommandLine& e) {
+        std::cerr << "drive: " << e.what() << "\n";
+        return 2;
+    } catch (const app::MissingFile& e) {
+        std::cerr << "drive: " << e.what() << "\n";
+        return 3;
     } catch (const levels::LevelFileError& e) {
         std::cerr << "drive: bad game content: " << e.what() << "\n";
         return 3;
