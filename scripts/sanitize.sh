@@ -6,7 +6,7 @@
 # The benchmarks have no tests and are not built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=${JOBS:-2}
+jobs=${JOBS:-$(nproc)}
 
 # Ends with ":" so that a test may append an option of its own
 # (ENVIRONMENT_MODIFICATION string_append); the build already passes
@@ -16,4 +16,4 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:${UBSAN_OPTIONS:-}"
 
 cmake --preset debug -DDRIVE_BUILD_BENCH=OFF
 cmake --build --preset debug -j "$jobs"
-ctest --preset debug
+ctest --preset debug -j "$jobs"

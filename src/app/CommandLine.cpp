@@ -7,10 +7,15 @@
 
 namespace app {
 
-const char* const kUsage =
-    "usage: drive [--headless] [--autoplay [--levels A-B] [--vehicle K]] [--scenario FILE [--trace]]\n"
-    "             [--data-dir DIR] [--assets DIR] [--log FILE] [--window WxH] [--fullscreen]\n"
+#define DRIVE_SYNOPSIS \
+    "usage: drive [--headless] [--autoplay [--levels A-B] [--vehicle K]] [--scenario FILE [--trace]]\n" \
+    "             [--data-dir DIR] [--assets DIR] [--log FILE] [--window WxH] [--fullscreen]\n" \
     "             [--screenshot-at SECONDS FILE.png]... | --version | --help\n"
+
+// After a bad option the message stays the first thing a player reads.
+const char* const kShortUsage = DRIVE_SYNOPSIS "       (drive --help lists every option and exit status)\n";
+
+const char* const kUsage = DRIVE_SYNOPSIS
     "  (no option)       play the game in a window; with no display, the headless autoplay\n"
     "  --headless        run without a window\n"
     "  --autoplay        play the game from start-up: menu, vehicle, each level by the autopilot,\n"

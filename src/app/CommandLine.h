@@ -45,5 +45,7 @@ public:
 CommandLine parseCommandLine(int argc, const char* const argv[]);
 
 extern const char* const kUsage;
+// The synopsis alone, printed after a bad command line.
+extern const char* const kShortUsage;
 
 } // namespace app

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     try {
         cl = app::parseCommandLine(argc, argv);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "drive: " << e.what() << "\n" << app::kUsage;
+        std::cerr << "drive: " << e.what() << "\n" << app::kShortUsage;
         return 2;
     }
     if (cl.help) {
