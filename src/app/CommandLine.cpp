@@ -60,14 +60,20 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         if (i + 1 >= argc) throw std::invalid_argument(std::string(option) + " needs a value");
         return argv[++i];
     };
+    // A file or folder option: an empty name would quietly mean the current folder or nothing.
+    auto place = [&](int& i, std::string_view option) -> std::filesystem::path {
+        std::string text = value(i, option);
+        if (text.empty()) throw std::invalid_argument(std::string(option) + " needs a name, got an empty one");
+        return text;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--headless") cl.headless = true;
         else if (arg == "--trace") cl.trace = true;
-        else if (arg == "--scenario") cl.scenario = value(i, arg);
-        else if (arg == "--data-dir") cl.dataFolder = value(i, arg);
-        else if (arg == "--assets") cl.assetFolder = value(i, arg);
-        else if (arg == "--log") cl.logFile = value(i, arg);
+        else if (arg == "--scenario") cl.scenario = place(i, arg);
+        else if (arg == "--data-dir") cl.dataFolder = place(i, arg);
+        else if (arg == "--assets") cl.assetFolder = place(i, arg);
+        else if (arg == "--log") cl.logFile = place(i, arg);
         else if (arg == "--autoplay") cl.autoplay = true, cl.headless = true;
         else if (arg == "--levels") {
             const std::string text = value(i, arg);

@@ -2,6 +2,8 @@
 
 #include "levels/LevelCheck.h"
 
+#include "engine/TextFile.h"
+
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
@@ -154,11 +156,13 @@ LevelData parseLevel(const std::string& text, const std::string& source) {
 }
 
 LevelData readLevelFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LevelFileError(fmt::format("{}: (file): cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseLevel(text.str(), file.string());
+    std::string text;
+    try {
+        text = engine::readWholeFile(file, kMaxLevelFileBytes);
+    } catch (const engine::FileReadError& e) {
+        throw LevelFileError(fmt::format("{}: (file): {}", file.string(), e.what()));
+    }
+    return parseLevel(text, file.string());
 }
 
 std::vector<LevelData> readLevelFolder(const std::filesystem::path& folder, int count) {

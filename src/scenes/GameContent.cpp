@@ -1,6 +1,7 @@
 #include "scenes/GameContent.h"
 
 #include "core/Levels.h"
+#include "engine/TextFile.h"
 #include "levels/LevelFile.h"
 
 #include <algorithm>
@@ -27,11 +28,17 @@ float positive(const json& object, const char* key, const std::string& where) {
 
 std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
     const std::string source = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LevelFileError(fmt::format("{}: (file): cannot be read", source));
+    // The shipped file is under a kilobyte: a file past a megabyte is not a vehicle list.
+    constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+    std::string text;
+    try {
+        text = engine::readWholeFile(file, kMaxBytes);
+    } catch (const engine::FileReadError& e) {
+        throw LevelFileError(fmt::format("{}: (file): {}", source, e.what()));
+    }
     json root;
     try {
-        root = json::parse(in);
+        root = json::parse(text);
     } catch (const json::parse_error& e) {
         throw LevelFileError(fmt::format("{}: (file): not valid JSON at byte {}", source, e.byte));
     } catch (const json::out_of_range&) { // a number like 1e400: valid JSON, but no double holds it
