@@ -21,6 +21,9 @@ public:
 // Parses one level from text and checks that a vehicle can drive it
 // (LevelCheck.h); `source` names it in errors.
 LevelData parseLevel(const std::string& text, const std::string& source);
+// A level's own number, checked against its place by readLevelFolder.
+inline constexpr int kMaxLevelNumber = 1000;
+inline constexpr std::size_t kMaxGifts = 100;
 // The shipped levels are a few kilobytes; a file past this is not a level.
 inline constexpr std::size_t kMaxLevelFileBytes = std::size_t{1} << 20;
 LevelData readLevelFile(const std::filesystem::path& file);
