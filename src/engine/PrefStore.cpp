@@ -12,7 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -178,7 +181,7 @@ void requireNoBytes(const fs::path& file) {
     std::error_code ec;
     const std::uintmax_t size = fs::exists(file, ec) ? fs::file_size(file, ec) : 0;
     if (ec) throw Inaccessible(fmt::format("its size cannot be read: {}", ec.message()));
-    if (size != 0) throw DamagedFile(fmt::format("it has {} bytes but no store in them", size));
+    if (size != 0) throw DamagedFile(fmt::format("it has {} {} but no store in them", size, size == 1 ? "byte" : "bytes"));
 }
 
 // SQLite deletes a WAL found beside an empty file. The store never leaves one
@@ -320,29 +323,57 @@ fs::path moveAside(const fs::path& file) {
     return aside;
 }
 
-// The companions found beside the file before the store touched anything.
-std::vector<fs::path> companionsOf(const fs::path& file) {
-    std::vector<fs::path> found;
+// The companions found beside the file before the store touched anything, and
+// the WAL's bytes: SQLite may delete or reset a WAL it finds beside a file it
+// cannot use, and a file set aside goes with the WAL the player had.
+struct FoundCompanions {
+    std::vector<fs::path> paths;
+    std::optional<std::string> wal; // none when absent, or too large to keep a copy of
+};
+
+constexpr std::uintmax_t kLargestWalCopy = 64u << 20;
+
+FoundCompanions companionsOf(const fs::path& file) {
+    FoundCompanions found;
     std::error_code ec;
     for (const char* companion : kCompanions)
-        if (fs::exists(withSuffix(file, companion), ec)) found.push_back(withSuffix(file, companion));
+        if (fs::exists(withSuffix(file, companion), ec)) found.paths.push_back(withSuffix(file, companion));
+    const fs::path wal = withSuffix(file, "-wal");
+    if (fs::exists(wal, ec) && fs::file_size(wal, ec) <= kLargestWalCopy && !ec) {
+        std::ifstream in(wal, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.bad()) found.wal = std::move(bytes);
+    }
     return found;
 }
 
 // Removes the empty companions SQLite made while the file was checked (it makes
 // a WAL for a header that asks for one), so that only the player's files move.
-void removeCompanionsMadeSince(const fs::path& file, const std::vector<fs::path>& before) {
-    for (const fs::path& companion : companionsOf(file)) {
+void removeCompanionsMadeSince(const fs::path& file, const FoundCompanions& before) {
+    for (const fs::path& companion : companionsOf(file).paths) {
         std::error_code ec;
-        if (std::find(before.begin(), before.end(), companion) == before.end() && fs::file_size(companion, ec) == 0 &&
-            !ec)
+        if (std::find(before.paths.begin(), before.paths.end(), companion) == before.paths.end() &&
+            fs::file_size(companion, ec) == 0 && !ec)
             fs::remove(companion, ec);
     }
 }
 
+// Puts the player's WAL beside the file set aside if SQLite changed or removed it.
+void restoreWal(const fs::path& aside, const FoundCompanions& before) {
+    if (!before.wal) return;
+    const fs::path wal = withSuffix(aside, "-wal");
+    std::error_code ec;
+    if (fs::exists(wal, ec)) {
+        std::ifstream in(wal, std::ios::binary);
+        if (std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()} == *before.wal) return;
+    }
+    std::ofstream(wal, std::ios::binary | std::ios::trunc) << *before.wal;
+}
+
 void insertRows(sqlite3* db, const Rows& rows) {
     exec(db, "BEGIN IMMEDIATE");
-    const Statement insert = prepare(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2)");
+    // A damaged file may repeat a key: the first one counts, as it does in memory.
+    const Statement insert = prepare(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO NOTHING");
     for (const auto& [key, value] : rows) {
         sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_int(insert.get(), 2, value);
@@ -355,9 +386,10 @@ void insertRows(sqlite3* db, const Rows& rows) {
 // Sets the file aside and starts a store in its place: empty, or holding the
 // values `carried` over from a file that could be read but not written.
 Opened startOver(const fs::path& file, const std::string& reason, const Rows& carried,
-                 const std::vector<fs::path>& companionsBefore, const Log& log) {
+                 const FoundCompanions& companionsBefore, const Log& log) {
     removeCompanionsMadeSince(file, companionsBefore);
     const fs::path aside = moveAside(file);
+    restoreWal(aside, companionsBefore);
     Opened opened;
     try {
         opened = openFile(file, Mode::ReadWrite);
@@ -410,7 +442,7 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& lo
                                              ec ? ec.message() : "not a folder"));
     const fs::path file = folder / kFileName;
 
-    const std::vector<fs::path> companionsBefore = companionsOf(file);
+    const FoundCompanions companionsBefore = companionsOf(file);
     Opened opened;
     try {
         opened = openUsable(file);

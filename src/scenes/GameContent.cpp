@@ -26,16 +26,9 @@ float positive(const json& object, const char* key, const std::string& where) {
     return it->get<float>();
 }
 
-std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
-    const std::string source = file.string();
-    // The shipped file is under a kilobyte: a file past a megabyte is not a vehicle list.
-    constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
-    std::string text;
-    try {
-        text = engine::readWholeFile(file, kMaxBytes);
-    } catch (const engine::FileReadError& e) {
-        throw LevelFileError(fmt::format("{}: (file): {}", source, e.what()));
-    }
+} // namespace
+
+std::vector<VehicleSpec> parseVehicles(const std::string& text, const std::string& source) {
     json root;
     try {
         root = json::parse(text);
@@ -75,7 +68,17 @@ std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
     return vehicles;
 }
 
-} // namespace
+std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
+    // The shipped file is under a kilobyte: a file past a megabyte is not a vehicle list.
+    constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+    std::string text;
+    try {
+        text = engine::readWholeFile(file, kMaxBytes);
+    } catch (const engine::FileReadError& e) {
+        throw LevelFileError(fmt::format("{}: (file): {}", file.string(), e.what()));
+    }
+    return parseVehicles(text, file.string());
+}
 
 GameContent loadGameContent(const std::filesystem::path& assetFolder) {
     GameContent content;

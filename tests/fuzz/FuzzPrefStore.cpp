@@ -80,12 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const fs::path aside = setAside(folder.path());
             if (aside.empty()) {
                 // Read but not written: the file stays as it was, and the game says so.
-                if (!lastError.contains("will not be saved") || readBytes(folder.path() / "prefs.db") != bytes)
+                if (lastError.find("will not be saved") == std::string::npos || readBytes(folder.path() / "prefs.db") != bytes)
                     std::abort();
                 return 0;
             }
             if (readBytes(aside) != bytes) std::abort();
-            if (!store->entries().empty() && !lastError.contains("reading only")) std::abort();
+            if (!store->entries().empty() && lastError.find("reading only") == std::string::npos) std::abort();
             if (fs::exists(fs::path(aside) += "-wal")) std::abort(); // a WAL the file never had
         }
         const std::int32_t cash = store->readInt("Cash");

@@ -97,6 +97,12 @@ const std::vector<DamageCase> kDamage = {
          writeBytes(folder / "prefs.db", "");
          writeBytes(folder / "prefs.db-wal", std::string(32, 'w'));
      }},
+    // SQLite deletes a WAL beside a file this short while reading it (found by fuzzing the pair).
+    {"a byte with a write-ahead log",
+     [](const fs::path& folder) {
+         writeBytes(folder / "prefs.db", std::string(1, '\0'));
+         writeBytes(folder / "prefs.db-wal", std::string("\0\0\x04\0\0", 5));
+     }},
     {"truncated database",
      [](const fs::path& folder) {
          makeStore(folder, 400);

@@ -131,4 +131,28 @@ TEST(PrefStoreUnwritable, ReadOnlyFolderAfterAKillShowsTheStoredValues) {
     EXPECT_EQ(filesIn(folder.path()), before) << "the player's files are only read";
 }
 
+// Found by fuzzing: a byte changed in a key's text repeats the key, which the
+// integrity check lets through; carrying the values over must not fail on it.
+TEST(PrefStoreUnwritable, RepeatedKeyIsCarriedOverOnce) {
+    const TempFolder folder;
+    {
+        const engine::Log log;
+        const auto store = PrefStore::open(folder.path(), log);
+        store->writeInt("car4", 1);
+        store->writeInt("car5", 0);
+    }
+    std::string bytes = readBytes(folder / "prefs.db");
+    const auto at = bytes.find("car5");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 3] = '4';
+    bytes[18] = 3;
+    writeBytes(folder / "prefs.db", bytes);
+
+    LogRecorder recorder;
+    const auto store = PrefStore::open(folder.path(), recorder.log);
+    EXPECT_EQ(recorder.errors.size(), 1u);
+    EXPECT_EQ(store->readInt("car4"), 1) << "the first of the two counts";
+    EXPECT_EQ(store->entries().size(), 1u);
+}
+
 } // namespace
