@@ -26,7 +26,7 @@ const char* const kUsage =
     "                    the source tree's)\n"
     "  --log FILE        the window game's log file (default: $XDG_STATE_HOME/drive/drive.log,\n"
     "                    else ~/.local/state/drive/drive.log; headless runs print theirs)\n"
-    "  --window WxH      the window's size in pixels (default 1280x720)\n"
+    "  --window WxH      the window's size in pixels (default 1280x720), at most the display's\n"
     "  --fullscreen      fill the screen\n"
     "  --screenshot-at SECONDS FILE.png\n"
     "                    write what is on screen once the game has run SECONDS (repeatable)\n"
