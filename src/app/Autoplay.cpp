@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include "app/AutoplayChoices.h"
 #include "app/GameSession.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
@@ -91,13 +92,15 @@ int newestUnlockedVehicle(engine::PrefStore& store) {
 }
 
 // On the vehicle panel: the arrows until vehicle k is on show, then select.
-void chooseVehicle(Player& p, int vehicle) {
+// Returns the vehicle selected, the one that drives.
+int chooseVehicle(Player& p, int vehicle) {
     for (int step = 0; step < core::kVehicleCount && menu::MainMenu::CarIndex != vehicle - 1; ++step)
         p.press("CarForwordButton");
     if (!p.active("selectCar")) { // still locked: the first vehicle always drives
         while (menu::MainMenu::CarIndex != 0) p.press("CarBackWordButton");
     }
     p.press("selectCar");
+    return menu::MainMenu::CarIndex + 1;
 }
 
 void chooseLevel(Player& p, int level) {
@@ -140,6 +143,7 @@ Outcome playLevel(Player& p, const scenes::GameContent& content, int level) {
 int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostream& out) {
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
+    checkAutoplayChoices(session.runtime().store(), options);
     Player p(session, out);
     engine::Runtime& rt = p.rt();
     const scenes::GameContent& content = session.content();
@@ -154,7 +158,7 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
 
     int vehicle = options.vehicle.value_or(newestUnlockedVehicle(rt.store()));
     p.press("PlayButton");
-    chooseVehicle(p, vehicle);
+    vehicle = chooseVehicle(p, vehicle);
     chooseLevel(p, options.firstLevel);
 
     int completed = 0, failures = 0;
@@ -187,12 +191,11 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
         const int newest = newestUnlockedVehicle(rt.store());
         if (!options.vehicle && newest != vehicle) {
             // A new vehicle: back to the level list, over to the vehicle panel, take it.
-            vehicle = newest;
             p.press("levelListBtn");
             p.until([&] { return rt.activeSceneName() == scenes::kMenuName; }, 5 * kSecond);
             p.frames(2);
             p.press("LevelsBackButton");
-            chooseVehicle(p, vehicle);
+            vehicle = chooseVehicle(p, newest);
             chooseLevel(p, next);
         } else {
             p.press("nextLevelBtn");

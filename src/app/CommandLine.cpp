@@ -20,8 +20,9 @@ const char* const kUsage = DRIVE_SYNOPSIS
     "  --headless        run without a window\n"
     "  --autoplay        play the game from start-up: menu, vehicle, each level by the autopilot,\n"
     "                    the ads the game shows; a line per level and a summary\n"
-    "  --levels A-B      the levels the autoplay plays (default 1-30)\n"
-    "  --vehicle K       the vehicle (1-5) the autoplay drives (default: the newest unlocked)\n"
+    "  --levels A-B      the levels the autoplay plays (default 1-30); level A must be open\n"
+    "  --vehicle K       the vehicle (1-5) the autoplay drives, if unlocked (default: the newest\n"
+    "                    unlocked)\n"
     "  --scenario FILE   run a scenario script (in the window unless --headless)\n"
     "  --trace           with --scenario: also print engine trace events\n"
     "  --data-dir DIR    keep progress in DIR (default: $XDG_DATA_HOME/drive, else\n"
@@ -30,7 +31,7 @@ const char* const kUsage = DRIVE_SYNOPSIS
     "                    the source tree's)\n"
     "  --log FILE        the window game's log file (default: $XDG_STATE_HOME/drive/drive.log,\n"
     "                    else ~/.local/state/drive/drive.log; headless runs print theirs)\n"
-    "  --window WxH      the window's size in pixels (default 1280x720)\n"
+    "  --window WxH      the window's size in pixels (default 1280x720), at most the display's\n"
     "  --fullscreen      fill the screen\n"
     "  --screenshot-at SECONDS FILE.png\n"
     "                    write what is on screen once the game has run SECONDS (repeatable)\n"
@@ -64,14 +65,20 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         if (i + 1 >= argc) throw std::invalid_argument(std::string(option) + " needs a value");
         return argv[++i];
     };
+    // A file or folder option: an empty name would quietly mean the current folder or nothing.
+    auto place = [&](int& i, std::string_view option) -> std::filesystem::path {
+        std::string text = value(i, option);
+        if (text.empty()) throw std::invalid_argument(std::string(option) + " needs a name, got an empty one");
+        return text;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--headless") cl.headless = true;
         else if (arg == "--trace") cl.trace = true;
-        else if (arg == "--scenario") cl.scenario = value(i, arg);
-        else if (arg == "--data-dir") cl.dataFolder = value(i, arg);
-        else if (arg == "--assets") cl.assetFolder = value(i, arg);
-        else if (arg == "--log") cl.logFile = value(i, arg);
+        else if (arg == "--scenario") cl.scenario = place(i, arg);
+        else if (arg == "--data-dir") cl.dataFolder = place(i, arg);
+        else if (arg == "--assets") cl.assetFolder = place(i, arg);
+        else if (arg == "--log") cl.logFile = place(i, arg);
         else if (arg == "--autoplay") cl.autoplay = true, cl.headless = true;
         else if (arg == "--levels") {
             const std::string text = value(i, arg);

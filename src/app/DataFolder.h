@@ -5,9 +5,12 @@
 
 namespace app {
 
-// $XDG_DATA_HOME/drive, else ~/.local/share/drive.
+// $XDG_DATA_HOME/drive when that is an absolute path, else ~/.local/share/drive;
+// throws BadCommandLine (asking for --data-dir) when HOME is no absolute path either.
 std::filesystem::path defaultDataFolder();
 
+// Removed when it goes out of scope, and on SIGTERM or SIGINT too (the run then
+// ends by that signal). One at a time.
 class TemporaryFolder {
 public:
     TemporaryFolder();

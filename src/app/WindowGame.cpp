@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fmt/format.h>
 #include <iostream>
 
 namespace app {
@@ -48,6 +49,9 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
     : session_(session), options_(std::move(options)) {
     sdl_ = std::make_unique<platform::SdlSubsystems>();
     window_ = std::make_unique<platform::Window>(window);
+    if (const glm::ivec2 made = window_->windowSize(); !window.fullscreen && made != window.size)
+        std::cerr << fmt::format("drive: a {}x{} window does not fit the display and its GL driver; it is {}x{}\n",
+                                 window.size.x, window.size.y, made.x, made.y);
     pump_.setMouseActsAsTouch(session_.runtime().device().platform() == engine::Platform::Android);
     audio_ = std::make_unique<platform::SdlAudio>();
     session_.runtime().audio().setBackend(audio_.get());

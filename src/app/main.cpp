@@ -6,6 +6,7 @@
 #include "app/GameSession.h"
 #include "app/InstallPaths.h"
 #include "app/LogFile.h"
+#include "app/ScenarioFile.h"
 #include "app/Version.h"
 #include "levels/LevelFile.h"
 #include "scenario/RunContext.h"
@@ -49,6 +50,8 @@ void showErrors(app::GameSession& session) {
 }
 
 int runScenarioFile(const app::CommandLine& cl, bool window) {
+    const std::string script = app::readScenarioFile(*cl.scenario);
+    const std::string name = cl.scenario->string();
     std::optional<app::TemporaryFolder> temporary;
     std::filesystem::path data;
     if (cl.dataFolder) data = *cl.dataFolder;
@@ -57,7 +60,7 @@ int runScenarioFile(const app::CommandLine& cl, bool window) {
     scenario::RunOptions options;
     options.trace = cl.trace;
     if (!window) {
-        const int status = scenario::runScenario(*cl.scenario, session, options, std::cout, std::cerr);
+        const int status = scenario::runScenarioText(script, name, session, options, std::cout, std::cerr);
         if (cl.screenshots.empty()) return status;
         std::cerr << "drive: no screenshots without a window\n";
         return status == 0 ? 4 : status;
@@ -67,7 +70,7 @@ int runScenarioFile(const app::CommandLine& cl, bool window) {
     session.setFrameObserver([&game] {
         if (!game.drawScriptedFrame()) throw scenario::CommandFailure(3, "the window was closed");
     });
-    const int status = scenario::runScenario(*cl.scenario, session, options, std::cout, std::cerr);
+    const int status = scenario::runScenarioText(script, name, session, options, std::cout, std::cerr);
     for (const app::ScreenshotRequest& shot : game.pendingScreenshots())
         std::cerr << "drive: the run ended before " << shot.seconds << " s; " << shot.file.string() << " not written\n";
     return status == 0 && !game.pendingScreenshots().empty() ? 4 : status;

@@ -7,10 +7,18 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -41,6 +49,13 @@ struct DamagedFile : std::runtime_error {
 // The file could not be opened or read in the mode asked for.
 struct Inaccessible : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+using Rows = std::vector<std::pair<std::string, std::int32_t>>;
+// The file reads as a good store, but SQLite will never write it (its header asks
+// for a newer writer, say): it is set aside too, and its values carried over.
+struct UnwritableFile : std::runtime_error {
+    UnwritableFile(const std::string& reason, Rows readRows) : std::runtime_error(reason), rows(std::move(readRows)) {}
+    Rows rows;
 };
 
 // Turns an SQLite failure into what open() does about it. Busy, locked or out
@@ -113,8 +128,8 @@ std::string uri(const fs::path& file, const char* parameter) {
 fs::path withSuffix(const fs::path& file, const std::string& suffix) { return fs::path(file) += suffix; }
 
 struct Opened {
-    Connection connection;
-    std::vector<std::pair<std::string, std::int32_t>> rows;
+    Connection connection; // null when the values were read from a copy and nothing can be written
+    Rows rows;
 };
 
 // Fails with DamagedFile unless the file is empty or holds exactly our one table.
@@ -159,7 +174,29 @@ std::vector<std::pair<std::string, std::int32_t>> readRows(sqlite3* db) {
     return rows;
 }
 
+// A store is new only when its file has no bytes at all (or is not there yet).
+// SQLite takes any file shorter than a page for an empty database, but those
+// bytes are the player's: they are set aside as found, before anything writes.
+void requireNoBytes(const fs::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::exists(file, ec) ? fs::file_size(file, ec) : 0;
+    if (ec) throw Inaccessible(fmt::format("its size cannot be read: {}", ec.message()));
+    if (size != 0) throw DamagedFile(fmt::format("it has {} {} but no store in them", size, size == 1 ? "byte" : "bytes"));
+}
+
+// SQLite deletes a WAL found beside an empty file. The store never leaves one
+// there, so such a pair is not ours, and it is set aside before SQLite sees it.
+void requireNoLogBesideAnEmptyFile(const fs::path& file) {
+    std::error_code ec;
+    const fs::path wal = withSuffix(file, "-wal");
+    if (fs::exists(file, ec) && fs::file_size(file, ec) == 0 && !ec && fs::exists(wal, ec) &&
+        fs::file_size(wal, ec) != 0 && !ec)
+        throw DamagedFile(
+            fmt::format("it is empty but has a write-ahead log of {} bytes beside it", fs::file_size(wal, ec)));
+}
+
 Opened openFile(const fs::path& file, Mode mode) {
+    requireNoLogBesideAnEmptyFile(file);
     const bool writable = mode == Mode::ReadWrite;
     const std::string name = writable ? file.string() : uri(file, mode == Mode::ReadOnly ? "mode=ro" : "immutable=1");
     const int flags = SQLITE_OPEN_NOMUTEX |
@@ -185,12 +222,16 @@ Opened openFile(const fs::path& file, Mode mode) {
     const bool fresh = checkSchema(db);
     if (!fresh) opened.rows = readRows(db);
     exec(db, "COMMIT");
+    if (fresh) requireNoBytes(file);
+    if (canWrite && sqlite3_db_readonly(db, "main") != 0)
+        throw UnwritableFile("SQLite can open it for reading only", std::move(opened.rows));
     if (canWrite) {
+        // Table and version in one rollback-journal transaction, before the file turns to WAL:
+        // a kill during it leaves the file as empty as it was, never a page without our table.
+        if (fresh) exec(db, fmt::format("BEGIN; {}; PRAGMA user_version = {}; COMMIT;", kCreateTable, kSchemaVersion));
         // The journal mode is kept in the file; the rest holds for this connection.
         exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
                  "PRAGMA journal_size_limit = 1048576;");
-        // Table and version in one transaction: a kill in between leaves an empty file, not a foreign one.
-        if (fresh) exec(db, fmt::format("BEGIN; {}; PRAGMA user_version = {}; COMMIT;", kCreateTable, kSchemaVersion));
     } else if (fresh) {
         throw Inaccessible("it is empty and cannot be written");
     }
@@ -199,8 +240,44 @@ Opened openFile(const fs::path& file, Mode mode) {
     return opened;
 }
 
+// Reads the store from a copy in a private temporary folder, for a place where
+// SQLite can open it neither for writing nor for reading (a WAL left by a kill
+// and a folder that cannot hold the index SQLite would build beside it). The
+// copy is opened for writing, so SQLite recovers the WAL's commits there; the
+// player's files are only read. Throws DamagedFile if the copy is damaged.
+Rows readFromCopy(const fs::path& file) {
+    std::string pattern = (fs::temp_directory_path() / "drive-prefs-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error(fmt::format("no folder to read a copy in: {}", std::strerror(errno)));
+    const fs::path folder = pattern;
+    struct RemoveFolder {
+        const fs::path& folder;
+        ~RemoveFolder() {
+            std::error_code ignored;
+            fs::remove_all(folder, ignored);
+        }
+    } const removeFolder{folder};
+
+    const fs::path copy = folder / file.filename();
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        std::error_code ec;
+        if (!fs::exists(withSuffix(file, suffix), ec)) continue;
+        fs::copy_file(withSuffix(file, suffix), withSuffix(copy, suffix), ec);
+        if (ec) throw std::runtime_error(fmt::format("it cannot be copied to be read: {}", ec.message()));
+    }
+    try {
+        return openFile(copy, Mode::ReadWrite).rows;
+    } catch (const UnwritableFile& readable) {
+        return readable.rows;
+    } catch (const Inaccessible& error) {
+        throw std::runtime_error(fmt::format("a copy of it cannot be read: {}", error.what()));
+    }
+}
+
 // Opens the store for writing or, in a place that cannot be written, for reading
-// only (its commits then fail and are reported like any failed commit).
+// only (its commits then fail and are reported like any failed commit). A file
+// that can be read is never taken for a damaged one: where SQLite cannot open it
+// at all, its values are read from a copy and the store keeps them in memory.
 Opened openUsable(const fs::path& file) {
     try {
         return openFile(file, Mode::ReadWrite);
@@ -215,7 +292,8 @@ Opened openUsable(const fs::path& file) {
             } catch (const Inaccessible&) {
             }
         }
-        throw DamagedFile(denied.what());
+        if (::access(file.c_str(), R_OK) != 0) throw DamagedFile(denied.what());
+        return Opened{Connection(), readFromCopy(file)};
     }
 }
 
@@ -245,19 +323,88 @@ fs::path moveAside(const fs::path& file) {
     return aside;
 }
 
-// Sets the damaged file aside and starts an empty store in its place.
-Opened startOver(const fs::path& file, const std::string& reason, const Log& log) {
+// The companions found beside the file before the store touched anything, and
+// the WAL's bytes: SQLite may delete or reset a WAL it finds beside a file it
+// cannot use, and a file set aside goes with the WAL the player had.
+struct FoundCompanions {
+    std::vector<fs::path> paths;
+    std::optional<std::string> wal; // none when absent, or too large to keep a copy of
+};
+
+constexpr std::uintmax_t kLargestWalCopy = 64u << 20;
+
+FoundCompanions companionsOf(const fs::path& file) {
+    FoundCompanions found;
+    std::error_code ec;
+    for (const char* companion : kCompanions)
+        if (fs::exists(withSuffix(file, companion), ec)) found.paths.push_back(withSuffix(file, companion));
+    const fs::path wal = withSuffix(file, "-wal");
+    if (fs::exists(wal, ec) && fs::file_size(wal, ec) <= kLargestWalCopy && !ec) {
+        std::ifstream in(wal, std::ios::binary);
+        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (!in.bad()) found.wal = std::move(bytes);
+    }
+    return found;
+}
+
+// Removes the empty companions SQLite made while the file was checked (it makes
+// a WAL for a header that asks for one), so that only the player's files move.
+void removeCompanionsMadeSince(const fs::path& file, const FoundCompanions& before) {
+    for (const fs::path& companion : companionsOf(file).paths) {
+        std::error_code ec;
+        if (std::find(before.paths.begin(), before.paths.end(), companion) == before.paths.end() &&
+            fs::file_size(companion, ec) == 0 && !ec)
+            fs::remove(companion, ec);
+    }
+}
+
+// Puts the player's WAL beside the file set aside if SQLite changed or removed it.
+void restoreWal(const fs::path& aside, const FoundCompanions& before) {
+    if (!before.wal) return;
+    const fs::path wal = withSuffix(aside, "-wal");
+    std::error_code ec;
+    if (fs::exists(wal, ec)) {
+        std::ifstream in(wal, std::ios::binary);
+        if (std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()} == *before.wal) return;
+    }
+    std::ofstream(wal, std::ios::binary | std::ios::trunc) << *before.wal;
+}
+
+void insertRows(sqlite3* db, const Rows& rows) {
+    exec(db, "BEGIN IMMEDIATE");
+    // A damaged file may repeat a key: the first one counts, as it does in memory.
+    const Statement insert = prepare(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO NOTHING");
+    for (const auto& [key, value] : rows) {
+        sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(insert.get(), 2, value);
+        if (const int rc = sqlite3_step(insert.get()); rc != SQLITE_DONE) fail(db, rc);
+        sqlite3_reset(insert.get());
+    }
+    exec(db, "COMMIT");
+}
+
+// Sets the file aside and starts a store in its place: empty, or holding the
+// values `carried` over from a file that could be read but not written.
+Opened startOver(const fs::path& file, const std::string& reason, const Rows& carried,
+                 const FoundCompanions& companionsBefore, const Log& log) {
+    removeCompanionsMadeSince(file, companionsBefore);
     const fs::path aside = moveAside(file);
+    restoreWal(aside, companionsBefore);
     Opened opened;
     try {
         opened = openFile(file, Mode::ReadWrite);
+        insertRows(opened.connection.get(), carried);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
             fmt::format("Preference store \"{}\" could not be created ({})", file.string(), error.what()));
     }
-    log.error(fmt::format(
-        "Preference store \"{}\" could not be used ({}); moved it to \"{}\" and started an empty store",
-        file.string(), reason, aside.string()));
+    opened.rows = carried;
+    const std::string started =
+        carried.empty() ? std::string("started an empty store")
+                        : fmt::format("started a new store with its {} {}", carried.size(),
+                                      carried.size() == 1 ? "value" : "values");
+    log.error(fmt::format("Preference store \"{}\" could not be used ({}); moved it to \"{}\" and {}", file.string(),
+                          reason, aside.string(), started));
     return opened;
 }
 
@@ -295,16 +442,24 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& lo
                                              ec ? ec.message() : "not a folder"));
     const fs::path file = folder / kFileName;
 
+    const FoundCompanions companionsBefore = companionsOf(file);
     Opened opened;
     try {
         opened = openUsable(file);
+    } catch (const UnwritableFile& unwritable) {
+        opened = startOver(file, unwritable.what(), unwritable.rows, companionsBefore, log);
     } catch (const DamagedFile& damaged) {
-        opened = startOver(file, damaged.what(), log);
+        opened = startOver(file, damaged.what(), {}, companionsBefore, log);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
             fmt::format("Preference store \"{}\" could not be opened ({})", file.string(), error.what()));
     }
-    auto database = std::make_unique<Database>(std::move(opened.connection), file);
+    std::unique_ptr<Database> database;
+    if (opened.connection) database = std::make_unique<Database>(std::move(opened.connection), file);
+    else
+        log.error(fmt::format("Preference store \"{}\" can be read but not written here; playing with its {} "
+                              "{}, and progress will not be saved",
+                              file.string(), opened.rows.size(), opened.rows.size() == 1 ? "value" : "values"));
 
     Entries values;
     for (auto& [key, value] : opened.rows) values.emplace(std::move(key), Entry{value, false});

@@ -7,7 +7,7 @@
 // on the disk for more than one small commit. The WAL is folded back into the
 // database only in checkpoint(), where a pause is harmless.
 //
-// Main thread only. A file that cannot be used is set aside and an empty store
+// Main thread only. A file that cannot be used is set aside and a new store
 // started; a commit that fails keeps its values in memory and is retried.
 // An open store keeps its file locked: one store per folder at a time.
 #include <cstdint>
@@ -26,9 +26,14 @@ class Trace;
 
 class PrefStore {
 public:
-    // Opens or creates "prefs.db" in `folder` (created if missing). A damaged or
-    // unreadable file is moved aside with its companions and one error line names
-    // both files. A file in a place that cannot be written is opened for reading.
+    // Opens or creates "prefs.db" in `folder` (created if missing). Only a file
+    // that is absent or has no bytes makes a new store. A damaged or unreadable
+    // file is moved aside, exactly as found, with its companions, and one error
+    // line names both files; a file SQLite reads but will never write is moved
+    // aside the same way and its values carried into the new store. A file in a
+    // place that cannot be written is opened for reading (or, where SQLite cannot
+    // open it even so, read from a copy: its values are kept in memory and one
+    // error line says that progress will not be saved).
     // Throws std::runtime_error only when no store can be made there, or when
     // another process still holds the file after a second.
     // `log` and `trace` must outlive the store.

@@ -2,7 +2,10 @@
 
 #include "levels/LevelCheck.h"
 
+#include "engine/TextFile.h"
+
 #include <cmath>
+#include <cstdint>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -124,7 +127,10 @@ LevelData parseLevel(const std::string& text, const std::string& source) {
 
     LevelData level;
     const json& number = r.member(root, "", "level");
-    if (!number.is_number_integer()) r.fail("level", "expected an integer");
+    // Read as 64 bits first: get<int>() would wrap a number like 4294967303 to 7.
+    if (!number.is_number_integer() || number.get<std::int64_t>() < 1 || number.get<std::int64_t>() > kMaxLevelNumber ||
+        (number.is_number_unsigned() && number.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxLevelNumber)))
+        r.fail("level", fmt::format("expected a whole number from 1 to {}", kMaxLevelNumber));
     level.number = number.get<int>();
     if (const json& title = r.member(root, "", "title", false); title.is_string()) level.title = title.get<std::string>();
     level.spawn = r.placement(r.member(root, "", "spawn"), "spawn");
@@ -146,6 +152,10 @@ LevelData parseLevel(const std::string& text, const std::string& source) {
 
     if (const json& gifts = r.member(root, "", "gifts", false); !gifts.is_null()) {
         if (!gifts.is_array()) r.fail("gifts", "expected an array");
+        // A shipped level has one or two; each is a trigger the physics tracks, and
+        // removing a picked-up one costs time in proportion to all the others.
+        if (gifts.size() > kMaxGifts)
+            r.fail("gifts", fmt::format("at most {} gifts, found {}", kMaxGifts, gifts.size()));
         for (std::size_t i = 0; i < gifts.size(); ++i)
             level.gifts.push_back(r.placement(gifts[i], fmt::format("gifts[{}]", i)));
     }
@@ -154,11 +164,13 @@ LevelData parseLevel(const std::string& text, const std::string& source) {
 }
 
 LevelData readLevelFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LevelFileError(fmt::format("{}: (file): cannot be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseLevel(text.str(), file.string());
+    std::string text;
+    try {
+        text = engine::readWholeFile(file, kMaxLevelFileBytes);
+    } catch (const engine::FileReadError& e) {
+        throw LevelFileError(fmt::format("{}: (file): {}", file.string(), e.what()));
+    }
+    return parseLevel(text, file.string());
 }
 
 std::vector<LevelData> readLevelFolder(const std::filesystem::path& folder, int count) {

@@ -5,6 +5,7 @@
 // each stretch of which becomes a barrier.
 #include "levels/LevelData.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,11 @@ public:
 // Parses one level from text and checks that a vehicle can drive it
 // (LevelCheck.h); `source` names it in errors.
 LevelData parseLevel(const std::string& text, const std::string& source);
+// A level's own number, checked against its place by readLevelFolder.
+inline constexpr int kMaxLevelNumber = 1000;
+inline constexpr std::size_t kMaxGifts = 100;
+// The shipped levels are a few kilobytes; a file past this is not a level.
+inline constexpr std::size_t kMaxLevelFileBytes = std::size_t{1} << 20;
 LevelData readLevelFile(const std::filesystem::path& file);
 // Reads "level01.json" .. "levelNN.json" from `folder`; each must say its own number.
 std::vector<LevelData> readLevelFolder(const std::filesystem::path& folder, int count);

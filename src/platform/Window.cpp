@@ -1,5 +1,7 @@
 #include "platform/Window.h"
 
+#include "platform/WindowLimits.h"
+
 #include <SDL.h>
 
 #include <fmt/format.h>
@@ -45,10 +47,11 @@ Window::Window(const WindowOptions& options) {
     // The pixel format is chosen with the window, so each kind of context
     // gets a window of its own.
     std::string why;
+    const glm::ivec2 size = fitToDisplay(options.size);
     for (const ContextKind& kind : {kDesktop, kEs3}) {
         requestContext(kind);
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   options.size.x, options.size.y, flags);
+                                   size.x, size.y, flags);
         if (!window_) {
             why += fmt::format("{}{} window: {}", why.empty() ? "" : "; ", kind.name, SDL_GetError());
             continue;
@@ -68,6 +71,7 @@ Window::Window(const WindowOptions& options) {
         throw NoDisplay(fmt::format("no OpenGL context with the {} video driver ({})", driver ? driver : "?", why));
     }
     SDL_GL_MakeCurrent(window_, context_);
+    fitToGlDriver(window_);
     // Adaptive vsync where offered; some drivers (offscreen) have no swap
     // interval at all, which is harmless.
     if (options.vsync) {

@@ -1,6 +1,7 @@
 #include "scenario/Runner.h"
 
 #include "engine/Runtime.h"
+#include "engine/TextFile.h"
 #include "scenario/BuiltinCommands.h"
 #include "scenario/CommandTable.h"
 #include "scenario/Output.h"
@@ -103,14 +104,14 @@ int runScenarioText(std::string_view text, std::string_view fileName, Host& host
 
 int runScenario(const std::filesystem::path& file, Host& host, const RunOptions& options, std::ostream& out,
                 std::ostream& err) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        err << fmt::format("{}: cannot be read\n", file.string());
+    std::string text;
+    try {
+        text = engine::readWholeFile(file, kMaxScriptBytes);
+    } catch (const engine::FileReadError& e) {
+        err << fmt::format("{}: {}\n", file.string(), e.what());
         return kBadScript;
     }
-    return runScenarioText(text.str(), file.string(), host, options, out, err);
+    return runScenarioText(text, file.string(), host, options, out, err);
 }
 
 } // namespace scenario

@@ -12,12 +12,18 @@
 // failure too: the store is what a bug report needs most.
 #include "scenario/Host.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 namespace scenario {
+
+// Scripts are a few kilobytes, random play's longest lists under a megabyte; a
+// script is held in memory whole (for the check before the run), so a file past
+// this is refused.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{4} << 20;
 
 struct RunOptions {
     bool trace = false; // also print the engine's trace events

@@ -43,6 +43,8 @@ std::vector<Word> split(std::string_view text, int number) {
 } // namespace
 
 Script Script::parse(std::string_view text) {
+    // Some editors begin a UTF-8 file with a byte-order mark; it is not part of the first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     Script script;
     int number = 0;
     for (std::size_t start = 0; start <= text.size();) {

@@ -1,6 +1,7 @@
 #include "scenes/GameContent.h"
 
 #include "core/Levels.h"
+#include "engine/TextFile.h"
 #include "levels/LevelFile.h"
 
 #include <algorithm>
@@ -25,13 +26,12 @@ float positive(const json& object, const char* key, const std::string& where) {
     return it->get<float>();
 }
 
-std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
-    const std::string source = file.string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw LevelFileError(fmt::format("{}: (file): cannot be read", source));
+} // namespace
+
+std::vector<VehicleSpec> parseVehicles(const std::string& text, const std::string& source) {
     json root;
     try {
-        root = json::parse(in);
+        root = json::parse(text);
     } catch (const json::parse_error& e) {
         throw LevelFileError(fmt::format("{}: (file): not valid JSON at byte {}", source, e.byte));
     } catch (const json::out_of_range&) { // a number like 1e400: valid JSON, but no double holds it
@@ -68,7 +68,17 @@ std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
     return vehicles;
 }
 
-} // namespace
+std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
+    // The shipped file is under a kilobyte: a file past a megabyte is not a vehicle list.
+    constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+    std::string text;
+    try {
+        text = engine::readWholeFile(file, kMaxBytes);
+    } catch (const engine::FileReadError& e) {
+        throw LevelFileError(fmt::format("{}: (file): {}", file.string(), e.what()));
+    }
+    return parseVehicles(text, file.string());
+}
 
 GameContent loadGameContent(const std::filesystem::path& assetFolder) {
     GameContent content;

@@ -6,6 +6,7 @@
 #include "scenes/VehicleSpec.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace scenes {
@@ -16,5 +17,10 @@ struct GameContent {
 };
 
 GameContent loadGameContent(const std::filesystem::path& assetFolder);
+
+// The vehicle list "vehicles.json" holds; `source` names it in errors, which are
+// levels::LevelFileError "SOURCE: FIELD: why".
+std::vector<VehicleSpec> parseVehicles(const std::string& text, const std::string& source);
+std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file);
 
 } // namespace scenes

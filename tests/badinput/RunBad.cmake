@@ -2,10 +2,11 @@
 # exactly one message on stderr (one line; the usage text after a bad option
 # does not count) that matches MESSAGE.
 #   cmake -DDRIVE=<drive> -DARGS=<arguments, separated by |> -DSTATUS=<n> -DMESSAGE=<regex>
-#         -DWORK=<folder> [-DASSETS=<asset folder> -DFILE=<file in it> (-DREPLACE=<file> | -DREMOVE=ON)]
+#         -DWORK=<folder> [-DASSETS=<asset folder> -DFILE=<file in it>
+#                          (-DREPLACE=<file> | -DREMOVE=ON | -DFOLDER=ON | -DLINK=<target>)]
 #         -P RunBad.cmake
 # WORK is made afresh. With ASSETS, a copy of it goes to WORK/assets and FILE
-# in the copy is replaced or removed. In ARGS, %WORK% stands for WORK.
+# in the copy is replaced, removed, made an empty folder or a link to LINK. In ARGS, %WORK% stands for WORK.
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -13,6 +14,12 @@ if(ASSETS)
   file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
   if(REMOVE)
     file(REMOVE ${WORK}/assets/${FILE})
+  elseif(FOLDER)
+    file(REMOVE ${WORK}/assets/${FILE})
+    file(MAKE_DIRECTORY ${WORK}/assets/${FILE})
+  elseif(LINK)
+    file(REMOVE ${WORK}/assets/${FILE})
+    file(CREATE_LINK ${LINK} ${WORK}/assets/${FILE} SYMBOLIC)
   else()
     file(COPY_FILE ${REPLACE} ${WORK}/assets/${FILE})
   endif()
@@ -28,13 +35,14 @@ if(NOT rc STREQUAL "${STATUS}")
 endif()
 # CMake would split the lines at semicolons: they read as commas here.
 string(REPLACE ";" "," text "${err}")
-string(REGEX MATCHALL "\n[^ \n][^\n]*" lines "\n${text}")
-set(messages)
-foreach(line ${lines})
-  if(NOT line MATCHES "^\nusage: ")
-    list(APPEND messages "${line}")
-  endif()
-endforeach()
+# The usage text runs from its "usage:" line to the end, exit statuses included.
+string(FIND "\n${text}" "\nusage: " usage)
+if(usage GREATER_EQUAL 0)
+  string(SUBSTRING "\n${text}" 0 ${usage} text)
+else()
+  set(text "\n${text}")
+endif()
+string(REGEX MATCHALL "\n[^ \n][^\n]*" messages "${text}")
 list(LENGTH messages count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "expected exactly one message, found ${count}\n${shown}")

@@ -1,6 +1,6 @@
 // Any bytes found as "prefs.db" must give a working store: the file is used
-// as it stands, or set aside unchanged with one error line and an empty store
-// started. Each input gets a fresh folder; the store is opened, read, written,
+// as it stands, or set aside unchanged with one error line and a new store
+// started (empty, or with the values of a file SQLite reads but will not write). Each input gets a fresh folder; the store is opened, read, written,
 // ends a frame and is closed, and the folder removed.
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
@@ -66,13 +66,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::Log log;
     int errors = 0;
-    log.addSink([&](engine::LogLevel level, std::string_view) { errors += level == engine::LogLevel::Error; });
+    std::string lastError;
+    log.addSink([&](engine::LogLevel level, std::string_view text) {
+        if (level != engine::LogLevel::Error) return;
+        ++errors;
+        lastError = text;
+    });
     {
         const auto store = engine::PrefStore::open(folder.path(), log); // may not throw for any content
         if (errors > 1) std::abort();
         if (errors == 1) {
-            if (!store->entries().empty()) std::abort();
-            if (readBytes(setAside(folder.path())) != bytes) std::abort(); // set aside byte for byte
+            // Set aside byte for byte; its values carried over only from a file SQLite reads but will not write.
+            const fs::path aside = setAside(folder.path());
+            if (aside.empty()) {
+                // Read but not written: the file stays as it was, and the game says so.
+                if (lastError.find("will not be saved") == std::string::npos || readBytes(folder.path() / "prefs.db") != bytes)
+                    std::abort();
+                return 0;
+            }
+            if (readBytes(aside) != bytes) std::abort();
+            if (!store->entries().empty() && lastError.find("reading only") == std::string::npos) std::abort();
+            if (fs::exists(fs::path(aside) += "-wal")) std::abort(); // a WAL the file never had
         }
         const std::int32_t cash = store->readInt("Cash");
         const std::int32_t next = cash == 7 ? 8 : 7;

@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{R"({"level": 7, "spawn": {"position": [0, -1e593, 0]}})",
                  "level07.json: (file): a number is too large to read"},
         BadLevel{R"({"spawn": {"position": [0, 0, 0]}})", "level07.json: level: missing"},
+        // 2^32 + 7 and 2^64 - 1: an int would wrap them to 7 and -1.
+        BadLevel{R"({"level": 4294967303})", "level07.json: level: expected a whole number from 1 to 1000"},
+        BadLevel{R"({"level": 18446744073709551615})", "level07.json: level: expected a whole number from 1 to 1000"},
+        BadLevel{R"({"level": 0})", "level07.json: level: expected a whole number from 1 to 1000"},
         BadLevel{R"({"level": 7, "spawn": {"position": [0, 0]}})", "level07.json: spawn.position: expected [x, y, z]"},
         BadLevel{R"({"level": 7, "spawn": {"position": [0, "a", 0]}})",
                  "level07.json: spawn.position[1]: expected a number"},
@@ -93,6 +97,23 @@ TEST(LevelFile, ALevelTooBigToCheckIsRefused) {
         } catch (const levels::LevelFileError& e) {
             EXPECT_EQ(std::string(e.what()), message);
         }
+    }
+}
+
+// Each gift is a trigger; a picked-up one leaves the physics at a cost that
+// grows with the others, so thousands made a level's start take seconds.
+TEST(LevelFile, TooManyGiftsAreRefused) {
+    const auto withGifts = [](std::size_t count) {
+        std::string gifts;
+        for (std::size_t i = 0; i < count; ++i) gifts += std::string(i ? ", " : "") + R"({"position": [0, 0.75, 5]})";
+        return R"({"level": 7, "spawn": {"position": [0, 0.1, 0]}, "gifts": [)" + gifts + "], " + kGoodTail;
+    };
+    EXPECT_EQ(levels::parseLevel(withGifts(levels::kMaxGifts), "level07.json").gifts.size(), levels::kMaxGifts);
+    try {
+        levels::parseLevel(withGifts(levels::kMaxGifts + 1), "level07.json");
+        FAIL() << "accepted 101 gifts";
+    } catch (const levels::LevelFileError& e) {
+        EXPECT_EQ(std::string(e.what()), "level07.json: gifts: at most 100 gifts, found 101");
     }
 }
 

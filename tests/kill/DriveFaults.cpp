@@ -384,6 +384,32 @@ int runReadOnly(const fs::path& drive, const fs::path& work) {
             "expected one error line saying progress will not be saved " + describe(none));
     std::cout << fmt::format("read-only folder with a store: played on, kept {}\n  {}\nread-only folder without one:\n  {}\n",
                              show(after), errors[0], noStore[0]);
+
+    // A kill leaves the WAL and no index beside it; then the folder and its files become
+    // read-only. SQLite can open such a store neither way: the game reads it from a copy.
+    const fs::path killedFolder = work / "killed", killedScratch = work / "reading-killed";
+    fs::create_directories(killedFolder);
+    const Run killed = runDrive(drive, autoplay(killedFolder, 1, 30), Kill{0.05, true});
+    require(killed.killed && fs::exists(killedFolder / "prefs.db-wal") && !fs::exists(killedFolder / "prefs.db-shm"),
+            "the run to be killed left no WAL alone " + describe(killed));
+    const Values stored = readStore(killedFolder, killedScratch);
+    const int frontier = static_cast<int>(valueOf(stored, "LevelCompleted"));
+    require(frontier < 30, "the run to be killed played every level");
+    for (const fs::path& file : {killedFolder / "prefs.db", killedFolder / "prefs.db-wal"})
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(killedFolder, readOnly);
+    const Run fromKill = runDrive(drive, autoplay(killedFolder, frontier + 1, frontier + 1), {}, asUnprivileged);
+    fs::permissions(killedFolder, fs::perms::owner_all, fs::perm_options::add);
+    const std::vector<std::string> killedErrors = errorLines(fromKill);
+    require(exitedCleanly(fromKill) && fromKill.out.find("summary: 1 levels completed, 0 failures") != std::string::npos,
+            fmt::format("the game did not play level {} from the killed store in a read-only folder {}", frontier + 1,
+                        describe(fromKill)));
+    require(killedErrors.size() == 1 && killedErrors[0].find("will not be saved") != std::string::npos &&
+                killedErrors[0].find("damaged") == std::string::npos,
+            "expected one error line saying progress will not be saved, and no damage " + describe(fromKill));
+    require(readStore(killedFolder, killedScratch) == stored, "the killed store changed while read-only");
+    std::cout << fmt::format("read-only folder after a kill: played level {} from {}\n  {}\n", frontier + 1,
+                             show(stored), killedErrors[0]);
     return 0;
 }
 

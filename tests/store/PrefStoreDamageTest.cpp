@@ -33,6 +33,13 @@ void makeStore(const fs::path& folder, int keys) {
     for (int i = 0; i < keys; ++i) store->writeInt("a rather long key to fill pages " + std::to_string(i), i);
 }
 
+std::string fromHex(const std::string& hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
 struct DamageCase {
     const char* name;
     std::function<void(const fs::path& folder)> make;
@@ -76,6 +83,25 @@ const std::vector<DamageCase> kDamage = {
          std::string bytes = readBytes(file);
          bytes.replace(44, 4, std::string("\0\0\0\x05", 4)); // the header's schema format number
          writeBytes(file, bytes);
+     }},
+    // Shorter than its page, so SQLite takes it for an empty database; its header asks for WAL.
+    {"a header shorter than a page",
+     [](const fs::path& folder) {
+         writeBytes(folder / "prefs.db", fromHex("53514c69746520666f726d61742033001000010000402020000000020000000200"
+                                                 "000000ffffffbb0000000000000000010d00000000000000000000000000003200"
+                                                 "0002012e63010d0000000000000000000000000000000000000032000002012e63"
+                                                 "010d00"));
+     }},
+    {"an empty file with a write-ahead log",
+     [](const fs::path& folder) {
+         writeBytes(folder / "prefs.db", "");
+         writeBytes(folder / "prefs.db-wal", std::string(32, 'w'));
+     }},
+    // SQLite deletes a WAL beside a file this short while reading it (found by fuzzing the pair).
+    {"a byte with a write-ahead log",
+     [](const fs::path& folder) {
+         writeBytes(folder / "prefs.db", std::string(1, '\0'));
+         writeBytes(folder / "prefs.db-wal", std::string("\0\0\x04\0\0", 5));
      }},
     {"truncated database",
      [](const fs::path& folder) {
@@ -126,6 +152,8 @@ TEST(PrefStoreDamage, BadFileIsSetAsideAndAnEmptyStoreStarts) {
         EXPECT_EQ(readBytes(aside.front()), original);
         if (hadWal) {
             EXPECT_EQ(readBytes(fs::path(aside.front()) += "-wal"), originalWal);
+        } else {
+            EXPECT_FALSE(fs::exists(fs::path(aside.front()) += "-wal")) << "a WAL the player never had";
         }
 
         // The new store works and the bad file stays where the line said.
