@@ -17,8 +17,12 @@ std::shared_ptr<Output> Output::listenToLog(std::ostream& out, engine::Runtime& 
     return output;
 }
 
-void Output::listenToTrace(const std::shared_ptr<Output>& output, engine::Runtime& runtime) {
-    runtime.trace().setSink([output](std::string_view text) { output->event("trace", text); });
+void Output::listenToTrace(const std::shared_ptr<Output>& output, engine::Runtime& runtime, bool print) {
+    runtime.trace().setSink([output, print](std::string_view text) {
+        if (output->closed_) return;
+        output->traceWindow_.add(output->time_.realTime, text);
+        if (print) output->event("trace", text);
+    });
 }
 
 void Output::event(std::string_view kind, std::string_view text) {
