@@ -18,7 +18,9 @@ std::shared_ptr<Output> Output::listenToLog(std::ostream& out, engine::Runtime& 
 }
 
 void Output::listenToTrace(const std::shared_ptr<Output>& output, engine::Runtime& runtime, bool print) {
-    runtime.trace().setSink([output, print](std::string_view text) {
+    // Whoever listened before (a watch over the run, say) still hears every event.
+    runtime.trace().setSink([output, print, before = runtime.trace().sink()](std::string_view text) {
+        if (before) before(text);
         if (output->closed_) return;
         output->traceWindow_.add(output->time_.realTime, text);
         if (print) output->event("trace", text);
