@@ -1,7 +1,8 @@
 // The ad manager's failure paths for every primary format at once: a load
 // that fails is not asked for again, and a show that fails to open drops the
 // cover and requests the next ad but neither pays nor lowers a raised
-// isRewarded (the chain that raised it still owes the reward).
+// isRewarded (the chain that raised it still owes the reward). The secondary
+// network's wrappers, by contrast, request again at once after any failure.
 #include "AdsWorld.h"
 
 namespace ads::test {
@@ -65,6 +66,34 @@ TEST_F(AdsTest, AFailedOpenOfAnyFormatRequestsTheNextWithoutPayingOrLoweringIsRe
         EXPECT_FALSE(rt.store().contains("Cash")) << c.loadTrace;
         EXPECT_FALSE(active("adLoadingScreen")) << c.loadTrace;
         EXPECT_EQ(loadsOf(*this, c.loadTrace), 1) << c.loadTrace;
+    }
+}
+
+struct SecondaryFailCase {
+    adnet::AdSlot slot;
+    void (AdsManager::*show)();
+    const char* failure;
+    const char* reload;
+};
+
+TEST_F(AdsTest, ASecondaryShowThatFailsDropsTheCoverAndRequestsAgain) {
+    const SecondaryFailCase cases[] = {
+        {adnet::AdSlot::SecondaryInterstitial, &AdsManager::AltInterstitial,
+         "Error showing Ad Unit Interstitial_Android: NOT_READY - Placement is not ready.",
+         "Loading Ad: Interstitial_Android"},
+        {adnet::AdSlot::SecondaryRewarded, &AdsManager::RewardedAlt,
+         "Error showing Ad Unit Rewarded_Android: NOT_READY - Placement is not ready.", "Loading Ad: Rewarded_Android"},
+    };
+    for (const SecondaryFailCase& c : cases) script().setLoad(c.slot, adnet::LoadOutcome::Empty, 5.0);
+    startInMenu();
+    for (const SecondaryFailCase& c : cases) {
+        mark();
+        (manager().*c.show)();
+        EXPECT_TRUE(active("adLoadingScreen")) << c.reload;
+        seconds(1.1);
+        EXPECT_EQ(logged(c.failure), 1) << c.reload;
+        EXPECT_EQ(logged(c.reload), 1) << c.reload;
+        EXPECT_FALSE(active("adLoadingScreen")) << c.reload;
     }
 }
 
