@@ -16,6 +16,8 @@ public:
         if (sink_) sink_(text);
     }
     void setSink(Sink sink) { sink_ = std::move(sink); }
+    // The sink now set, for a listener that joins in front of it and passes events on.
+    const Sink& sink() const { return sink_; }
 
 private:
     Sink sink_;

@@ -1,5 +1,6 @@
 // The `expect` rows. A failing one ends the run with exit status 1 and a
 // message "expected …, found …"; the runner puts the line in front of it.
+#include "engine/Math.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "scenario/Arguments.h"
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <limits>
+#include <string_view>
 
 namespace scenario {
 
@@ -40,9 +42,26 @@ std::string shownValue(const Value& value) {
     return engine::toText(value);
 }
 
+// Objects of `name`; "PARENT/CHILD", when no object has that whole name, means
+// the objects named CHILD under an object named PARENT (the finish camera of
+// one level, say, where every level has one).
+std::vector<GameObject*> objectsNamed(RunContext& context, const std::string& name) {
+    std::vector<GameObject*> found = context.runtime().findAllNamed(name);
+    const std::size_t slash = name.rfind('/');
+    if (!found.empty() || slash == std::string::npos) return found;
+    const std::string parent = name.substr(0, slash);
+    found = context.runtime().findAllNamed(name.substr(slash + 1));
+    std::erase_if(found, [&](const GameObject* o) {
+        for (const GameObject* up = o->parent(); up; up = up->parent())
+            if (up->name() == parent) return false;
+        return true;
+    });
+    return found;
+}
+
 // The one object of that name, for expectations that cannot take a shared one.
 GameObject& onlyNamed(RunContext& context, const Word& name, const std::string& expected) {
-    const std::vector<GameObject*> found = context.runtime().findAllNamed(name.text);
+    const std::vector<GameObject*> found = objectsNamed(context, name.text);
     if (found.empty()) RunContext::fail(fmt::format("expected {}, found no object named {}", expected, shown(name)));
     if (found.size() > 1)
         RunContext::misuse(fmt::format("{} objects are named {}; only expect active and expect inactive accept "
@@ -56,7 +75,7 @@ GameObject& onlyNamed(RunContext& context, const Word& name, const std::string& 
 // an object the game never made is not active).
 void runActive(Args args, RunContext& context, bool wanted) {
     const Word& name = args[0];
-    const std::vector<GameObject*> found = context.runtime().findAllNamed(name.text);
+    const std::vector<GameObject*> found = objectsNamed(context, name.text);
     const auto active = std::count_if(found.begin(), found.end(), [](const GameObject* o) { return o->activeSelf(); });
     if ((active > 0) == wanted) return;
     const std::string expected = fmt::format("expected {} {}", shown(name), wanted ? "active" : "inactive");
@@ -134,16 +153,52 @@ void runTimescale(Args args, RunContext& context) {
         RunContext::fail(fmt::format("expected timescale {}, found {:g}", args[0].text, scale));
 }
 
-// Both read the lines written since the previous log expectation, then start a new window.
-void runLog(Args args, RunContext& context, bool wanted) {
-    LogWindow& window = context.logWindow();
-    const LoggedLine* line = window.find(args[0].text);
+// Each pair reads what was written since the previous expectation of the pair,
+// then starts a new window: log lines for `log`, trace events for `trace`.
+struct WindowKind {
+    std::string_view name; // "log" or "trace"
+    std::string_view item; // "line" or "event"
+};
+
+void runWindow(LogWindow& window, WindowKind kind, const std::string& text, bool wanted) {
+    const LoggedLine* line = window.find(text);
     const std::size_t count = window.size();
     const double at = line ? line->time : 0.0;
     window.clear();
     if (wanted && !line)
-        RunContext::fail(fmt::format("expected log \"{}\", found no such line ({} other lines)", args[0].text, count));
-    if (!wanted && line) RunContext::fail(fmt::format("expected no-log \"{}\", found it at {:.3f}", args[0].text, at));
+        RunContext::fail(fmt::format("expected {} \"{}\", found no such {} ({} other {}s)", kind.name, text, kind.item,
+                                     count, kind.item));
+    if (!wanted && line)
+        RunContext::fail(fmt::format("expected no-{} \"{}\", found it at {:.3f}", kind.name, text, at));
+}
+
+void runLog(Args args, RunContext& context, bool wanted) {
+    runWindow(context.logWindow(), {"log", "line"}, args[0].text, wanted);
+}
+
+void runTrace(Args args, RunContext& context, bool wanted) {
+    runWindow(context.traceWindow(), {"trace", "event"}, args[0].text, wanted);
+}
+
+CheckResult checkNear(Args args, const CheckContext&) {
+    constexpr std::string_view kAxes[] = {"X", "Y", "Z"};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (auto why = needNumber(args[i + 1], kAxes[i])) return why;
+    return needNumber(args[4], "the tolerance", 0.0);
+}
+
+void runNear(Args args, RunContext& context) {
+    const engine::Vec3 wanted(static_cast<float>(*numberOf(args[1])), static_cast<float>(*numberOf(args[2])),
+                              static_cast<float>(*numberOf(args[3])));
+    const double tolerance = *numberOf(args[4]);
+    const std::string expected = fmt::format("{} near {} {} {} within {}", shown(args[0]), args[1].text, args[2].text,
+                                             args[3].text, args[4].text);
+    const GameObject& object = onlyNamed(context, args[0], expected);
+    const engine::Vec3 at = object.transform().position();
+    const double distance = glm::distance(at, wanted);
+    if (distance <= tolerance) return;
+    RunContext::fail(fmt::format("expected {}, found it at {:.2f} {:.2f} {:.2f} ({:.2f} away)", expected, at.x, at.y,
+                                 at.z, distance));
 }
 
 Command expectation(std::string usage, std::size_t args, std::function<CheckResult(Args, const CheckContext&)> check,
@@ -179,6 +234,11 @@ void addExpectCommands(CommandTable& table) {
                                         [](Args a, RunContext& c) { runLog(a, c, true); }));
     table.add("expect no-log", expectation("expect no-log \"TEXT\"", 1, nullptr,
                                            [](Args a, RunContext& c) { runLog(a, c, false); }));
+    table.add("expect trace", expectation("expect trace \"TEXT\"", 1, nullptr,
+                                          [](Args a, RunContext& c) { runTrace(a, c, true); }));
+    table.add("expect no-trace", expectation("expect no-trace \"TEXT\"", 1, nullptr,
+                                             [](Args a, RunContext& c) { runTrace(a, c, false); }));
+    table.add("expect near", expectation("expect near NAME X Y Z TOLERANCE", 5, checkNear, runNear));
 }
 
 } // namespace scenario

@@ -1,6 +1,7 @@
 #pragma once
-// The log lines written since the last `expect log` or `expect no-log` (or
-// the start): what those expectations look at.
+// The lines written since the last expectation that read them (or the start):
+// the log lines for `expect log` / `expect no-log`, and the trace events for
+// `expect trace` / `expect no-trace`.
 #include <algorithm>
 #include <string>
 #include <string_view>

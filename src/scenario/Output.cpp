@@ -17,8 +17,14 @@ std::shared_ptr<Output> Output::listenToLog(std::ostream& out, engine::Runtime& 
     return output;
 }
 
-void Output::listenToTrace(const std::shared_ptr<Output>& output, engine::Runtime& runtime) {
-    runtime.trace().setSink([output](std::string_view text) { output->event("trace", text); });
+void Output::listenToTrace(const std::shared_ptr<Output>& output, engine::Runtime& runtime, bool print) {
+    // Whoever listened before (a watch over the run, say) still hears every event.
+    runtime.trace().setSink([output, print, before = runtime.trace().sink()](std::string_view text) {
+        if (before) before(text);
+        if (output->closed_) return;
+        output->traceWindow_.add(output->time_.realTime, text);
+        if (print) output->event("trace", text);
+    });
 }
 
 void Output::event(std::string_view kind, std::string_view text) {

@@ -37,11 +37,12 @@ bool RunContext::framesUntil(long limit, const std::function<bool()>& done) {
 }
 
 void RunContext::startGame(std::optional<int> buildIndex) {
-    if (trace_) Output::listenToTrace(output_, runtime_);
+    Output::listenToTrace(output_, runtime_, trace_);
     host_.start(buildIndex);
 }
 
 LogWindow& RunContext::logWindow() { return output_->logWindow(); }
+LogWindow& RunContext::traceWindow() { return output_->traceWindow(); }
 
 void RunContext::fail(const std::string& message) { throw CommandFailure(1, message); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What a running command may use: the game, the frame-stepping helpers, the
-// log window, and the two ways to end the run.
+// log and trace windows, and the two ways to end the run.
 #include "scenario/LogWindow.h"
 
 #include <functional>
@@ -44,10 +44,12 @@ public:
     // Runs frames until `done` holds after one of them, at most `limit`; whether it held.
     bool framesUntil(long limit, const std::function<bool()>& done);
 
-    // Boots the game (the `start` command): the trace listens from here on.
+    // Boots the game (the `start` command): the trace is recorded from here on,
+    // and printed when the run asked for it.
     void startGame(std::optional<int> buildIndex);
 
     LogWindow& logWindow();
+    LogWindow& traceWindow();
 
     // An expectation of the script does not hold: exit status 1. `message`
     // reads "expected …, found …".

@@ -15,6 +15,7 @@ TEST_F(AdsTest, BothFlagsAreUpRightAfterStartEvenThoughNothingCouldLoad) {
     EXPECT_GE(logged("Error loading Ad Unit: Interstitial_Android - INTERNAL_ERROR - Internal error."), 1);
     EXPECT_GE(logged("Error loading Ad Unit Rewarded_Android: NO_FILL - No fill."), 1);
     EXPECT_GE(logged("Loading Ad: Interstitial_Android"), 2);
+    EXPECT_GE(logged("Loading Ad: Rewarded_Android"), 2);
 }
 
 TEST_F(AdsTest, ASecondaryInterstitialShowsBehindTheCoverAndReloadsWhenOver) {

@@ -207,3 +207,24 @@ TEST_F(MenuServices, TheStoredSoundSettingPausesAndResumesAllAudio) {
 }
 
 } // namespace
+
+// The level panel's buttons as a tap reaches them: a locked level's button
+// takes no press, so its level never starts.
+TEST_F(MenuServices, ALockedLevelsButtonTakesNoPress) {
+    rt().store().writeInt("LevelCompleted", 1);
+    menu::MainMenu& mm = open();
+    mm.Play();
+    mm.SelectCars();
+    auto pressLevelButton = [&](int index) {
+        const std::vector<GameObject*> found = rt().findAllNamed("LevelButton[" + std::to_string(index) + "]");
+        EXPECT_EQ(found.size(), 1u) << index;
+        return !found.empty() && found.front()->getComponent<engine::Button>()->press();
+    };
+    EXPECT_FALSE(pressLevelButton(5));
+    for (int i = 0; i < 120; ++i) rt().frame();
+    EXPECT_EQ(rt().activeSceneName(), "Menu");
+    EXPECT_EQ(menu::MainMenu::CurrentLevel, 0);
+
+    EXPECT_TRUE(pressLevelButton(1));
+    EXPECT_EQ(menu::MainMenu::CurrentLevel, 2);
+}

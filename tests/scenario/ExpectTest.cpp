@@ -61,6 +61,10 @@ TEST(Expect, AFailingExpectationStopsTheRunWithStatus1) {
         {"expect scene Arena", "expected scene Arena, found Boot"},
         {"expect timescale 0", "expected timescale 0, found 1"},
         {"expect log \"tick\"", "expected log \"tick\", found no such line (0 other lines)"},
+        {"expect trace \"off Panel\"", "expected trace \"off Panel\", found no such event (1 other events)"},
+        {"expect no-trace \"scene 0 Boot\"", "expected no-trace \"scene 0 Boot\", found it at 0.000"},
+        {"expect near Panel 1 0 0 0.5", "expected Panel near 1 0 0 within 0.5, found it at 0.00 0.00 0.00 (1.00 away)"},
+        {"expect near Ghost 0 0 0 1", "expected Ghost near 0 0 0 within 1, found no object named Ghost"},
     };
     for (const Failing& c : cases) {
         const RunResult r = runScript(std::string("start\nframes 1\n") + c.line + "\ncall Counter.say\n");
@@ -125,6 +129,55 @@ expect log "panel count 0"
     const RunResult unwanted = runScript("start\nwait 0.5\ncall Counter.oops\nexpect no-log \"oops\"\n");
     EXPECT_EQ(unwanted.status, 1);
     EXPECT_EQ(unwanted.err, "test.scenario:4: expected no-log \"oops\", found it at 0.500\n");
+}
+
+// The trace is kept whether or not it is printed; each trace expectation reads
+// the events since the previous one.
+TEST(Expect, TraceExpectationsLookAtTheEventsSinceThePreviousOne) {
+    const char* script = R"(start
+expect trace "scene 0 Boot"
+expect no-trace "scene 0 Boot"   # recorded before the previous trace expectation
+call Counter.hide
+expect trace "off Panel"
+)";
+    for (const bool printed : {false, true}) {
+        const RunResult r = runScript(script, RunOptions{.trace = printed});
+        EXPECT_EQ(r.err, "") << printed;
+        EXPECT_EQ(r.status, 0) << printed;
+        EXPECT_EQ(r.out.find("\ttrace\t") != std::string::npos, printed) << r.out;
+    }
+
+    const RunResult seenTwice = runScript("start\ncall Counter.hide\nexpect trace \"off Panel\"\n"
+                                          "expect trace \"off Panel\"\n");
+    EXPECT_EQ(seenTwice.status, 1);
+    EXPECT_EQ(seenTwice.err, "test.scenario:4: expected trace \"off Panel\", found no such event (0 other events)\n");
+
+    const RunResult exactOnly = runScript("start\ncall Counter.hide\nexpect trace \"off\"\n");
+    EXPECT_EQ(exactOnly.err, "test.scenario:3: expected trace \"off\", found no such event (2 other events)\n");
+}
+
+TEST(Expect, NearLooksAtTheWorldPositionWithinTheTolerance) {
+    const RunResult holding = runScript("start\nexpect near Panel 0 0 0 0\nexpect near Panel 0.3 0.4 0 0.5\n");
+    EXPECT_EQ(holding.err, "");
+    EXPECT_EQ(holding.status, 0);
+
+    struct BadLine {
+        const char* line;
+        const char* err;
+    };
+    const BadLine bad[] = {
+        {"expect near Panel 0 0 0", "wrong number of arguments; usage: expect near NAME X Y Z TOLERANCE"},
+        {"expect near Panel 0 y 0 1", "Y must be a number, not y"},
+        {"expect near Panel 0 0 0 -1", "the tolerance must be at least 0, not -1"},
+    };
+    for (const BadLine& b : bad) {
+        const RunResult r = runScript(std::string("start\n") + b.line + "\n");
+        EXPECT_EQ(r.status, 2) << b.line;
+        EXPECT_EQ(r.err, std::string("test.scenario:2: ") + b.err + "\n") << b.line;
+    }
+
+    const RunResult shared = runScript("start\nexpect near Twin 0 0 0 1\n");
+    EXPECT_EQ(shared.status, 2);
 }
 
 } // namespace
