@@ -1,8 +1,10 @@
 #include "app/WindowGame.h"
 
 #include "adnet/SandboxAdNetworks.h"
+#include "app/WindowDevice.h"
 #include "engine/Ui.h"
 #include "render/Screenshot.h"
+#include "view/KeyShortcuts.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -57,13 +59,24 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
     ads.setInteractive(options_.interactive);
     view_ = std::make_unique<view::GameView>(session_.content(), ads, options_.fontFile,
                                              window_->es3() ? render::ShaderDialect::Es3 : render::ShaderDialect::Desktop);
+    if (options_.interactive) {
+        // A player's run: addresses, shared text and quitting reach the desktop.
+        if (!options_.desktop) options_.desktop = std::make_shared<platform::SdlDesktopHandOff>();
+        engine::Runtime& rt = session_.runtime();
+        rt.setDevice(std::make_unique<WindowDevice>(rt.trace(), rt.time(), rt.device().platform(), *options_.desktop,
+                                                    [this](std::string note) { view_->notes().post(std::move(note)); }));
+    }
     std::vector<ScreenshotRequest> shots = options_.screenshots;
     std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
     screenshots_.assign(shots.begin(), shots.end());
 }
 
 WindowGame::~WindowGame() {
-    session_.runtime().audio().setBackend(nullptr);
+    engine::Runtime& rt = session_.runtime();
+    // The window's device speaks through this window; the session outlives it.
+    if (options_.interactive)
+        rt.setDevice(std::make_unique<engine::HeadlessDevice>(rt.trace(), rt.time(), rt.device().platform()));
+    rt.audio().setBackend(nullptr);
     session_.adNetworks().screen().setInteractive(false);
 }
 
@@ -87,7 +100,16 @@ bool WindowGame::step() {
         onBackground(true);
         return false;
     }
+    if (background_) {
+        // As a phone stops a game in the background: no frame, so game time,
+        // physics, delayed calls and the ads' countdowns stand still.
+        frameDebt_ = 0.0;
+        draw(0.0f);
+        SDL_Delay(10);
+        return true;
+    }
     routePointers(adsCapture);
+    if (rt.device().platform() == engine::Platform::Desktop) pressShortcuts(events);
 
     const glm::ivec2 fb = window_->drawableSize();
     view::TiltReading tilt;
@@ -114,6 +136,8 @@ bool WindowGame::step() {
     for (int i = 0; i < frames; ++i) {
         rt.frame();
         ++framesRun_;
+        // The frame that asked has committed its writes; no later one runs.
+        if (quitRequested()) return false;
     }
     updateEngineHum();
     draw(static_cast<float>(dt));
@@ -154,11 +178,28 @@ void WindowGame::routePointers(bool adsCapture) {
             continue;
         }
         // A press counts where it ends on what it began on, as a tap on a phone does.
-        if (press.ads) view_->ads().release(p.position, view::GameView::adsGeometryFor(fb));
+        if (press.ads) view_->ads().release(p.position, view::GameView::adsGeometryFor(fb), view_->notes());
         else if (engine::Button* button = press.button.get())
             if (layout.buttonAt(rt, p.position) == button) button->press();
     }
     presses_ = std::move(still);
+}
+
+void WindowGame::pressShortcuts(const platform::PumpResult& events) {
+    engine::Runtime& rt = session_.runtime();
+    const auto press = [&](view::Shortcut shortcut) {
+        // Each press finds the screen as the last one left it.
+        if (view_->ads().shortcut(shortcut)) return;
+        const engine::UiLayout layout = view::GameView::layoutFor(window_->drawableSize());
+        if (engine::Button* button = view::shortcutButton(rt, layout, shortcut)) button->press();
+    };
+    for (int i = 0; i < events.backPresses; ++i) press(view::Shortcut::Back);
+    for (int i = 0; i < events.mainPresses; ++i) press(view::Shortcut::Main);
+}
+
+bool WindowGame::quitRequested() {
+    const auto* device = dynamic_cast<const engine::HeadlessDevice*>(&session_.runtime().device());
+    return device && device->quitRequested();
 }
 
 void WindowGame::onBackground(bool background) {

@@ -5,6 +5,7 @@
 // application's background and foreground states, and screenshots.
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "platform/DesktopHandOff.h"
 #include "platform/EventPump.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlSubsystems.h"
@@ -24,8 +25,11 @@ namespace app {
 struct WindowGameOptions {
     std::filesystem::path fontFile;
     std::vector<ScreenshotRequest> screenshots;
-    // Off while a script plays: then only the script drives the game.
+    // Off while a script plays: then only the script drives the game, and
+    // the device stays the recording one.
     bool interactive = true;
+    // Where addresses and shared text go; none: the desktop's, through SDL.
+    std::shared_ptr<platform::DesktopHandOff> desktop;
 };
 
 class WindowGame {
@@ -34,10 +38,12 @@ public:
     WindowGame(GameSession& session, const platform::WindowOptions& window, WindowGameOptions options);
     ~WindowGame();
 
-    // Plays until the window is closed. Returns the exit status.
+    // Plays until the window is closed or the game quits. Returns the exit status.
     int play();
     // One frame the way `play` runs it: events, presses, the frame, the drawing.
-    // Returns false once the player has closed the window.
+    // Returns false once the player has closed the window or the game has
+    // asked to quit (after the frame that asked, its writes committed). While
+    // the window has no focus no game frame runs.
     bool step();
     // After a frame a script ran: the drawing, and whether the window is still open.
     bool drawScriptedFrame();
@@ -47,6 +53,8 @@ public:
     const std::deque<ScreenshotRequest>& pendingScreenshots() const { return screenshots_; }
 
     platform::Window& window() { return *window_; }
+    view::GameView& view() { return *view_; }
+    bool inBackground() const { return background_; }
 
 private:
     struct Press {
@@ -56,6 +64,8 @@ private:
     };
 
     void routePointers(bool adsCapture);
+    void pressShortcuts(const platform::PumpResult& events);
+    bool quitRequested();
     void onBackground(bool background);
     void draw(float dt);
     void takeDueScreenshots();

@@ -1,0 +1,187 @@
+// The window as a player meets it on the desktop: real mouse, key and window
+// events through the game's own event path, the game stepped as `play` steps it.
+#include "PlayerInput.h"
+#include "WindowFixture.h"
+
+#include "adnet/SandboxAdNetworks.h"
+#include "engine/UiLayout.h"
+#include "gameplay/Autopilot.h"
+#include "menu/MainMenu.h"
+#include "vehicle/VehicleControls.h"
+#include "vehicle/VehicleController.h"
+#include "view/KeyShortcuts.h"
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace window_test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class PlayerWindow : public WindowFixture {
+protected:
+    // Steps the game as `play` does until `done` holds, for at most `seconds`
+    // of real time. Returns whether it came to hold.
+    bool stepUntil(const std::function<bool()>& done, double seconds) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (Clock::now() < end) {
+            if (done()) return true;
+            if (!game_->step()) return done();
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+        }
+        return done();
+    }
+    void stepFor(double seconds) {
+        stepUntil([] { return false; }, seconds);
+    }
+
+    SDL_Window* window() { return game_->window().handle(); }
+    engine::UiLayout layout() { return engine::UiLayout(engine::Vec2{1280.0f, 720.0f}); }
+
+    // A tap where a finger would: down and up at the same place.
+    void click(glm::vec2 at) {
+        pushMouse(window(), SDL_MOUSEMOTION, at);
+        pushMouse(window(), SDL_MOUSEBUTTONDOWN, at);
+        game_->step();
+        pushMouse(window(), SDL_MOUSEBUTTONUP, at);
+        game_->step();
+    }
+    void clickOn(std::string_view name) { click(layout().rectOf(named(name)).centre()); }
+    void key(SDL_Scancode code) {
+        pushKey(window(), code, true);
+        game_->step();
+        pushKey(window(), code, false);
+        game_->step();
+    }
+    // On screen and in a finger's reach.
+    bool reachable(std::string_view name) {
+        for (engine::GameObject* o : runtime().findAllNamed(name))
+            if (o->activeInHierarchy())
+                if (auto* button = o->getComponent<engine::Button>())
+                    return button->interactable && layout().buttonAt(runtime(), layout().rectOf(*o).centre()) == button;
+        return false;
+    }
+    bool adOnScreen() { return session_->adNetworks().screen().fullScreen().has_value(); }
+    glm::vec2 adCloseButton() {
+        const render::Rect r = view::GameView::adsGeometryFor({1280, 720}).closeButton();
+        return 0.5f * (r.min + r.max);
+    }
+    void startLevel(int level) {
+        runtime().store().writeInt("car1", 1);
+        runtime().store().writeInt("startpanel", 1);
+        menu::MainMenu::CurrentLevel = level;
+        session_->start(2);
+        ASSERT_TRUE(stepUntil([&] { return reachable("pauseBtn"); }, 10.0));
+        stepFor(1.0); // the ads load
+    }
+};
+
+// Exit, the interstitial closed, "Yes, exit": the window's loop ends by itself.
+TEST_F(PlayerWindow, YesExitEndsTheWindow) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    session_->start(1);
+    ASSERT_TRUE(stepUntil([&] { return reachable("ExitButton"); }, 10.0));
+    stepFor(1.0); // the interstitial loads
+    clickOn("ExitButton");
+    ASSERT_TRUE(stepUntil([&] { return adOnScreen(); }, 5.0)) << "the exit interstitial never came up";
+    click(adCloseButton());
+    EXPECT_FALSE(adOnScreen());
+    ASSERT_TRUE(stepUntil([&] { return reachable("yesButton"); }, 5.0));
+    const glm::vec2 yes = layout().rectOf(named("yesButton")).centre();
+    pushMouse(window(), SDL_MOUSEMOTION, yes);
+    pushMouse(window(), SDL_MOUSEBUTTONDOWN, yes);
+    ASSERT_TRUE(game_->step());
+    pushMouse(window(), SDL_MOUSEBUTTONUP, yes);
+    bool ended = false;
+    const auto end = Clock::now() + std::chrono::seconds(5);
+    while (!ended && Clock::now() < end) ended = !game_->step();
+    EXPECT_TRUE(ended) << "the window stayed open after Yes, exit";
+}
+
+// Escape through the window: Pause while driving, the pause interstitial
+// closed at once, Resume; the car stands still under the pause panel.
+TEST_F(PlayerWindow, EscapePausesClosesTheAdAndResumes) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    startLevel(3);
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(named("PausePanel").activeSelf());
+    EXPECT_EQ(runtime().timeScale(), 0.0f);
+    ASSERT_TRUE(stepUntil([&] { return adOnScreen(); }, 5.0)) << "the pause interstitial never came up";
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(adOnScreen()) << "Escape closes an ad that may be closed";
+    EXPECT_TRUE(named("PausePanel").activeSelf()) << "the key that closed the ad pressed nothing else";
+    EXPECT_EQ(runtime().timeScale(), 0.0f);
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(named("PausePanel").activeSelf());
+    EXPECT_EQ(runtime().timeScale(), 1.0f);
+}
+
+// Another window takes the focus for 2 s while the car drives: nothing of the
+// game moves, and it drives on when the focus comes back.
+TEST_F(PlayerWindow, WithoutFocusNoGameFrameRuns) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    startLevel(3);
+    pushKey(window(), SDL_SCANCODE_UP, true);
+    stepFor(0.5);
+    const auto* car = runtime().findObjectOfType<vehicle::VehicleController>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_GT(car->speed(), 0.5f) << "the car should be driving";
+
+    pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_LOST);
+    game_->step();
+    ASSERT_TRUE(game_->inBackground());
+    const engine::Vec3 where = car->transform().position();
+    const double time = runtime().time().time;
+    const std::size_t pending = runtime().invoker().size();
+    const std::uint64_t frames = runtime().time().frameCount;
+    stepFor(2.0);
+    EXPECT_EQ(car->transform().position(), where);
+    EXPECT_EQ(runtime().time().time, time);
+    EXPECT_EQ(runtime().time().frameCount, frames);
+    EXPECT_EQ(runtime().invoker().size(), pending);
+
+    pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    stepFor(0.3);
+    EXPECT_FALSE(game_->inBackground());
+    EXPECT_GT(runtime().time().time, time + 0.1);
+}
+
+// A crash, the failed-level interstitial closed as soon as the screen says it
+// may be: Retry is there to press 3 s after the crash, as the level's own
+// timing has it, not after a countdown.
+TEST_F(PlayerWindow, CrashToRetryWithTheAdClosedAtOnce) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    startLevel(3);
+    auto* controls = runtime().findObjectOfType<vehicle::VehicleControls>();
+    ASSERT_NE(controls, nullptr);
+    const engine::Ref<vehicle::VehicleControls> held(*controls);
+    gameplay::Autopilot pilot(runtime(), session_->content().levels[2], *controls, gameplay::Autopilot::Mode::Crash);
+    ASSERT_TRUE(stepUntil([&] {
+        if (pilot.touchedBarrier()) return true;
+        if (held) pilot.drive();
+        return false;
+    }, 30.0));
+    const double crashed = runtime().time().time;
+    bool sawAd = false;
+    ASSERT_TRUE(stepUntil([&] {
+        if (const auto ad = session_->adNetworks().screen().fullScreen()) {
+            sawAd = true;
+            // The viewer closes it once the screen shows no countdown.
+            if (ad->secondsLeft <= 0.0) click(adCloseButton());
+        }
+        return reachable("failedRetryBtn");
+    }, 15.0));
+    const double retryAfter = runtime().time().time - crashed;
+    EXPECT_TRUE(sawAd) << "the failed level shows an interstitial";
+    EXPECT_LE(retryAfter, 3.5);
+    std::cout << "crash to Retry: " << retryAfter << " s of game time\n";
+}
+
+} // namespace
+} // namespace window_test
