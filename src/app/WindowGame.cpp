@@ -115,9 +115,6 @@ bool WindowGame::step() {
     view::TiltReading tilt;
     tilt.gravity = tilt_->gravity();
     tilt.rotation = platform::displayRotation(*window_);
-    int mouseX = 0, mouseY = 0;
-    SDL_GetMouseState(&mouseX, &mouseY);
-    tilt.mouse = glm::vec2(static_cast<float>(mouseX), static_cast<float>(mouseY)) * pixelScale;
     if (!adsCapture)
         view_->driving().update(rt, pump_.pointers(), claimed_, tilt, view::GameView::drivingGeometryFor(fb),
                                 static_cast<float>(dt));

@@ -125,9 +125,11 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
     case vehicle::ControlMode::Buttons: steer_ = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f); break;
     case vehicle::ControlMode::Steering: steer_ = wheelAngle_ / kWheelLock; break;
     case vehicle::ControlMode::Tilt:
-        steer_ = tilt.gravity ? tilt_.steer(*tilt.gravity, tilt.rotation) : platform::steerFromMouse(tilt.mouse.x, at.screen.x);
+        // Without a sensor nothing on screen steers: the keys and a stick do.
+        steer_ = tilt.gravity ? tilt_.steer(*tilt.gravity, tilt.rotation) : 0.0f;
         break;
     }
+    controls->steerIsAnalogue = mode_ != vehicle::ControlMode::Buttons;
     const bool pressing = gas_ || brake_ || steer_ != 0.0f;
     // Only what the controls press is written, so that a script or the
     // keyboard keeps the car when nobody touches the screen.
