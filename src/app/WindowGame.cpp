@@ -4,6 +4,7 @@
 #include "app/WindowDevice.h"
 #include "engine/Ui.h"
 #include "render/Screenshot.h"
+#include "view/ControlModeLook.h"
 #include "view/KeyShortcuts.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
@@ -118,6 +119,7 @@ bool WindowGame::step() {
     if (!adsCapture)
         view_->driving().update(rt, pump_.pointers(), claimed_, tilt, view::GameView::drivingGeometryFor(fb),
                                 static_cast<float>(dt));
+    if (view_->driving().takeNoSensorNote()) view_->notes().post(view::DrivingControls::kNoSensorNote);
 
     // Game time moves at 60 frames a second whatever the display's rate; a
     // display near 60 Hz gets exactly one frame per drawing.
@@ -224,6 +226,7 @@ void WindowGame::draw(float dt) {
     view::UiLook look;
     for (const auto& [id, press] : presses_)
         if (press.button) look.held = press.button.get();
+    look.chosen = view::chosenControlModeButton(session_.runtime());
     view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, dt, look);
     takeDueScreenshots();
     window_->swap();
@@ -232,6 +235,7 @@ void WindowGame::draw(float dt) {
 void WindowGame::screenshot(const std::filesystem::path& file) {
     const glm::ivec2 fb = window_->drawableSize();
     view::UiLook look;
+    look.chosen = view::chosenControlModeButton(session_.runtime());
     view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, 0.0f, look);
     render::writePng(file, fb, render::readPixels(fb));
     window_->swap();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <utility>
 
 namespace view {
 
@@ -70,6 +71,7 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
         controls_ = {};
         calibrated_ = false;
         wheelPointer_.reset();
+        shownMode_.reset();
         return;
     }
     if (controls_.get() != controls) { // a new level: take the neutral tilt again
@@ -77,8 +79,11 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
         calibrated_ = false;
         wheelAngle_ = 0.0f;
         wheelPointer_.reset();
+        shownMode_.reset();
     }
     if (auto settings = vehicle::VehicleSettings::instance(rt)) mode_ = settings->mobileControlType();
+    if (mode_ == vehicle::ControlMode::Tilt && shownMode_ != mode_ && !tilt.gravity) noSensorNote_ = true;
+    shownMode_ = mode_;
     if (tilt.gravity && !calibrated_) {
         tilt_.calibrate(*tilt.gravity);
         calibrated_ = true;
@@ -140,6 +145,8 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
     }
     wroteLastFrame_ = pressing;
 }
+
+bool DrivingControls::takeNoSensorNote() { return std::exchange(noSensorNote_, false); }
 
 void DrivingControls::follow(engine::Runtime& rt) {
     auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();

@@ -53,9 +53,15 @@ public:
     void draw(render::Painter2D& painter, const render::Font& font, const DrivingGeometry& at) const;
 
     bool visible() const { return visible_; }
+    // Once each time tilt mode comes on (a level starting in it, or the mode
+    // button) on a machine without a sensor: whether the player should be told.
+    bool takeNoSensorNote();
+    static constexpr const char* kNoSensorNote = "No tilt sensor: steer with the arrow keys";
 
 private:
     vehicle::ControlMode mode_ = vehicle::ControlMode::Buttons;
+    std::optional<vehicle::ControlMode> shownMode_; // the mode of the last update, none before a level
+    bool noSensorNote_ = false;
     engine::Ref<vehicle::VehicleControls> controls_;
     platform::TiltSteering tilt_;
     bool calibrated_ = false;

@@ -9,6 +9,7 @@
 #include "menu/MainMenu.h"
 #include "vehicle/VehicleControls.h"
 #include "vehicle/VehicleController.h"
+#include "view/DrivingControls.h"
 #include "view/KeyShortcuts.h"
 
 #include <chrono>
@@ -181,6 +182,31 @@ TEST_F(PlayerWindow, CrashToRetryWithTheAdClosedAtOnce) {
     EXPECT_TRUE(sawAd) << "the failed level shows an interstitial";
     EXPECT_LE(retryAfter, 3.5);
     std::cout << "crash to Retry: " << retryAfter << " s of game time\n";
+}
+
+// Tilt mode on a machine without a sensor: holding GAS (on the right of the
+// screen) drives straight on, the arrow keys steer, and the player is told.
+TEST_F(PlayerWindow, TiltWithoutASensorSteersByTheKeysAndSaysSo) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    runtime().store().writeInt("Controller", 2);
+    startLevel(3);
+    EXPECT_EQ(game_->view().notes().current(), std::optional<std::string>(view::DrivingControls::kNoSensorNote));
+    const render::Rect gas = view::GameView::drivingGeometryFor({1280, 720}).gas();
+    const glm::vec2 onGas = 0.5f * (gas.min + gas.max);
+    pushMouse(window(), SDL_MOUSEMOTION, onGas);
+    pushMouse(window(), SDL_MOUSEBUTTONDOWN, onGas);
+    stepFor(0.5);
+    const auto* car = runtime().findObjectOfType<vehicle::VehicleController>();
+    ASSERT_NE(car, nullptr);
+    EXPECT_GT(car->throttle(), 0.0f) << "GAS is held";
+    EXPECT_EQ(car->steer(), 0.0f) << "the pointer's place steers nothing";
+    pushKey(window(), SDL_SCANCODE_RIGHT, true);
+    stepFor(0.5);
+    EXPECT_GT(car->steer(), 0.0f) << "the arrow keys steer";
+    pushKey(window(), SDL_SCANCODE_RIGHT, false);
+    pushMouse(window(), SDL_MOUSEBUTTONUP, onGas);
+    game_->step();
 }
 
 } // namespace
