@@ -209,5 +209,32 @@ TEST_F(PlayerWindow, TiltWithoutASensorSteersByTheKeysAndSaysSo) {
     game_->step();
 }
 
+// Rate us and Share clicked in the menu reach the desktop, and say so.
+TEST_F(PlayerWindow, RateUsAndShareReachTheDesktop) {
+    struct Desktop : platform::DesktopHandOff {
+        std::vector<std::string> opened, copied;
+        bool openUrl(const std::string& address) override {
+            opened.push_back(address);
+            return true;
+        }
+        bool copyText(const std::string& text) override {
+            copied.push_back(text);
+            return true;
+        }
+    };
+    const auto desktop = std::make_shared<Desktop>();
+    open(true, {}, engine::Platform::Desktop, desktop);
+    if (!game_) return;
+    session_->start(1);
+    ASSERT_TRUE(stepUntil([&] { return reachable("RateUsButton"); }, 10.0));
+    clickOn("RateUsButton");
+    ASSERT_EQ(desktop->opened.size(), 1u);
+    EXPECT_TRUE(desktop->opened[0].starts_with("https://")) << desktop->opened[0];
+    EXPECT_EQ(game_->view().notes().current(), "Opening " + desktop->opened[0]);
+    clickOn("ShareButton");
+    ASSERT_EQ(desktop->copied.size(), 1u);
+    EXPECT_EQ(game_->view().notes().current(), "Copied to the clipboard to share: " + desktop->copied[0]);
+}
+
 } // namespace
 } // namespace window_test
