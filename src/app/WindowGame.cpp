@@ -56,6 +56,7 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
     session_.runtime().audio().setBackend(audio_.get());
     audio_->setPaused(session_.runtime().audio().paused());
     tilt_ = std::make_unique<platform::TiltSensor>();
+    pads_ = std::make_unique<platform::Gamepads>();
     adnet::SandboxScreen& ads = session_.adNetworks().screen();
     ads.setInteractive(options_.interactive);
     view_ = std::make_unique<view::GameView>(session_.content(), ads, options_.fontFile,
@@ -111,6 +112,7 @@ bool WindowGame::step() {
     }
     routePointers(adsCapture);
     if (rt.device().platform() == engine::Platform::Desktop) pressShortcuts(events);
+    usePad(pads_->read());
 
     const glm::ivec2 fb = window_->drawableSize();
     view::TiltReading tilt;
@@ -185,15 +187,41 @@ void WindowGame::routePointers(bool adsCapture) {
 }
 
 void WindowGame::pressShortcuts(const platform::PumpResult& events) {
-    engine::Runtime& rt = session_.runtime();
-    const auto press = [&](view::Shortcut shortcut) {
-        // Each press finds the screen as the last one left it.
-        if (view_->ads().shortcut(shortcut)) return;
-        const engine::UiLayout layout = view::GameView::layoutFor(window_->drawableSize());
-        if (engine::Button* button = view::shortcutButton(rt, layout, shortcut)) button->press();
-    };
-    for (int i = 0; i < events.backPresses; ++i) press(view::Shortcut::Back);
-    for (int i = 0; i < events.mainPresses; ++i) press(view::Shortcut::Main);
+    for (int i = 0; i < events.backPresses; ++i) pressShortcut(view::Shortcut::Back);
+    for (int i = 0; i < events.mainPresses; ++i) pressShortcut(view::Shortcut::Main);
+}
+
+void WindowGame::pressShortcut(view::Shortcut shortcut) {
+    // Each press finds the screen as the last one left it.
+    if (view_->ads().shortcut(shortcut)) return;
+    const engine::UiLayout layout = view::GameView::layoutFor(window_->drawableSize());
+    if (engine::Button* button = view::shortcutButton(session_.runtime(), layout, shortcut)) button->press();
+}
+
+void WindowGame::usePad(const platform::PadReading& pad) {
+    // An unplugged pad reads as one let go of: the car stops being driven by it.
+    if (!pad.connected && !padDroveLastFrame_) return;
+    if (pad.startPressed) pressShortcut(view::Shortcut::Pause);
+    auto* controls = view_->ads().capturesInput() ? nullptr : session_.runtime().findObjectOfType<vehicle::VehicleControls>();
+    if (!controls) {
+        // Around the driving, A and B are Enter and Escape.
+        if (pad.aPressed) pressShortcut(view::Shortcut::Main);
+        if (pad.bPressed) pressShortcut(view::Shortcut::Back);
+        padDroveLastFrame_ = false;
+        return;
+    }
+    const float throttle = std::max(pad.throttle, pad.aHeld ? 1.0f : 0.0f);
+    const float brake = std::max(pad.brake, pad.bHeld ? 1.0f : 0.0f);
+    const bool driving = throttle > 0.0f || brake > 0.0f || pad.steer != 0.0f;
+    // As the on-screen controls do: only what the pad presses is written,
+    // and once more when it lets go.
+    if (driving || padDroveLastFrame_) {
+        controls->throttle = throttle;
+        controls->brake = brake;
+        controls->steer = pad.steer;
+        controls->steerIsAnalogue = true;
+    }
+    padDroveLastFrame_ = driving;
 }
 
 bool WindowGame::quitRequested() {

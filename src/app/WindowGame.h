@@ -7,11 +7,13 @@
 #include "app/GameSession.h"
 #include "platform/DesktopHandOff.h"
 #include "platform/EventPump.h"
+#include "platform/Gamepads.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlSubsystems.h"
 #include "platform/TiltSensor.h"
 #include "platform/Window.h"
 #include "view/GameView.h"
+#include "view/KeyShortcuts.h"
 
 #include <chrono>
 #include <cstdint>
@@ -65,6 +67,8 @@ private:
 
     void routePointers(bool adsCapture);
     void pressShortcuts(const platform::PumpResult& events);
+    void pressShortcut(view::Shortcut shortcut);
+    void usePad(const platform::PadReading& pad);
     bool quitRequested();
     void onBackground(bool background);
     void draw(float dt);
@@ -78,6 +82,8 @@ private:
     platform::EventPump pump_;
     std::unique_ptr<platform::SdlAudio> audio_;
     std::unique_ptr<platform::TiltSensor> tilt_;
+    std::unique_ptr<platform::Gamepads> pads_;
+    bool padDroveLastFrame_ = false;
     std::unique_ptr<view::GameView> view_;
     engine::Input scratchInput_; // what the player presses while an ad holds the screen
     std::map<std::int64_t, Press> presses_;

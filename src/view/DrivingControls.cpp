@@ -134,7 +134,6 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
         steer_ = tilt.gravity ? tilt_.steer(*tilt.gravity, tilt.rotation) : 0.0f;
         break;
     }
-    controls->steerIsAnalogue = mode_ != vehicle::ControlMode::Buttons;
     const bool pressing = gas_ || brake_ || steer_ != 0.0f;
     // Only what the controls press is written, so that a script or the
     // keyboard keeps the car when nobody touches the screen.
@@ -142,6 +141,7 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
         controls->throttle = gas_ ? 1.0f : 0.0f;
         controls->brake = brake_ ? 1.0f : 0.0f;
         controls->steer = std::clamp(steer_, -1.0f, 1.0f);
+        controls->steerIsAnalogue = mode_ != vehicle::ControlMode::Buttons;
     }
     wroteLastFrame_ = pressing;
 }

@@ -39,6 +39,8 @@ constexpr std::array<std::string_view, 9> kMain{
     "PlayButton",         // the main panel: PLAY
 };
 
+constexpr std::array<std::string_view, 2> kPause{"resumeBtn", "pauseBtn"};
+
 template <std::size_t N>
 engine::Button* firstReachable(const engine::Runtime& rt, const engine::UiLayout& layout,
                                const std::array<std::string_view, N>& names) {
@@ -54,7 +56,12 @@ engine::Button* firstReachable(const engine::Runtime& rt, const engine::UiLayout
 } // namespace
 
 engine::Button* shortcutButton(const engine::Runtime& rt, const engine::UiLayout& layout, Shortcut shortcut) {
-    return shortcut == Shortcut::Back ? firstReachable(rt, layout, kBack) : firstReachable(rt, layout, kMain);
+    switch (shortcut) {
+    case Shortcut::Back: return firstReachable(rt, layout, kBack);
+    case Shortcut::Main: return firstReachable(rt, layout, kMain);
+    case Shortcut::Pause: return firstReachable(rt, layout, kPause);
+    }
+    return nullptr;
 }
 
 } // namespace view

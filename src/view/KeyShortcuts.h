@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's keys as the buttons a player would press: Escape (and a
-// gamepad's B) is the screen's way back, Enter (and A) its main button. A key
+// gamepad's B) is the screen's way back, Enter (and A) its main button, a
+// gamepad's Start pauses and resumes. A key
 // presses the button itself, as a tap does, so its handler and click run as
 // they would for a finger.
 #include "engine/Runtime.h"
@@ -9,7 +10,7 @@
 
 namespace view {
 
-enum class Shortcut { Back, Main };
+enum class Shortcut { Back, Main, Pause };
 
 // The button the shortcut presses on the screen as it is now, or none: the
 // first of its list that is on screen and that a tap on its middle would reach.

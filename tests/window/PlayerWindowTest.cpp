@@ -236,5 +236,96 @@ TEST_F(PlayerWindow, RateUsAndShareReachTheDesktop) {
     EXPECT_EQ(game_->view().notes().current(), "Copied to the clipboard to share: " + desktop->copied[0]);
 }
 
+// A virtual game controller, attached for the length of a test.
+class VirtualPad {
+public:
+    VirtualPad() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "drive test pad";
+        index_ = SDL_JoystickAttachVirtualEx(&desc);
+        if (index_ >= 0) joystick_ = SDL_JoystickOpen(index_);
+    }
+    ~VirtualPad() { unplug(); }
+    bool attached() const { return joystick_ != nullptr; }
+    void axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, a, value); }
+    // A virtual trigger spans the joystick's whole range: its rest is the bottom.
+    void trigger(SDL_GameControllerAxis a, float share) {
+        axis(a, static_cast<Sint16>(-32768.0f + share * 65535.0f));
+    }
+    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
+    void unplug() {
+        if (!joystick_) return;
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+    }
+
+private:
+    int index_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// A game controller plugged in while the game runs: A on the menu is PLAY, in
+// a level the right trigger drives and the stick steers, Start pauses, B
+// closes the pause ad, Start resumes; unplugged, the car lets go.
+TEST_F(PlayerWindow, AGamepadPlaysTheGame) {
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    session_->start(1);
+    ASSERT_TRUE(stepUntil([&] { return reachable("PlayButton"); }, 10.0));
+    VirtualPad pad;
+    ASSERT_TRUE(pad.attached()) << SDL_GetError();
+    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.0f);
+    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f);
+    const auto tap = [&](SDL_GameControllerButton b) {
+        pad.button(b, true);
+        game_->step();
+        pad.button(b, false);
+        game_->step();
+    };
+    game_->step(); // the pad is found
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(named("CarsSelection").activeSelf()) << "A pressed PLAY";
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(named("CarsSelection").activeSelf()) << "B went back";
+
+    startLevel(3);
+    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 16000);
+    stepFor(0.5);
+    const auto* car = runtime().findObjectOfType<vehicle::VehicleController>();
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->throttle(), 1.0f);
+    EXPECT_GT(car->steer(), 0.2f) << "the stick steers right, at once";
+    EXPECT_GT(car->speed(), 1.0f);
+    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 1000); // inside the dead zone
+    stepFor(0.1);
+    EXPECT_EQ(car->throttle(), 0.0f);
+    EXPECT_EQ(car->steer(), 0.0f);
+
+    tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_TRUE(named("PausePanel").activeSelf());
+    if (stepUntil([&] { return adOnScreen(); }, 3.0)) tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(adOnScreen());
+    tap(SDL_CONTROLLER_BUTTON_START);
+    EXPECT_FALSE(named("PausePanel").activeSelf());
+    EXPECT_EQ(runtime().timeScale(), 1.0f);
+
+    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
+    stepFor(0.2);
+    EXPECT_EQ(car->throttle(), 1.0f);
+    pad.unplug();
+    stepFor(0.2);
+    EXPECT_EQ(car->throttle(), 0.0f) << "an unplugged pad drives no more";
+}
+
 } // namespace
 } // namespace window_test
