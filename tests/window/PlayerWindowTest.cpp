@@ -121,6 +121,26 @@ TEST_F(PlayerWindow, EscapePausesClosesTheAdAndResumes) {
     EXPECT_EQ(runtime().timeScale(), 1.0f);
 }
 
+// A rewarded ad keeps its countdown: Escape leaves it up, the close button
+// ends it, and the player hears that the reward is lost.
+TEST_F(PlayerWindow, ARewardedAdClosedEarlySaysNoReward) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    session_->start(1);
+    ASSERT_TRUE(stepUntil([&] { return reachable("rewardedVideoButton"); }, 10.0));
+    stepFor(1.0); // the rewarded ad loads
+    clickOn("rewardedVideoButton");
+    ASSERT_TRUE(stepUntil([&] { return adOnScreen(); }, 5.0));
+    const auto ad = session_->adNetworks().screen().fullScreen();
+    ASSERT_TRUE(ad->pays);
+    EXPECT_GT(ad->secondsLeft, 3.0);
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(adOnScreen()) << "Escape does not throw a reward away";
+    click(adCloseButton());
+    EXPECT_FALSE(adOnScreen());
+    EXPECT_EQ(game_->view().notes().current(), std::optional<std::string>(view::AdsOverlay::kClosedEarly));
+}
+
 // Another window takes the focus for 2 s while the car drives: nothing of the
 // game moves, and it drives on when the focus comes back.
 TEST_F(PlayerWindow, WithoutFocusNoGameFrameRuns) {
