@@ -45,7 +45,7 @@ double percentile(std::vector<double> samples, double p) {
 void BM_GamePlayFrameInWindow(benchmark::State& state) {
     app::TemporaryFolder folder;
     app::GameSession session({DRIVE_ASSET_DIR, folder.path(), engine::Platform::Android});
-    app::WindowGame game(session, benchWindow(), {DRIVE_FONT_FILE, {}, false});
+    app::WindowGame game(session, benchWindow(), {DRIVE_FONT_FILE, {}, false, nullptr});
     std::ostringstream out, err;
     scenario::runScenarioText("store car1 1\nstore startpanel 1\nstatic MainMenu.CurrentLevel 1\nstart 2\nwait 0.5\n",
                               "bench.scenario", session, {}, out, err);
@@ -79,7 +79,7 @@ void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
         app::TemporaryFolder folder;
         const Clock::time_point start = Clock::now();
         app::GameSession session({DRIVE_ASSET_DIR, folder.path(), engine::Platform::Android});
-        app::WindowGame game(session, benchWindow(), {DRIVE_FONT_FILE, {}, false});
+        app::WindowGame game(session, benchWindow(), {DRIVE_FONT_FILE, {}, false, nullptr});
         session.start(scenes::kMenu);
         session.runtime().frame();
         game.drawScriptedFrame();

@@ -64,14 +64,16 @@ void SandboxFullScreenAd<Interface>::presentToViewer(RewardHandler onReward) {
 
 template <class Interface>
 void SandboxFullScreenAd<Interface>::putOnScreen(RewardHandler onReward) {
-    const double countdown = SandboxScreen::kCountdownSeconds;
+    // Only a paying format makes its viewer wait: the reward is for watching.
+    const double countdown = kPays ? SandboxScreen::kCountdownSeconds : 0.0;
     auto close = [weak = this->weak_from_this()] {
         if (const auto self = weak.lock()) self->viewerClosed();
     };
     onScreen_ = std::make_shared<SandboxScreen::FullScreenShow>(
         SandboxScreen::FullScreenShow{slot_, kPays, context_->worker->now() + countdown, std::move(close)});
+    onScreen_->countdownOver = !kPays;
     context_->screen->putUp(onScreen_);
-    after(countdown, [onReward = std::move(onReward)](auto& ad) { ad.endCountdown(onReward); });
+    if (kPays) after(countdown, [onReward = std::move(onReward)](auto& ad) { ad.endCountdown(onReward); });
 }
 
 template <class Interface>

@@ -5,10 +5,12 @@
 //
 // Interactive (setInteractive(true), read at each show call): a full-screen
 // show whose setting is complete or skip opens as usual (opened, impression,
-// paid at the next drain) and then stays up with a countdown of
-// kCountdownSeconds of the worker's real time. When it reaches 0 a paying
-// format grants its reward. The viewer closes it at any time; closed arrives
-// at the next drain, and a close before the end grants nothing. A fail setting
+// paid at the next drain) and then stays up until its viewer closes it. A
+// paying format (rewarded, rewarded interstitial, the secondary rewarded
+// placement) counts down kCountdownSeconds of the worker's real time and
+// grants its reward when the countdown reaches 0; the others have no
+// countdown. The viewer closes it at any time; closed arrives at the next
+// drain, and a paying ad closed before the end grants nothing. A fail setting
 // fails to open as before; a destroyed or released ad leaves the screen. One
 // full-screen ad at a time: a newer one takes the screen and the older ends as
 // if its viewer had closed it. Likewise one consent dialog: a form shown in

@@ -118,8 +118,10 @@ void SandboxSecondaryNetwork::show(const std::string& placementId, SecondaryShow
 // completed, before it skipped.
 void SandboxSecondaryNetwork::presentToViewer(AdSlot slot, const std::string& placementId,
                                               SecondaryShowListener listener) {
-    const double countdown = SandboxScreen::kCountdownSeconds;
     const bool pays = slot == AdSlot::SecondaryRewarded;
+    // An interstitial may be closed at once and has then completed; only the
+    // rewarded placement makes its viewer wait for the reward.
+    const double countdown = pays ? SandboxScreen::kCountdownSeconds : 0.0;
     auto close = [state = std::weak_ptr(state_), worker = std::weak_ptr(context_->worker), placementId, listener] {
         const auto self = state.lock();
         const auto clock = worker.lock();
@@ -133,13 +135,15 @@ void SandboxSecondaryNetwork::presentToViewer(AdSlot slot, const std::string& pl
     };
     state_->onScreen = std::make_shared<SandboxScreen::FullScreenShow>(
         SandboxScreen::FullScreenShow{slot, pays, context_->worker->now() + countdown, std::move(close)});
+    state_->onScreen->countdownOver = !pays;
     screen_->putUp(state_->onScreen);
-    context_->worker->schedule(countdown, [state = std::weak_ptr(state_), show = std::weak_ptr(state_->onScreen), pays] {
+    if (!pays) return;
+    context_->worker->schedule(countdown, [state = std::weak_ptr(state_), show = std::weak_ptr(state_->onScreen)] {
         const auto self = state.lock();
         const auto ending = show.lock();
         if (!self || !ending || self->onScreen != ending) return;
         ending->countdownOver = true;
-        ending->rewardEarned = pays;
+        ending->rewardEarned = true;
     });
 }
 

@@ -8,8 +8,12 @@
 namespace app {
 
 #define DRIVE_SYNOPSIS \
-    "usage: drive [--headless] [--autoplay [--levels A-B] [--vehicle K]] [--scenario FILE [--trace]]\n" \
-    "             [--data-dir DIR] [--assets DIR] [--log FILE] [--window WxH] [--fullscreen]\n" \
+    "usage: drive [--headless] [--autoplay [--levels A-B] [--vehicle K]] [--scenario FILE [--trace]]
+" \
+    "             [--data-dir DIR] [--assets DIR] [--log FILE] [--window WxH] [--fullscreen]
+" \
+    "             [--platform desktop|android]
+" \
     "             [--screenshot-at SECONDS FILE.png]... | --version | --help\n"
 
 // After a bad option the message stays the first thing a player reads.
@@ -33,6 +37,8 @@ const char* const kUsage = DRIVE_SYNOPSIS
     "                    else ~/.local/state/drive/drive.log; headless runs print theirs)\n"
     "  --window WxH      the window's size in pixels (default 1280x720), at most the display's\n"
     "  --fullscreen      fill the screen\n"
+    "  --platform P      the window plays as the desktop (default) or as an android phone:\n"
+    "                    Escape is then the Back key and the mouse a finger\n"
     "  --screenshot-at SECONDS FILE.png\n"
     "                    write what is on screen once the game has run SECONDS (repeatable)\n"
     "  --version         print the game's version and the libraries' it runs with\n"
@@ -104,6 +110,12 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
             cl.windowWidth = *w;
             cl.windowHeight = *h;
         } else if (arg == "--fullscreen") cl.fullscreen = true;
+        else if (arg == "--platform") {
+            const std::string text = value(i, arg);
+            if (text != "desktop" && text != "android")
+                throw std::invalid_argument("--platform needs desktop or android, got " + text);
+            cl.phonePlatform = text == "android";
+        }
         else if (arg == "--screenshot-at") {
             const std::string text = value(i, arg);
             const auto seconds = decimalNumber(text);
@@ -119,6 +131,8 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     }
     if (cl.headless && (cl.fullscreen || !cl.screenshots.empty()))
         throw std::invalid_argument("--fullscreen and --screenshot-at need the window, not --headless");
+    if (cl.phonePlatform && (cl.headless || cl.scenario))
+        throw std::invalid_argument("--platform is the window game's; headless runs and scenarios play as a phone");
     if (cl.logFile && (cl.headless || cl.scenario))
         throw std::invalid_argument("--log is the window game's log; headless runs and scenarios print theirs");
     if (cl.trace && !cl.scenario) throw std::invalid_argument("--trace needs --scenario");

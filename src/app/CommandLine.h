@@ -31,6 +31,9 @@ struct CommandLine {
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    // What the window plays as: the desktop (Escape, Menu and Home are the
+    // keyboard's), or a phone emulated for testing (Escape is Back, the mouse a finger).
+    bool phonePlatform = false;
     std::vector<ScreenshotRequest> screenshots;
 };
 

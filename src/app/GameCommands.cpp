@@ -146,7 +146,10 @@ void runAutopilot(Args args, RunContext& ctx, const scenes::GameContent& content
         if (held) pilot.drive();
         return false;
     });
-    if (vehicle::VehicleControls* c = held.get()) c->throttle = c->brake = c->steer = 0.0f;
+    if (vehicle::VehicleControls* c = held.get()) {
+        c->throttle = c->brake = c->steer = 0.0f;
+        c->steerIsAnalogue = false;
+    }
     if (!reached)
         RunContext::fail(crash ? "expected the vehicle to touch a barrier within " + scenario::shown(args.back()) +
                                      " s, found it never did"
@@ -178,6 +181,7 @@ Command driveCommand(std::shared_ptr<const scenes::GameContent> content) {
         const engine::Ref<vehicle::VehicleControls> held(controls);
         controls.throttle = static_cast<float>(*scenario::numberOf(args[0]));
         controls.steer = static_cast<float>(*scenario::numberOf(args[1]));
+        controls.steerIsAnalogue = false; // a held input, as a key or an arrow
         ctx.frames(RunContext::framesFor(*scenario::numberOf(args[2])));
         if (vehicle::VehicleControls* let = held.get()) let->throttle = let->steer = 0.0f;
     };

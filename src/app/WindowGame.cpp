@@ -1,8 +1,11 @@
 #include "app/WindowGame.h"
 
 #include "adnet/SandboxAdNetworks.h"
+#include "app/WindowDevice.h"
 #include "engine/Ui.h"
 #include "render/Screenshot.h"
+#include "view/ControlModeLook.h"
+#include "view/KeyShortcuts.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -57,17 +60,29 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
     session_.runtime().audio().setBackend(audio_.get());
     audio_->setPaused(session_.runtime().audio().paused());
     tilt_ = std::make_unique<platform::TiltSensor>();
+    pads_ = std::make_unique<platform::Gamepads>();
     adnet::SandboxScreen& ads = session_.adNetworks().screen();
     ads.setInteractive(options_.interactive);
     view_ = std::make_unique<view::GameView>(session_.content(), ads, options_.fontFile,
                                              window_->es3() ? render::ShaderDialect::Es3 : render::ShaderDialect::Desktop);
+    if (options_.interactive) {
+        // A player's run: addresses, shared text and quitting reach the desktop.
+        if (!options_.desktop) options_.desktop = std::make_shared<platform::SdlDesktopHandOff>();
+        engine::Runtime& rt = session_.runtime();
+        rt.setDevice(std::make_unique<WindowDevice>(rt.trace(), rt.time(), rt.device().platform(), *options_.desktop,
+                                                    [this](std::string note) { view_->notes().post(std::move(note)); }));
+    }
     std::vector<ScreenshotRequest> shots = options_.screenshots;
     std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
     screenshots_.assign(shots.begin(), shots.end());
 }
 
 WindowGame::~WindowGame() {
-    session_.runtime().audio().setBackend(nullptr);
+    engine::Runtime& rt = session_.runtime();
+    // The window's device speaks through this window; the session outlives it.
+    if (options_.interactive)
+        rt.setDevice(std::make_unique<engine::HeadlessDevice>(rt.trace(), rt.time(), rt.device().platform()));
+    rt.audio().setBackend(nullptr);
     session_.adNetworks().screen().setInteractive(false);
 }
 
@@ -91,18 +106,26 @@ bool WindowGame::step() {
         onBackground(true);
         return false;
     }
+    if (background_) {
+        // As a phone stops a game in the background: no frame, so game time,
+        // physics, delayed calls and the ads' countdowns stand still.
+        frameDebt_ = 0.0;
+        draw(0.0f);
+        SDL_Delay(10);
+        return true;
+    }
     routePointers(adsCapture);
+    if (rt.device().platform() == engine::Platform::Desktop) pressShortcuts(events);
+    usePad(pads_->read());
 
     const glm::ivec2 fb = window_->drawableSize();
     view::TiltReading tilt;
     tilt.gravity = tilt_->gravity();
     tilt.rotation = platform::displayRotation(*window_);
-    int mouseX = 0, mouseY = 0;
-    SDL_GetMouseState(&mouseX, &mouseY);
-    tilt.mouse = glm::vec2(static_cast<float>(mouseX), static_cast<float>(mouseY)) * pixelScale;
     if (!adsCapture)
         view_->driving().update(rt, pump_.pointers(), claimed_, tilt, view::GameView::drivingGeometryFor(fb),
                                 static_cast<float>(dt));
+    if (view_->driving().takeNoSensorNote()) view_->notes().post(view::DrivingControls::kNoSensorNote);
 
     // Game time moves at 60 frames a second whatever the display's rate; a
     // display near 60 Hz gets exactly one frame per drawing.
@@ -118,6 +141,8 @@ bool WindowGame::step() {
     for (int i = 0; i < frames; ++i) {
         rt.frame();
         ++framesRun_;
+        // The frame that asked has committed its writes; no later one runs.
+        if (quitRequested()) return false;
     }
     updateEngineHum();
     draw(static_cast<float>(dt));
@@ -158,11 +183,54 @@ void WindowGame::routePointers(bool adsCapture) {
             continue;
         }
         // A press counts where it ends on what it began on, as a tap on a phone does.
-        if (press.ads) view_->ads().release(p.position, view::GameView::adsGeometryFor(fb));
+        if (press.ads) view_->ads().release(p.position, view::GameView::adsGeometryFor(fb), view_->notes());
         else if (engine::Button* button = press.button.get())
             if (layout.buttonAt(rt, p.position) == button) button->press();
     }
     presses_ = std::move(still);
+}
+
+void WindowGame::pressShortcuts(const platform::PumpResult& events) {
+    for (int i = 0; i < events.backPresses; ++i) pressShortcut(view::Shortcut::Back);
+    for (int i = 0; i < events.mainPresses; ++i) pressShortcut(view::Shortcut::Main);
+}
+
+void WindowGame::pressShortcut(view::Shortcut shortcut) {
+    // Each press finds the screen as the last one left it.
+    if (view_->ads().shortcut(shortcut)) return;
+    const engine::UiLayout layout = view::GameView::layoutFor(window_->drawableSize());
+    if (engine::Button* button = view::shortcutButton(session_.runtime(), layout, shortcut)) button->press();
+}
+
+void WindowGame::usePad(const platform::PadReading& pad) {
+    // An unplugged pad reads as one let go of: the car stops being driven by it.
+    if (!pad.connected && !padDroveLastFrame_) return;
+    if (pad.startPressed) pressShortcut(view::Shortcut::Pause);
+    auto* controls = view_->ads().capturesInput() ? nullptr : session_.runtime().findObjectOfType<vehicle::VehicleControls>();
+    if (!controls) {
+        // Around the driving, A and B are Enter and Escape.
+        if (pad.aPressed) pressShortcut(view::Shortcut::Main);
+        if (pad.bPressed) pressShortcut(view::Shortcut::Back);
+        padDroveLastFrame_ = false;
+        return;
+    }
+    const float throttle = std::max(pad.throttle, pad.aHeld ? 1.0f : 0.0f);
+    const float brake = std::max(pad.brake, pad.bHeld ? 1.0f : 0.0f);
+    const bool driving = throttle > 0.0f || brake > 0.0f || pad.steer != 0.0f;
+    // As the on-screen controls do: only what the pad presses is written,
+    // and once more when it lets go.
+    if (driving || padDroveLastFrame_) {
+        controls->throttle = throttle;
+        controls->brake = brake;
+        controls->steer = pad.steer;
+        controls->steerIsAnalogue = true;
+    }
+    padDroveLastFrame_ = driving;
+}
+
+bool WindowGame::quitRequested() {
+    const auto* device = dynamic_cast<const engine::HeadlessDevice*>(&session_.runtime().device());
+    return device && device->quitRequested();
 }
 
 void WindowGame::onBackground(bool background) {
@@ -190,6 +258,7 @@ void WindowGame::draw(float dt) {
     view::UiLook look;
     for (const auto& [id, press] : presses_)
         if (press.button) look.held = press.button.get();
+    look.chosen = view::chosenControlModeButton(session_.runtime());
     view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, dt, look);
     takeDueScreenshots();
     window_->swap();
@@ -198,6 +267,7 @@ void WindowGame::draw(float dt) {
 void WindowGame::screenshot(const std::filesystem::path& file) {
     const glm::ivec2 fb = window_->drawableSize();
     view::UiLook look;
+    look.chosen = view::chosenControlModeButton(session_.runtime());
     view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, 0.0f, look);
     render::writePng(file, fb, render::readPixels(fb));
     window_->swap();

@@ -5,12 +5,15 @@
 // application's background and foreground states, and screenshots.
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "platform/DesktopHandOff.h"
 #include "platform/EventPump.h"
+#include "platform/Gamepads.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlSubsystems.h"
 #include "platform/TiltSensor.h"
 #include "platform/Window.h"
 #include "view/GameView.h"
+#include "view/KeyShortcuts.h"
 
 #include <chrono>
 #include <cstdint>
@@ -24,8 +27,11 @@ namespace app {
 struct WindowGameOptions {
     std::filesystem::path fontFile;
     std::vector<ScreenshotRequest> screenshots;
-    // Off while a script plays: then only the script drives the game.
+    // Off while a script plays: then only the script drives the game, and
+    // the device stays the recording one.
     bool interactive = true;
+    // Where addresses and shared text go; none: the desktop's, through SDL.
+    std::shared_ptr<platform::DesktopHandOff> desktop;
 };
 
 class WindowGame {
@@ -34,10 +40,12 @@ public:
     WindowGame(GameSession& session, const platform::WindowOptions& window, WindowGameOptions options);
     ~WindowGame();
 
-    // Plays until the window is closed. Returns the exit status.
+    // Plays until the window is closed or the game quits. Returns the exit status.
     int play();
     // One frame the way `play` runs it: events, presses, the frame, the drawing.
-    // Returns false once the player has closed the window.
+    // Returns false once the player has closed the window or the game has
+    // asked to quit (after the frame that asked, its writes committed). While
+    // the window has no focus no game frame runs.
     bool step();
     // After a frame a script ran: the drawing, and whether the window is still open.
     bool drawScriptedFrame();
@@ -47,6 +55,8 @@ public:
     const std::deque<ScreenshotRequest>& pendingScreenshots() const { return screenshots_; }
 
     platform::Window& window() { return *window_; }
+    view::GameView& view() { return *view_; }
+    bool inBackground() const { return background_; }
 
 private:
     struct Press {
@@ -56,6 +66,10 @@ private:
     };
 
     void routePointers(bool adsCapture);
+    void pressShortcuts(const platform::PumpResult& events);
+    void pressShortcut(view::Shortcut shortcut);
+    void usePad(const platform::PadReading& pad);
+    bool quitRequested();
     void onBackground(bool background);
     void draw(float dt);
     void takeDueScreenshots();
@@ -68,6 +82,8 @@ private:
     platform::EventPump pump_;
     std::unique_ptr<platform::SdlAudio> audio_;
     std::unique_ptr<platform::TiltSensor> tilt_;
+    std::unique_ptr<platform::Gamepads> pads_;
+    bool padDroveLastFrame_ = false;
     std::unique_ptr<view::GameView> view_;
     engine::Input scratchInput_; // what the player presses while an ad holds the screen
     std::map<std::int64_t, Press> presses_;

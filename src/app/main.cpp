@@ -66,7 +66,7 @@ int runScenarioFile(const app::CommandLine& cl, bool window) {
         return status == 0 ? 4 : status;
     }
 #ifdef DRIVE_WITH_WINDOW
-    app::WindowGame game(session, windowOptions(cl), {app::findFontFile(assetFolder(cl), binFolder), cl.screenshots, false});
+    app::WindowGame game(session, windowOptions(cl), {app::findFontFile(assetFolder(cl), binFolder), cl.screenshots, false, nullptr});
     session.setFrameObserver([&game] {
         if (!game.drawScriptedFrame()) throw scenario::CommandFailure(3, "the window was closed");
     });
@@ -105,13 +105,13 @@ int runWindow(const app::CommandLine& cl) {
     const std::filesystem::path font = app::findFontFile(assets, binFolder);
     const std::unique_ptr<app::LogFile> logFile = openLogFile(cl);
     const std::filesystem::path data = cl.dataFolder.value_or(app::defaultDataFolder());
-    app::GameSession session({assets, data, engine::Platform::Android});
+    app::GameSession session({assets, data, cl.phonePlatform ? engine::Platform::Android : engine::Platform::Desktop});
     showErrors(session);
     if (logFile) {
         session.runtime().log().addSink(
             [file = logFile.get()](engine::LogLevel level, std::string_view text) { file->write(level, text); });
     }
-    app::WindowGame game(session, windowOptions(cl), {font, cl.screenshots, true});
+    app::WindowGame game(session, windowOptions(cl), {font, cl.screenshots, true, nullptr});
     session.start(std::nullopt);
     return game.play();
 }

@@ -158,7 +158,10 @@ void Autopilot::holdSpeed(float speed, float target, float steer, bool backwards
         brake = std::min(-accel / car_->maxDecel, 1.0f);
     controls.throttle = backwards ? -throttle : throttle;
     controls.brake = brake;
-    controls.steer = steer;
+    // The controls give less lock at speed: ask for the angle wanted, as far
+    // as the lock allows.
+    controls.steer = std::clamp(steer / vehicle::lockShare(controls.feel, speed), -1.0f, 1.0f);
+    controls.steerIsAnalogue = true;
 }
 
 bool Autopilot::finished() const {

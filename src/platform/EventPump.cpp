@@ -86,6 +86,10 @@ void EventPump::handle(const SDL_Event& event, engine::Input& input, glm::vec2 p
             result.focusLost = true;
             releaseEverything(input);
             break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            result.focusLost = true;
+            releaseEverything(input);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: result.focusGained = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: result.resized = true; break;
@@ -95,6 +99,13 @@ void EventPump::handle(const SDL_Event& event, engine::Input& input, glm::vec2 p
     case SDL_KEYDOWN:
         if (event.key.repeat != 0) break;
         if (const auto key = keyFor(event.key.keysym.scancode)) input.pressKey(*key);
+        switch (event.key.keysym.scancode) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK: ++result.backPresses; break;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: ++result.mainPresses; break;
+        default: break;
+        }
         break;
     case SDL_KEYUP:
         // A release of a key pressed before the window had focus is no edge.

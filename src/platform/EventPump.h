@@ -32,9 +32,12 @@ inline constexpr std::int64_t kMousePointer = -1;
 
 struct PumpResult {
     bool quit = false;
-    bool focusLost = false;
+    bool focusLost = false;   // or minimised: the player is elsewhere
     bool focusGained = false;
     bool resized = false;
+    // The desktop's way back (Escape) and main key (Enter) went down this frame.
+    int backPresses = 0;
+    int mainPresses = 0;
 };
 
 struct EventPumpOptions {

@@ -48,11 +48,4 @@ float TiltSteering::steer(glm::vec3 gravity, DisplayRotation rotation) const {
     return shaped(degrees, kDeadZoneDegrees, kFullLockDegrees);
 }
 
-float TiltSteering::steerFromMouse(float mouseX, float width) {
-    if (width <= 0.0f) return 0.0f;
-    const float half = 0.5f * width;
-    const float across = std::clamp((mouseX - half) / half, -1.0f, 1.0f);
-    return shaped(across, kDeadZoneDegrees / kFullLockDegrees, 1.0f);
-}
-
 } // namespace platform

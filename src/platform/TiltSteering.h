@@ -28,11 +28,6 @@ public:
     // player sees it, steers right.
     float steer(glm::vec3 gravity, DisplayRotation rotation) const;
 
-    // The stand-in without a sensor: the mouse's x across a window `width`
-    // wide, 0 in the middle and ±1 at the edges, with the same dead zone in
-    // proportion.
-    static float steerFromMouse(float mouseX, float width);
-
     // The device's turn in the screen's plane, in degrees clockwise from
     // upright for that display rotation.
     static float rollDegrees(glm::vec3 gravity, DisplayRotation rotation);
@@ -40,7 +35,5 @@ public:
 private:
     glm::vec3 neutral_{0.0f, 0.0f, 0.0f}; // none: upright is neutral
 };
-
-inline float steerFromMouse(float mouseX, float width) { return TiltSteering::steerFromMouse(mouseX, width); }
 
 } // namespace platform

@@ -20,10 +20,11 @@ namespace {
 void drivingView(std::vector<Entry>& t) {
     t.push_back({"missions", {Spec::at(kTop, {0, 76}, {200, 80}).fill(pal::kHud).font(52).corner(16)}});
     t.push_back({"vehicleControls", {Spec::full()}});
-    // Exactly one shows, naming the mode it switches to.
-    t.push_back({"steeringControllsButton", {Spec::at(kTopLeft, {24, 80}, {220, 72}).button("Use wheel", pal::kIcon)}});
-    t.push_back({"tiltControlsButton", {Spec::at(kTopLeft, {24, 80}, {220, 72}).button("Use tilt", pal::kIcon)}});
-    t.push_back({"buttonControlsButton", {Spec::at(kTopLeft, {24, 80}, {220, 72}).button("Use buttons", pal::kIcon)}});
+    // Exactly one shows, the one of the mode that is on; a press moves to the next.
+    const Spec modeButton = Spec::at(kTopLeft, {24, 80}, {220, 72});
+    t.push_back({"steeringControllsButton", {Spec(modeButton).button("Controls: buttons", pal::kIcon).font(22)}});
+    t.push_back({"tiltControlsButton", {Spec(modeButton).button("Controls: wheel", pal::kIcon).font(22)}});
+    t.push_back({"buttonControlsButton", {Spec(modeButton).button("Controls: tilt", pal::kIcon).font(22)}});
     t.push_back({"pauseBtn", {Spec::at(kTopRight, {-24, 80}, {140, 72}).button("Pause", pal::kIcon)}});
 
     // Shown while driving, so a card in the middle rather than a modal panel.

@@ -100,13 +100,27 @@ void AdsOverlay::draw(render::Painter2D& p, const render::Font& font, const AdsG
 
 bool AdsOverlay::capturesInput() const { return screen_.fullScreen() || screen_.consentForm(); }
 
-bool AdsOverlay::release(glm::vec2 point, const AdsGeometry& at) {
-    if (screen_.fullScreen()) {
-        if (inside(at.closeButton(), point)) screen_.closeFullScreen();
+bool AdsOverlay::release(glm::vec2 point, const AdsGeometry& at, Notes& notes) {
+    if (const auto ad = screen_.fullScreen()) {
+        if (!inside(at.closeButton(), point)) return true;
+        if (ad->pays && !ad->rewardEarned) notes.post(kClosedEarly);
+        screen_.closeFullScreen();
         return true;
     }
     if (screen_.consentForm()) {
         if (inside(at.consentButton(), point)) screen_.answerConsentForm();
+        return true;
+    }
+    return false;
+}
+
+bool AdsOverlay::shortcut(Shortcut shortcut) {
+    if (const auto ad = screen_.fullScreen()) {
+        if (shortcut == Shortcut::Back && (!ad->pays || ad->rewardEarned)) screen_.closeFullScreen();
+        return true;
+    }
+    if (screen_.consentForm()) {
+        if (shortcut == Shortcut::Main) screen_.answerConsentForm();
         return true;
     }
     return false;

@@ -7,6 +7,8 @@
 #include "render/Font.h"
 #include "render/Painter2D.h"
 #include "render/Rect.h"
+#include "view/KeyShortcuts.h"
+#include "view/Notes.h"
 
 #include <glm/vec2.hpp>
 
@@ -31,8 +33,15 @@ public:
     void draw(render::Painter2D& painter, const render::Font& font, const AdsGeometry& at) const;
     // Whether a full-screen ad or the consent dialog holds the screen.
     bool capturesInput() const;
-    // A press released at `point`; returns whether the ads took it.
-    bool release(glm::vec2 point, const AdsGeometry& at);
+    // A press released at `point`; returns whether the ads took it. A paying
+    // ad closed before its reward says so in a note.
+    bool release(glm::vec2 point, const AdsGeometry& at, Notes& notes);
+    // A key while the ads hold the screen: Back closes a full-screen ad once
+    // closing it loses nothing (at once, or once a paying ad has paid), Main
+    // answers the consent form. Returns whether the ads took the key.
+    bool shortcut(Shortcut shortcut);
+
+    static constexpr const char* kClosedEarly = "No reward: the ad was closed early";
 
 private:
     adnet::SandboxScreen& screen_;

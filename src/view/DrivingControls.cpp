@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
+#include <utility>
 
 namespace view {
 
@@ -70,6 +71,7 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
         controls_ = {};
         calibrated_ = false;
         wheelPointer_.reset();
+        shownMode_.reset();
         return;
     }
     if (controls_.get() != controls) { // a new level: take the neutral tilt again
@@ -77,8 +79,11 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
         calibrated_ = false;
         wheelAngle_ = 0.0f;
         wheelPointer_.reset();
+        shownMode_.reset();
     }
     if (auto settings = vehicle::VehicleSettings::instance(rt)) mode_ = settings->mobileControlType();
+    if (mode_ == vehicle::ControlMode::Tilt && shownMode_ != mode_ && !tilt.gravity) noSensorNote_ = true;
+    shownMode_ = mode_;
     if (tilt.gravity && !calibrated_) {
         tilt_.calibrate(*tilt.gravity);
         calibrated_ = true;
@@ -125,7 +130,8 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
     case vehicle::ControlMode::Buttons: steer_ = (right_ ? 1.0f : 0.0f) - (left_ ? 1.0f : 0.0f); break;
     case vehicle::ControlMode::Steering: steer_ = wheelAngle_ / kWheelLock; break;
     case vehicle::ControlMode::Tilt:
-        steer_ = tilt.gravity ? tilt_.steer(*tilt.gravity, tilt.rotation) : platform::steerFromMouse(tilt.mouse.x, at.screen.x);
+        // Without a sensor nothing on screen steers: the keys and a stick do.
+        steer_ = tilt.gravity ? tilt_.steer(*tilt.gravity, tilt.rotation) : 0.0f;
         break;
     }
     const bool pressing = gas_ || brake_ || steer_ != 0.0f;
@@ -135,9 +141,12 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
         controls->throttle = gas_ ? 1.0f : 0.0f;
         controls->brake = brake_ ? 1.0f : 0.0f;
         controls->steer = std::clamp(steer_, -1.0f, 1.0f);
+        controls->steerIsAnalogue = mode_ != vehicle::ControlMode::Buttons;
     }
     wroteLastFrame_ = pressing;
 }
+
+bool DrivingControls::takeNoSensorNote() { return std::exchange(noSensorNote_, false); }
 
 void DrivingControls::follow(engine::Runtime& rt) {
     auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();

@@ -1,8 +1,8 @@
 #pragma once
 // The on-screen driving controls of the three control modes, drawn and
 // pressed: Buttons (steering buttons on the left, gas and brake on the
-// right), Tilt (the device tilted left and right, or where the mouse is on a
-// machine without a sensor) and Steering (a wheel turned by dragging it,
+// right), Tilt (the device tilted left and right; without a sensor the
+// keyboard and a gamepad steer, never the pointer) and Steering (a wheel turned by dragging it,
 // back to centre when let go). Gas and brake are pedals on the right in
 // every mode. What they press goes to the scene's VehicleControls, which
 // also reads the keyboard.
@@ -26,7 +26,6 @@ namespace view {
 struct TiltReading {
     std::optional<glm::vec3> gravity; // none without a sensor
     platform::DisplayRotation rotation = platform::DisplayRotation::Landscape;
-    glm::vec2 mouse{0.0f};            // the stand-in without a sensor
 };
 
 // Where the controls sit, in screen pixels.
@@ -54,9 +53,15 @@ public:
     void draw(render::Painter2D& painter, const render::Font& font, const DrivingGeometry& at) const;
 
     bool visible() const { return visible_; }
+    // Once each time tilt mode comes on (a level starting in it, or the mode
+    // button) on a machine without a sensor: whether the player should be told.
+    bool takeNoSensorNote();
+    static constexpr const char* kNoSensorNote = "No tilt sensor: steer with the arrow keys";
 
 private:
     vehicle::ControlMode mode_ = vehicle::ControlMode::Buttons;
+    std::optional<vehicle::ControlMode> shownMode_; // the mode of the last update, none before a level
+    bool noSensorNote_ = false;
     engine::Ref<vehicle::VehicleControls> controls_;
     platform::TiltSteering tilt_;
     bool calibrated_ = false;

@@ -39,6 +39,8 @@ void GameView::draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double se
     driving_.draw(painter_, font_, drivingGeometryFor(framebuffer));
     paintUi(painter_, font_, rt, layoutFor(framebuffer), look);
     ads_.draw(painter_, font_, adsGeometryFor(framebuffer));
+    notes_.advance(dt);
+    notes_.draw(painter_, font_, glm::vec2(framebuffer), layoutFor(framebuffer).scale());
     painter_.end();
 }
 

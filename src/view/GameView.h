@@ -12,6 +12,7 @@
 #include "view/AdsOverlay.h"
 #include "view/CameraRig.h"
 #include "view/DrivingControls.h"
+#include "view/Notes.h"
 #include "view/UiPainter.h"
 #include "view/WorldPainter.h"
 
@@ -30,6 +31,7 @@ public:
 
     DrivingControls& driving() { return driving_; }
     AdsOverlay& ads() { return ads_; }
+    Notes& notes() { return notes_; }
     static engine::UiLayout layoutFor(glm::ivec2 framebuffer) { return engine::UiLayout(glm::vec2(framebuffer)); }
     static AdsGeometry adsGeometryFor(glm::ivec2 framebuffer);
     static DrivingGeometry drivingGeometryFor(glm::ivec2 framebuffer);
@@ -42,6 +44,7 @@ private:
     WorldPainter world_;
     DrivingControls driving_;
     AdsOverlay ads_;
+    Notes notes_;
 };
 
 } // namespace view

@@ -38,6 +38,8 @@ void paintUi(render::Painter2D& painter, const render::Font& font, const engine:
                              {0.0f, 0.0f, 0.0f, 0.25f * fill.a}, radius);
             painter.rect(rect, fill, radius);
         }
+        if (button && button == look.chosen)
+            painter.rectOutline(rect, {1.0f, 0.85f, 0.25f, 1.0f}, 5.0f * scale, radius);
         const auto* text = o.getComponent<engine::Text>();
         const std::string& words = text ? text->text : ui.label;
         if (!words.empty()) painter.textInRect(font, words, rect, ui.fontSize * scale, ink);

@@ -10,7 +10,8 @@
 namespace view {
 
 struct UiLook {
-    const engine::Button* held = nullptr; // the button under a pressed pointer
+    const engine::Button* held = nullptr;   // the button under a pressed pointer
+    const engine::Button* chosen = nullptr; // the choice that is on now (a control mode), ringed
 };
 
 void paintUi(render::Painter2D& painter, const render::Font& font, const engine::Runtime& rt,

@@ -76,6 +76,7 @@ private:
 // frame, after its drain. The show setting's 1 s latency plays no part.
 TEST(SandboxScreen, TheViewerEndsAFullScreenShowAndOnlyAFullCountdownPays) {
     for (const auto& f : kFormats) {
+        if (!f.pays) continue; // no countdown: the next test
         for (const ShowOutcome setting : {ShowOutcome::Complete, ShowOutcome::Skip}) {
             for (const int closeFrame : {301, 302}) {
                 SandboxHost host;
@@ -113,6 +114,31 @@ TEST(SandboxScreen, TheViewerEndsAFullScreenShowAndOnlyAFullCountdownPays) {
                 EXPECT_EQ(host.log, expected) << slotName(f.slot) << " closed in frame " << closeFrame;
             }
         }
+    }
+}
+
+// An interstitial or app-open ad asks nothing of its viewer's time: no
+// countdown, and closed in the frame it opened it has been seen in full.
+TEST(SandboxScreen, AnAdThatDoesNotPayMayBeClosedAtOnce) {
+    for (const auto& f : kFormats) {
+        if (f.pays) continue;
+        SandboxHost host;
+        auto& screen = host.ads().screen();
+        screen.setInteractive(true);
+        Watched watched(host, f.slot);
+        host.frame();
+        host.log.clear();
+        watched.show();
+        host.frame();
+        const auto opened = screen.fullScreen();
+        ASSERT_TRUE(opened) << slotName(f.slot);
+        EXPECT_EQ(opened->secondsLeft, 0.0);
+        EXPECT_FALSE(opened->rewardEarned);
+        screen.closeFullScreen();
+        host.frames(400);
+        EXPECT_EQ(host.log, (Log{fmt::format("1 trace ad {} show", slotName(f.slot)), "2 opened", "2 impression",
+                                 "2 paid 1000 USD", "3 closed"}))
+            << slotName(f.slot);
     }
 }
 

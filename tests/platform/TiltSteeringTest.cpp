@@ -69,13 +69,4 @@ TEST(TiltSteering, CalibratingAcrossTheHalfTurnStaysContinuous) {
     EXPECT_NEAR(steering.steer({kG * c(-172), kG * s(-172), 0}, DisplayRotation::Landscape), 7.0f / 27.0f, 1e-3f);
 }
 
-TEST(TiltSteering, MouseStandInHasTheSameDeadZoneInProportion) {
-    const struct {
-        float x;
-        float steer;
-    } cases[] = {{500, 0}, {540, 0}, {460, 0}, {600, 0.1f / 0.9f}, {1000, 1}, {0, -1}, {1300, 1}, {-50, -1}};
-    for (const auto& t : cases) EXPECT_NEAR(TiltSteering::steerFromMouse(t.x, 1000.0f), t.steer, 1e-5f) << t.x;
-    EXPECT_EQ(TiltSteering::steerFromMouse(10.0f, 0.0f), 0.0f);
-}
-
 } // namespace

@@ -17,15 +17,16 @@ namespace window_test {
 class WindowFixture : public ::testing::Test {
 protected:
     // Skips the test when this machine can make no window at all.
-    void open(bool interactive, std::vector<app::ScreenshotRequest> shots = {}) {
-        session_ = std::make_unique<app::GameSession>(
-            app::SessionOptions{DRIVE_ASSET_DIR, folder_.path(), engine::Platform::Android});
+    void open(bool interactive, std::vector<app::ScreenshotRequest> shots = {},
+              engine::Platform platform = engine::Platform::Android,
+              std::shared_ptr<platform::DesktopHandOff> desktop = nullptr) {
+        session_ = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, folder_.path(), platform});
         try {
             platform::WindowOptions options;
             options.size = {1280, 720};
             options.vsync = false;
             game_ = std::make_unique<app::WindowGame>(*session_, options,
-                                                      app::WindowGameOptions{DRIVE_FONT_FILE, std::move(shots), interactive});
+                                                      app::WindowGameOptions{DRIVE_FONT_FILE, std::move(shots), interactive, std::move(desktop)});
         } catch (const platform::NoDisplay& e) {
             GTEST_SKIP() << "no window can be made here: " << e.what();
         }

@@ -1,0 +1,25 @@
+#pragma once
+// What the desktop itself does for a game in a window: an address opened in
+// the player's browser, text put on the clipboard. Behind an interface
+// because SDL reports an address as opened even where no browser opener is
+// installed: tests stand in their own.
+#include <string>
+
+namespace platform {
+
+class DesktopHandOff {
+public:
+    virtual ~DesktopHandOff() = default;
+    // Returns whether the desktop took it.
+    virtual bool openUrl(const std::string& address) = 0;
+    virtual bool copyText(const std::string& text) = 0;
+};
+
+// SDL_OpenURL (the desktop's own opener, no shell) and SDL's clipboard.
+class SdlDesktopHandOff : public DesktopHandOff {
+public:
+    bool openUrl(const std::string& address) override;
+    bool copyText(const std::string& text) override;
+};
+
+} // namespace platform

@@ -1,0 +1,59 @@
+// The player's steering through the real gameplay scene: a held arrow key
+// turns the wheels in over time, an analogue input sets them at once.
+#include "app/GameSession.h"
+#include "menu/MainMenu.h"
+#include "scenes/SceneIndex.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DrivingFeel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Runtime& rt = session_.runtime();
+        rt.statics().resetAll();
+        rt.store().writeInt("car1", 1);
+        rt.store().writeInt("startpanel", 1);
+        menu::MainMenu::CurrentLevel = 3;
+        session_.start(scenes::kGamePlay);
+        for (int i = 0; i < 30; ++i) rt.frame(); // settled on its wheels, at rest
+        controls_ = rt.findObjectOfType<vehicle::VehicleControls>();
+        car_ = rt.findObjectOfType<vehicle::VehicleController>();
+        ASSERT_TRUE(controls_ && car_);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) session_.runtime().frame();
+    }
+
+    app::GameSession session_{app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt}};
+    vehicle::VehicleControls* controls_ = nullptr;
+    vehicle::VehicleController* car_ = nullptr;
+};
+
+TEST_F(DrivingFeel, AHeldArrowKeyTurnsTheWheelsInOverAThirdOfASecond) {
+    engine::Input& input = session_.runtime().input();
+    input.pressKey(engine::Key::Right);
+    frames(6);
+    EXPECT_NEAR(car_->steer(), 1.0f / 3.0f, 0.02f) << "0.1 s in";
+    frames(14);
+    EXPECT_NEAR(car_->steer(), 1.0f, 1e-4f) << "full lock at rest";
+    input.releaseKey(engine::Key::Right);
+    frames(3);
+    EXPECT_NEAR(car_->steer(), 2.0f / 3.0f, 0.02f) << "back to the centre at twice the rate";
+}
+
+TEST_F(DrivingFeel, AnAnalogueInputIsTakenAsItIs) {
+    controls_->steerIsAnalogue = true;
+    controls_->steer = -0.6f;
+    frames(1);
+    EXPECT_NEAR(car_->steer(), -0.6f, 1e-4f);
+    controls_->steerIsAnalogue = false; // the same value held as a digital target is turned toward
+    controls_->steer = 0.6f;
+    frames(1);
+    EXPECT_LT(car_->steer(), 0.0f);
+}
+
+} // namespace
