@@ -28,7 +28,7 @@ TEST(CommandLine, TheLogIsTheWindowGamesOnly) {
 TEST(CommandLine, TheHelpListsEveryOptionAndExitStatus) {
     const std::string usage = app::kUsage;
     for (const char* option : {"--headless", "--autoplay", "--levels", "--vehicle", "--scenario", "--trace",
-                               "--data-dir", "--assets", "--log", "--window", "--fullscreen", "--screenshot-at",
+                               "--data-dir", "--assets", "--log", "--window", "--fullscreen", "--platform", "--screenshot-at",
                                "--version", "--help"})
         EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;
     for (const char* status : {"\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "})
