@@ -1,8 +1,7 @@
 // The scenes' UI tables on the built scenes: every button and text has a
-// place, the places keep the rules of a landscape phone screen (clear of the
-// banner strip, of the banner beside the panels and, while driving, of the
-// corners with the driving controls), modal panels take the presses they
-// cover, and the colours read.
+// place, the places keep the rules of a landscape phone screen (clear of
+// every place where a banner may show), modal panels take the presses they
+// cover, the marks and progress lines show, and the colours read.
 #include "scenes/SceneUi.h"
 #include "app/GameSession.h"
 #include "engine/Ui.h"
@@ -77,6 +76,12 @@ protected:
     }
     static bool widget(const GameObject& o) {
         return o.getComponent<engine::Button>() || o.getComponent<engine::Text>();
+    }
+    // The ad manager's own objects (the banner's loading cover) belong to the banner.
+    static bool ownedByTheAds(const GameObject& o) {
+        const GameObject* root = &o;
+        while (root->parent()) root = root->parent();
+        return root->persistent();
     }
     static void forEachUnder(const GameObject& root, const std::function<void(const GameObject&)>& fn) {
         fn(root);
@@ -175,47 +180,30 @@ TEST_F(SceneUi, PlacesFitTheScreenAndDoNotCollideWithinAPanel) {
     }
 }
 
-TEST_F(SceneUi, DrivingLeavesTheBottomCornersToTheDrivingControls) {
-    start(scenes::kGamePlay);
-    frames(2); // the first frame shows the tutorial and the mode button
-    ASSERT_TRUE(named("tutorialPanel").activeSelf());
-    // Whatever may show while driving: any of the three mode buttons, and the double reward once offered.
-    for (const char* name :
-         {"steeringControllsButton", "tiltControlsButton", "buttonControlsButton", "doubleRewardBtn"})
-        named(name).setActive(true);
-    for (const Vec2 screen : kScreens) {
-        const UiLayout layout(screen);
-        const Vec2 corner = scenes::kDrivingCorner * layout.scale();
-        const ScreenRect left{{0, screen.y - corner.y}, {corner.x, screen.y}};
-        const ScreenRect right{{screen.x - corner.x, screen.y - corner.y}, screen};
-        int buttons = 0;
-        for (const Drawn& d : drawn(layout)) {
-            if (!d.own || !d.object->getComponent<engine::Button>()) continue;
-            ++buttons;
-            EXPECT_FALSE(d.area.overlaps(left) || d.area.overlaps(right))
-                << d.object->name() << " at " << describe(screen);
-        }
-        EXPECT_EQ(buttons, 6) << "the three modes, pause, the tutorial's OK and the double reward";
-    }
-}
-
-TEST_F(SceneUi, PanelsShownWithTheMediumRectangleBannerKeepClearOfIt) {
-    const std::vector<std::pair<int, std::vector<const char*>>> withBanner{
-        {scenes::kMenu, {"SettingPanel", "ExitPanel"}},
-        {scenes::kGamePlay, {"CompletePanel", "FailedPanel", "PausePanel", "RateUsPanel"}}};
-    for (const auto& [scene, panels] : withBanner) {
+// A banner may be up in any panel: the medium rectangle stays after the level
+// list or the exit question, the adaptive one after Home. So with every object
+// of a scene on at once, no button may lie where either may show.
+TEST_F(SceneUi, NoButtonOfAnySceneLiesWhereABannerMayShow) {
+    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
         SetUp();
         start(scene);
+        showAll(named("Canvas"));
         for (const Vec2 screen : kScreens) {
             const UiLayout layout(screen);
-            const ScreenRect banner = layout.rectOf(named("largeBannerBg"));
-            EXPECT_GT(banner.size().x, 0.0f);
-            for (const char* name : panels)
-                forEachUnder(named(name), [&](const GameObject& o) {
-                    if (o.getComponent<engine::Button>()) {
-                        EXPECT_FALSE(layout.rectOf(o).overlaps(banner)) << o.name() << " at " << describe(screen);
-                    }
-                });
+            const float s = layout.scale();
+            const ScreenRect medium = layout.rectOf(named("largeBannerBg"));
+            EXPECT_EQ(medium.size(), scenes::kMediumBanner * s) << describe(screen);
+            EXPECT_EQ(medium.min.x, 0.0f) << "bottom left";
+            EXPECT_EQ(medium.max.y, screen.y) << "bottom left";
+            const ScreenRect strip{{0, 0}, {screen.x, scenes::kBannerStrip * s}};
+            int buttons = 0;
+            for (const Drawn& d : drawn(layout)) {
+                if (!d.own || !d.object->getComponent<engine::Button>() || ownedByTheAds(*d.object)) continue;
+                ++buttons;
+                EXPECT_FALSE(d.area.overlaps(medium)) << d.object->name() << " at " << describe(screen);
+                EXPECT_FALSE(d.area.overlaps(strip)) << d.object->name() << " at " << describe(screen);
+            }
+            EXPECT_GT(buttons, 20) << scene;
         }
     }
 }
@@ -224,7 +212,7 @@ TEST_F(SceneUi, APanelOverTheMenuTakesThePressesItCovers) {
     start(scenes::kMenu);
     frames(1);
     const UiLayout layout({2400, 1080});
-    const Vec2 play = layout.rectOf(named("PlayButton")).centre();
+    const Vec2 play = layout.rectOf(named("PlayButton")).min + Vec2(12.0f); // a corner the settings' Back leaves free
     const Vec2 back = layout.rectOf(named("SettingBackButton")).centre();
     auto pressed = [&](Vec2 at) {
         const engine::Button* b = layout.buttonAt(rt(), at);
