@@ -8,6 +8,7 @@
 #include "engine/UiLayout.h"
 #include "menu/MainMenu.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/ProgressDisplays.h"
 #include "scenes/UiPalette.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +303,86 @@ TEST_F(SceneUi, EachFullScreenPanelHasACardColourOfItsOwn) {
                 EXPECT_GT(glm::distance(Vec3(cards[i].second), Vec3(cards[j].second)), 0.12f)
                     << cards[i].first << " and " << cards[j].first;
     }
+}
+
+// What the screens say: the vehicles by name, what each rewarded button pays,
+// the counters' targets with their prizes, a flag's name clear of "Unlock".
+TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
+    start(scenes::kMenu);
+    const std::vector<std::string> names{"Hatchback", "Sedan", "Pickup", "Van", "Truck"};
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(named("settings" + std::to_string(k)).getComponent<engine::Text>()->text, names[k - 1]);
+    auto label = [&](const std::string& name) { return named(name).getComponent<UiRect>()->label; };
+    for (const char* paid : {"rewardedVideoButton", "rewardedbtn1", "rewardedbtn2", "rewardedbtn3", "rewardedbtn4"})
+        EXPECT_NE(label(paid).find("+300"), std::string::npos) << paid << ": " << label(paid);
+    const std::vector<std::pair<std::string, std::string>> counters{
+        {"+1500", "2 ads"}, {"+2500", "3 ads"}, {"+4000", "5 ads"}, {"+6000", "8 ads"}, {"+11000", "12 ads"}};
+    for (int n = 1; n <= 5; ++n) {
+        const std::string text = label("RewardBtn" + std::to_string(n));
+        EXPECT_NE(text.find(counters[n - 1].first), std::string::npos) << text;
+        EXPECT_NE(text.find(counters[n - 1].second), std::string::npos) << text;
+    }
+    EXPECT_EQ(label("flagChoice1"), "Red");
+    EXPECT_NE(named("flagChoice1").getComponent<UiRect>()->labelPlace,
+              named("rewardedFalgBtns[1]").getComponent<UiRect>()->labelPlace);
+    for (int n = 1; n <= 5; ++n) EXPECT_NE(label("promoGame" + std::to_string(n) + "Button").find("Drive"), std::string::npos);
+    EXPECT_EQ(named("AdLoadedStatus").getComponent<UiRect>()->fill.a, 0.0f) << "a bare dot a player cannot read";
+
+    SetUp();
+    start(scenes::kGamePlay);
+    EXPECT_NE(label("rewardCoinsBtn").find("+500"), std::string::npos);
+    EXPECT_EQ(label("rewardTimeBtn").find("time"), std::string::npos) << "the game has no clock";
+    EXPECT_NE(label("doubleRewardBtn").find("+1000"), std::string::npos);
+}
+
+TEST_F(SceneUi, TheMenuShowsCashAndProgressAndMarksTheLevels) {
+    rt().store().writeInt("Cash", 1800);
+    rt().store().writeInt("LevelCompleted", 5);
+    start(scenes::kMenu);
+    frames(2);
+    EXPECT_EQ(named("cashAndProgress").getComponent<engine::Text>()->text, "Cash: 1800   Levels done: 5 / 30");
+    named("LevelsSelection").setActive(true);
+    frames(1);
+    EXPECT_EQ(named("levelsProgress").getComponent<engine::Text>()->text, "Cash: 1800   Levels done: 5 / 30");
+    for (int i = 0; i < 30; ++i) {
+        const UiRect& r = *named("LevelButton[" + std::to_string(i) + "]").getComponent<UiRect>();
+        const UiRect::Mark expected = i < 5 ? UiRect::Mark::Tick : i == 5 ? UiRect::Mark::None : UiRect::Mark::Lock;
+        EXPECT_EQ(r.mark, expected) << "level " << i + 1;
+        EXPECT_EQ(r.fill == scenes::palette::kButtonAccent, i == 5) << "only the next level stands out: " << i + 1;
+    }
+    EXPECT_EQ(rt().store().readInt("Cash"), 1800) << "display only";
+}
+
+TEST_F(SceneUi, TheLevelsTitleShowsForItsFirstTwoSeconds) {
+    rt().store().writeInt("startpanel", 1);
+    start(scenes::kGamePlay); // level 1
+    frames(2);
+    GameObject& title = named("levelTitle");
+    ASSERT_TRUE(title.activeSelf());
+    EXPECT_FALSE(title.getComponent<engine::Text>()->text.empty());
+    frames(60);
+    EXPECT_TRUE(title.activeSelf());
+    frames(70);
+    EXPECT_FALSE(title.activeSelf());
+}
+
+TEST(LevelSummary, SaysTheLevelTheTimeAndWhatWasEarned) {
+    struct Case {
+        int level;
+        float seconds;
+        std::int32_t cash;
+        bool opened;
+        const char* vehicle;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {3, 42.7f, 0, true, "", "Level 3 - 0:42\nEarned: level 4 open"},
+        {5, 75.0f, 500, true, "Sedan", "Level 5 - 1:15\nEarned: +500 cash, level 6 open, new vehicle: Sedan"},
+        {30, 61.0f, 0, true, "", "Level 30 - 1:01\nNothing new this time"}, // no level 31 to open
+        {2, -1.0f, 0, false, "", "Level 2 - 0:00\nNothing new this time"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scenes::LevelSummary::summary(c.level, c.seconds, c.cash, c.opened, c.vehicle), c.expected);
 }
 
 } // namespace
