@@ -169,7 +169,7 @@ void WindowGame::routePointers(bool adsCapture) {
     for (const platform::Pointer& p : pump_.pointers()) {
         if (p.pressedThisFrame) {
             Press press;
-            if (adsCapture) press.ads = true;
+            if (adsCapture || view_->ads().bannerAt(p.position, view::GameView::adsGeometryFor(fb))) press.ads = true;
             else if (engine::Button* button = layout.buttonAt(rt, p.position)) press.button = *button;
             else press.ui = overModalPanel(rt, layout, p.position);
             presses_[p.id] = press;

@@ -16,7 +16,9 @@ std::vector<Entry> adsUi() {
         {"largeBannerBg", {Spec::at(kBottomLeft, {0, 0}, {300, 250}).fill(pal::kBannerBg).corner(0)}},
         {"largeBannerLoading",
          {Spec::at(kBottomLeft, {0, 0}, {300, 250}).button("Loading...", pal::kCover).font(24).corner(0)}},
-        {"AdLoadedStatus", {Spec::at(kTopRight, {-8, 8}, {16, 16}).fill(pal::kAdLoaded).corner(8)}},
+        // Whether an app-open ad waits means nothing to a player: it keeps a
+        // place but draws nothing.
+        {"AdLoadedStatus", {Spec::at(kTopRight, {-8, 8}, {16, 16})}},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "scenes/AdsObjects.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelBuilder.h"
+#include "scenes/ProgressDisplays.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneUi.h"
 #include "vehicle/VehicleControls.h"
@@ -24,6 +25,7 @@ void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
                                  {"Racing green", {0.05f, 0.4f, 0.2f, 1.0f}},
                                  {"Midnight", {0.08f, 0.08f, 0.25f, 1.0f}}};
     rewards.rewardedCoinsText = "You got 500 cash!";
+    // A message alone: the game has no clock to add time to, and its button says so.
     rewards.rewardedExtraTimeText = "You got 60 extra seconds!";
     rewards.rewardedDoubleRewardText = "Double reward: 1000 cash!";
     rewards.rewardedPlayerSkinText = "Your car got a new paint job!";
@@ -82,6 +84,9 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
 
     GameObject& canvas = object(rt, "Canvas");
     gm.missions = text(rt, "missions", &canvas, "0");
+    auto& title = object(rt, "levelTitle", &canvas).addComponent<LevelTitleCard>();
+    for (const levels::LevelData& level : content.levels) title.titles.push_back(level.title);
+    title.text = title.gameObject().addComponent<engine::Text>();
 
     GameObject& controls = object(rt, "vehicleControls", &canvas);
     controls.addComponent<vehicle::VehicleControls>();
@@ -105,6 +110,10 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     button(rt, "levelListBtn", &complete, gm, "LoadLevels");
     button(rt, "completeHomeBtn", &complete, gm, "mainMenu");
     for (int i = 1; i <= 5; ++i) button(rt, fmt::format("promoGame{}Btn", i), &complete, gm, fmt::format("promoGame{}", i));
+
+    auto& summary = object(rt, "LevelSummary").addComponent<LevelSummary>();
+    for (const VehicleSpec& vehicle : content.vehicles) summary.vehicleNames.push_back(vehicle.name);
+    summary.text = text(rt, "completeSummary", &complete);
 
     GameObject& failed = object(rt, "FailedPanel", &canvas, false);
     gm.FailedPanel = failed;

@@ -1,10 +1,10 @@
-// The gameplay scene on screen. While driving, only the level number (top
-// centre), the control-mode switch (top left), pause (top right) and, when
-// offered, the double reward (right edge) show, all clear of the two bottom
-// corners where the driving controls are drawn. Every panel that ends or
-// interrupts the drive dims the view and brings its own card; the cards stay
-// right of the bottom-left corner, where the medium-rectangle banner shows
-// with them.
+// The gameplay scene on screen. While driving, only the control-mode switch
+// and the level plate beside it (top left, out of the road's line of sight),
+// pause (top right), the level's title for its first seconds (top centre)
+// and, when offered, the double reward (right edge) show, all clear of the
+// driving controls along the bottom. Every panel that ends or interrupts the
+// drive dims the view and brings its own card; nothing that takes a press
+// lies in the medium-rectangle banner's place at the bottom left.
 #include "scenes/SceneUi.h"
 
 #include <array>
@@ -18,18 +18,26 @@ namespace pal = palette;
 namespace {
 
 void drivingView(std::vector<Entry>& t) {
-    t.push_back({"missions", {Spec::at(kTop, {0, 76}, {200, 80}).fill(pal::kHud).font(52).corner(16)}});
+    t.push_back({"missions",
+                 {Spec::at(kTopLeft, {260, kTopRow}, {150, 72})
+                      .fill(pal::kHud)
+                      .font(34)
+                      .corner(16)
+                      .labelAt(engine::UiRect::LabelPlace::Bottom),
+                  Spec::full().fill(pal::kCardTitle).textColour(pal::kText).label("LEVEL").font(18).labelAt(
+                      engine::UiRect::LabelPlace::Top)}});
+    t.push_back({"levelTitle", {Spec::at(kTop, {0, kTopRow}, {440, 72}).fill(pal::kHud).font(36).corner(16)}});
     t.push_back({"vehicleControls", {Spec::full()}});
     // Exactly one shows, the one of the mode that is on; a press moves to the next.
-    const Spec modeButton = Spec::at(kTopLeft, {24, 80}, {220, 72});
+    const Spec modeButton = Spec::at(kTopLeft, {24, kTopRow}, {220, 72});
     t.push_back({"steeringControllsButton", {Spec(modeButton).button("Controls: buttons", pal::kIcon).font(22)}});
     t.push_back({"tiltControlsButton", {Spec(modeButton).button("Controls: wheel", pal::kIcon).font(22)}});
     t.push_back({"buttonControlsButton", {Spec(modeButton).button("Controls: tilt", pal::kIcon).font(22)}});
-    t.push_back({"pauseBtn", {Spec::at(kTopRight, {-24, 80}, {140, 72}).button("Pause", pal::kIcon)}});
+    t.push_back({"pauseBtn", {Spec::at(kTopRight, {-24, kTopRow}, {140, 72}).button("Pause", pal::kIcon)}});
 
     // Shown while driving, so a card in the middle rather than a modal panel.
     t.push_back({"tutorialPanel",
-                 {Spec::centred({0, -10}, {640, 260}).fill(pal::kTutorialCard).corner(24),
+                 {Spec::centred({0, -50}, {640, 260}).fill(pal::kTutorialCard).corner(24),
                   Spec::at(kTop, {0, 16}, {600, 56})
                       .fill(pal::kCardTitle)
                       .textColour(pal::kText)
@@ -58,15 +66,22 @@ void actions(std::vector<Entry>& t, const char* primary, const char* primaryLabe
 }
 
 void outcomePanels(std::vector<Entry>& t) {
-    const Vec2 complete{660, 400}, completeAt{0, 16};
+    // The summary (level, time, what was earned), the ways on, then the other titles under their heading.
+    const Vec2 complete{680, 460}, completeAt{0, 16};
     t.push_back(panel("CompletePanel", complete, pal::kCompleteCard, "Level complete!", completeAt));
+    t.back().rects.push_back(Spec::centred({0, 141}, {600, 22})
+                                 .fill(pal::kCardTitle)
+                                 .textColour(pal::kText)
+                                 .label("More games")
+                                 .font(20));
+    t.push_back({"completeSummary", {Spec::centred({0, -100}, {600, 64}).textColour(pal::kText).font(26)}});
     actions(t, "nextLevelBtn", "Next level",
-            {{"completeRetryBtn", "Retry"}, {"levelListBtn", "Levels"}, {"completeHomeBtn", "Home"}}, -56);
-    const std::array<const char*, 5> promos{"Bus", "Truck", "Taxi", "Police", "Tractor"};
+            {{"completeRetryBtn", "Retry"}, {"levelListBtn", "Levels"}, {"completeHomeBtn", "Home"}}, -16);
+    const std::array<const char*, 5> promos{"Bus Drive", "Truck Drive", "Taxi Drive", "Police Drive", "Tractor Drive"};
     for (int n = 1; n <= 5; ++n)
         t.push_back(
             {fmt::format("promoGame{}Btn", n),
-             {Spec::centred({spread(n - 1, 5, 124), 134}, {112, 64}).button(promos[n - 1], pal::kTile).font(22)}});
+             {Spec::centred({spread(n - 1, 5, 128), 186}, {120, 64}).button(promos[n - 1], pal::kTile).font(19)}});
 
     const Vec2 small{620, 380};
     t.push_back(panel("FailedPanel", small, pal::kFailedCard, "Level failed"));
@@ -95,11 +110,13 @@ void claimPanel(std::vector<Entry>& t, const char* panelName, Vec4 card, const c
 }
 
 void rewardPanels(std::vector<Entry>& t) {
-    t.push_back(panel("rewardPannel", {680, 410}, pal::kOfferCard, "A gift! Pick a reward", {0, 24}));
-    const std::array<std::pair<const char*, const char*>, 4> offers{{{"rewardCoinsBtn", "500 cash"},
-                                                                     {"rewardTimeBtn", "Extra time"},
+    // Each offer says what it gives for the ad it asks for. The time offer
+    // gives a message alone: the drive has no clock.
+    t.push_back(panel("rewardPannel", {680, 410}, pal::kOfferCard, "A gift! Watch an ad for", {0, 24}));
+    const std::array<std::pair<const char*, const char*>, 4> offers{{{"rewardCoinsBtn", "+500 cash"},
+                                                                     {"rewardTimeBtn", "A bonus message"},
                                                                      {"rewardSkinBtn", "New paint"},
-                                                                     {"rewardDoubleOfferBtn", "Double reward"}}};
+                                                                     {"rewardDoubleOfferBtn", "A +1000 offer"}}};
     for (int i = 0; i < 4; ++i)
         t.push_back({offers[i].first,
                      {Spec::centred({spread(i % 2, 2, 320), i < 2 ? -46.0f : 58.0f}, {300, 88})
@@ -109,7 +126,7 @@ void rewardPanels(std::vector<Entry>& t) {
     claimPanel(t, "clamRewardPannel", pal::kGameClaimCard, "Reward!", "rewardClamText", "claimCloseBtn");
     // May stay up while driving: on the right edge, above the corner.
     t.push_back(
-        {"doubleRewardBtn", {Spec::at(kRight, {-24, -60}, {260, 80}).button("Double reward", pal::kButtonReward)}});
+        {"doubleRewardBtn", {Spec::at(kRight, {-24, -60}, {260, 80}).button("Watch an ad: +1000", pal::kButtonReward).font(24)}});
     claimPanel(t, "rewardClaimDoublePannel", pal::kDoubleClaimCard, "Double reward!", "rewardClamDoubleText",
                "doubleClaimCloseBtn");
 }

@@ -7,7 +7,7 @@ namespace scenes {
 engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content) {
     return {
         {kLoading, kLoadingName, [](engine::Runtime& rt) { buildLoadingScene(rt); }},
-        {kMenu, kMenuName, [](engine::Runtime& rt) { buildMenuScene(rt); }},
+        {kMenu, kMenuName, [content](engine::Runtime& rt) { buildMenuScene(rt, *content); }},
         {kGamePlay, kGamePlayName, [content](engine::Runtime& rt) { buildGamePlayScene(rt, *content); }},
     };
 }

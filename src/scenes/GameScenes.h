@@ -20,7 +20,7 @@ engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content);
 std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& runtime);
 
 void buildLoadingScene(engine::Runtime& runtime);
-void buildMenuScene(engine::Runtime& runtime);
+void buildMenuScene(engine::Runtime& runtime, const GameContent& content);
 void buildGamePlayScene(engine::Runtime& runtime, const GameContent& content);
 
 } // namespace scenes

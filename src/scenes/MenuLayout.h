@@ -19,6 +19,13 @@ inline const std::array<engine::Material, 6> kFlags{{
     {"FlagBlack", {0.08f, 0.08f, 0.08f, 1.0f}},
 }};
 
+// "FlagRed" -> "Red": the name a player reads on the flag's tile.
+inline std::string_view flagTitle(const engine::Material& flag) {
+    std::string_view name = flag.name;
+    if (name.substr(0, 4) == "Flag") name.remove_prefix(4);
+    return name;
+}
+
 struct CounterReward {
     std::int32_t target; // ads watched for the payout
     std::string_view message;

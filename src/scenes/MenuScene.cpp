@@ -9,6 +9,7 @@
 #include "scenes/AdsObjects.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuLayout.h"
+#include "scenes/ProgressDisplays.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneUi.h"
 
@@ -45,6 +46,8 @@ void buildMainPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
     for (int n = 1; n <= 5; ++n)
         button(rt, fmt::format("promoGame{}Button", n), &panel, mm, fmt::format("promoGame{}", n));
     button(rt, "ShareButton", &panel, share, "shareText");
+    auto& balance = object(rt, "cashAndProgress", &panel).addComponent<CashAndProgress>();
+    balance.text = balance.gameObject().addComponent<engine::Text>();
 }
 
 void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm) {
@@ -64,7 +67,7 @@ void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu
 }
 
 void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
-                       rewards::MenuRewardManager& rewards) {
+                       rewards::MenuRewardManager& rewards, const GameContent& content) {
     GameObject& panel = object(rt, "CarsSelection", &canvas, false);
     mm.CarsSelection = panel;
     button(rt, "CarForwordButton", &panel, mm, "CarForword");
@@ -78,7 +81,7 @@ void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& 
 
     engine::Ref<GameObject>* details[] = {&mm.settings1, &mm.settings2, &mm.settings3, &mm.settings4, &mm.settings5};
     for (int k = 1; k <= core::kVehicleCount; ++k) {
-        GameObject& detail = text(rt, fmt::format("settings{}", k), &panel, fmt::format("Vehicle {}", k)).gameObject();
+        GameObject& detail = text(rt, fmt::format("settings{}", k), &panel, content.vehicles[k - 1].name).gameObject();
         detail.setActive(k == 1);
         *details[k - 1] = detail;
     }
@@ -109,8 +112,14 @@ void buildLevelPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm
     button(rt, "LevelsBackButton", &panel, mm, "Back");
     GameObject& classic = object(rt, "classicLevels", &panel);
     mm.classicLevels = classic;
-    for (int n = 1; n <= core::kLevelCount; ++n)
-        mm.LevelButton.emplace_back(button(rt, fmt::format("LevelButton[{}]", n - 1), &classic, mm, "Levels", n));
+    auto& marks = classic.addComponent<LevelButtonMarks>();
+    for (int n = 1; n <= core::kLevelCount; ++n) {
+        engine::Button& level = button(rt, fmt::format("LevelButton[{}]", n - 1), &classic, mm, "Levels", n);
+        mm.LevelButton.emplace_back(level);
+        marks.buttons.emplace_back(level.gameObject());
+    }
+    auto& progress = object(rt, "levelsProgress", &panel).addComponent<CashAndProgress>();
+    progress.text = progress.gameObject().addComponent<engine::Text>();
 }
 
 void buildRewardPanels(engine::Runtime& rt, GameObject& canvas, rewards::MenuRewardManager& rewards) {
@@ -142,7 +151,7 @@ void buildRewardPanels(engine::Runtime& rt, GameObject& canvas, rewards::MenuRew
 
 } // namespace
 
-void buildMenuScene(engine::Runtime& rt) {
+void buildMenuScene(engine::Runtime& rt, const GameContent& content) {
     buildRewardDispatcher(rt); // before the menu's reward manager, which reaches it by instance
 
     GameObject& controller = object(rt, "MainMenu");
@@ -187,7 +196,7 @@ void buildMenuScene(engine::Runtime& rt) {
     GameObject& canvas = object(rt, "Canvas");
     buildMainPanel(rt, canvas, mm, share, rewards);
     buildSettingAndExit(rt, canvas, mm);
-    buildVehiclePanel(rt, canvas, mm, rewards);
+    buildVehiclePanel(rt, canvas, mm, rewards, content);
     buildLevelPanel(rt, canvas, mm);
     mm.loadingPannel = text(rt, "loadingPannel", &canvas, "Loading...").gameObject();
     mm.loadingPannel->setActive(false);

@@ -18,37 +18,49 @@ namespace pal = palette;
 namespace {
 
 void mainPanel(std::vector<Entry>& t) {
-    t.push_back({"MenuPanel", {Spec::full()}});
+    // The tray of the other titles, with its heading, under PLAY.
+    t.push_back({"MenuPanel",
+                 {Spec::full(), Spec::at(kBottom, {0, -8}, {680, 112}).fill(pal::kPromoStrip).corner(16),
+                  Spec::at(kBottom, {0, -84}, {660, 28})
+                      .fill(pal::kCardTitle)
+                      .textColour(pal::textOn(pal::kPromoStrip))
+                      .label("More games")
+                      .font(22)}});
     t.push_back({"PlayButton",
-                 {Spec::at(kBottom, {0, -104}, {360, 112}).button("PLAY", pal::kButtonAccent).font(52).corner(28)}});
+                 {Spec::at(kBottom, {0, -128}, {360, 104}).button("PLAY", pal::kButtonAccent).font(52).corner(28)}});
     // One of the two shows: the state the sound is in.
-    t.push_back({"soundOnn", {Spec::at(kTopLeft, {24, 80}, {200, 72}).button("Sound: on", pal::kIcon)}});
-    t.push_back({"soundOff", {Spec::at(kTopLeft, {24, 80}, {200, 72}).button("Sound: off", pal::kIcon)}});
-    t.push_back({"ExitButton", {Spec::at(kTopRight, {-24, 80}, {220, 72}).button("Exit", pal::kIcon)}});
+    t.push_back({"soundOnn", {Spec::at(kTopLeft, {24, kTopRow}, {200, 72}).button("Sound: on", pal::kIcon)}});
+    t.push_back({"soundOff", {Spec::at(kTopLeft, {24, kTopRow}, {200, 72}).button("Sound: off", pal::kIcon)}});
+    t.push_back({"ExitButton", {Spec::at(kTopRight, {-24, kTopRow}, {220, 72}).button("Exit", pal::kIcon)}});
+    t.push_back({"cashAndProgress", {Spec::at(kTop, {0, kTopRow + 8}, {560, 56}).fill(pal::kHud).font(28)}});
 
+    // Down the left, ending above the medium-rectangle banner's place.
     const std::array<std::pair<const char*, const char*>, 4> left{{{"SettingButton", "Settings"},
                                                                    {"RateUsButton", "Rate us"},
                                                                    {"ShareButton", "Share"},
-                                                                   {"MoreGameButton", "More games"}}};
+                                                                   {"MoreGameButton", "All our games"}}};
     for (int i = 0; i < 4; ++i)
-        t.push_back({left[i].first, {Spec::at(kLeft, {24, spread(i, 4, 88)}, {220, 72}).button(left[i].second)}});
+        t.push_back({left[i].first,
+                     {Spec::at(kTopLeft, {24, 188.0f + 70.0f * static_cast<float>(i)}, {220, 64}).button(left[i].second)}});
 
-    const std::array<std::pair<const char*, const char*>, 6> right{{{"FreeRewardsButton", "Rewards"},
-                                                                    {"rewardedVideoButton", "Free cash"},
-                                                                    {"rewardedbtn1", "Bonus ad 1"},
-                                                                    {"rewardedbtn2", "Bonus ad 2"},
-                                                                    {"rewardedbtn3", "Bonus ad 3"},
-                                                                    {"rewardedbtn4", "Bonus ad 4"}}};
+    // Each rewarded button pays the plain reward while no other panel is open.
+    const std::array<std::pair<const char*, const char*>, 6> right{{{"FreeRewardsButton", "Cash rewards"},
+                                                                    {"rewardedVideoButton", "Watch an ad: +300"},
+                                                                    {"rewardedbtn1", "Watch ad 2: +300"},
+                                                                    {"rewardedbtn2", "Watch ad 3: +300"},
+                                                                    {"rewardedbtn3", "Watch ad 4: +300"},
+                                                                    {"rewardedbtn4", "Watch ad 5: +300"}}};
     for (int i = 0; i < 6; ++i)
-        t.push_back(
-            {right[i].first,
-             {Spec::at(kRight, {-24, 28 + spread(i, 6, 76)}, {220, 64}).button(right[i].second, pal::kButtonReward)}});
+        t.push_back({right[i].first,
+                     {Spec::at(kTopRight, {-24, 188.0f + 70.0f * static_cast<float>(i)}, {240, 64})
+                          .button(right[i].second, i == 0 ? pal::kButton : pal::kButtonReward)
+                          .font(24)}});
 
-    const std::array<const char*, 5> promos{"Bus", "Truck", "Taxi", "Police", "Tractor"};
+    const std::array<const char*, 5> promos{"Bus Drive", "Truck Drive", "Taxi Drive", "Police Drive", "Tractor Drive"};
     for (int n = 1; n <= 5; ++n)
         t.push_back(
             {fmt::format("promoGame{}Button", n),
-             {Spec::at(kBottom, {spread(n - 1, 5, 124), -24}, {112, 64}).button(promos[n - 1], pal::kTile).font(22)}});
+             {Spec::at(kBottom, {spread(n - 1, 5, 132), -16}, {124, 64}).button(promos[n - 1], pal::kTile).font(20)}});
 }
 
 void settingAndExit(std::vector<Entry>& t) {
@@ -76,13 +88,13 @@ void vehiclePanel(std::vector<Entry>& t) {
     t.push_back({"CarsSelection",
                  {backdrop(pal::kBackdropLight),
                   Spec::at(kBottom, {0, 0}, {0, 152}).stretchX(0).fill(pal::kVehiclesCard).corner(0)}});
-    t.push_back({"CarsBackButton", {Spec::at(kTopLeft, {24, 80}, {160, 72}).button("Back", pal::kIcon)}});
+    t.push_back({"CarsBackButton", {Spec::at(kTopLeft, {24, kTopRow}, {160, 72}).button("Back", pal::kIcon)}});
     t.push_back({"CarBackWordButton", {Spec::centred({-380, -40}, {104, 128}).button("<", pal::kIcon).font(64)}});
     t.push_back({"CarForwordButton", {Spec::centred({380, -40}, {104, 128}).button(">", pal::kIcon).font(64)}});
     // Exactly one of each group shows at a time, so each group shares a place.
     for (int k = 1; k <= core::kVehicleCount; ++k)
-        t.push_back(
-            {fmt::format("settings{}", k), {Spec::at(kTop, {0, 80}, {420, 72}).fill(pal::kVehicleInfo).font(36)}});
+        t.push_back({fmt::format("settings{}", k),
+                     {Spec::at(kTop, {0, kTopRow}, {420, 72}).fill(pal::kVehicleInfo).font(36)}});
     for (int k = 1; k < core::kVehicleCount; ++k)
         t.push_back(
             {fmt::format("CostofcarImage{}", k), {Spec::centred({0, 130}, {520, 60}).fill(pal::kLockNote).font(26)}});
@@ -90,19 +102,23 @@ void vehiclePanel(std::vector<Entry>& t) {
         {"selectCar", {Spec::at(kBottomRight, {-24, -28}, {280, 96}).button("Select", pal::kButtonAccent).font(36)}});
     t.push_back({"buyBtn", {Spec::at(kBottomRight, {-24, -28}, {280, 96}).button("Unlock").font(36)}});
 
-    // Each flag's unlock button lies over its choice button while the flag is locked.
-    t.push_back({"FlagsBar", {Spec::at(kBottomLeft, {24, -20}, {616, 112}).fill(pal::kFlagsBar)}});
+    // Right of the medium-rectangle banner's place. Each flag's unlock button
+    // lies over its choice button while the flag is locked: the flag's name
+    // stays readable in the top half, "Unlock" takes the bottom half.
+    t.push_back({"FlagsBar", {Spec::at(kBottomLeft, {316, -20}, {616, 112}).fill(pal::kFlagsBar)}});
     for (int i = 0; i < static_cast<int>(menu_layout::kFlags.size()); ++i) {
         const Spec tile = Spec::at(kLeft, {12.0f + 100.0f * static_cast<float>(i), 0}, {88, 88}).font(20).corner(12);
+        const engine::Material& flag = menu_layout::kFlags[static_cast<std::size_t>(i)];
         t.push_back({fmt::format("flagChoice{}", i),
-                     {Spec(tile).button(fmt::format("Flag {}", i + 1),
-                                        menu_layout::kFlags[static_cast<std::size_t>(i)].colour)}});
-        t.push_back({fmt::format("rewardedFalgBtns[{}]", i), {Spec(tile).button("Unlock", pal::kLockedOverlay)}});
+                     {Spec(tile).button(menu_layout::flagTitle(flag), flag.colour).labelAt(engine::UiRect::LabelPlace::Top)}});
+        t.push_back({fmt::format("rewardedFalgBtns[{}]", i),
+                     {Spec(tile).button("Unlock", pal::kLockedOverlay).font(18).labelAt(engine::UiRect::LabelPlace::Bottom)}});
     }
 }
 
 void levelPanel(std::vector<Entry>& t) {
-    const Vec2 card{1120, 600}, at{0, 28};
+    // The card ends above the medium-rectangle banner's place.
+    const Vec2 card{1120, 362}, at{0, -75};
     const float header = titleY(card, at);
     // The header row: back, the title, the two modes.
     t.push_back({"LevelsSelection",
@@ -114,27 +130,31 @@ void levelPanel(std::vector<Entry>& t) {
                       .font(38)}});
     t.push_back({"LevelsBackButton", {Spec::centred({-464, header}, {160, 72}).button("Back")}});
     t.push_back({"classicModeButton", {Spec::centred({228, header}, {200, 72}).button("Classic", pal::kButtonAccent)}});
-    t.push_back({"ParkingLotModeButton", {Spec::centred({444, header}, {200, 72}).button("Parking lot")}});
-    // Ten to a row, three rows; a locked level's button shows greyed.
-    t.push_back({"classicLevels", {Spec::centred({0, 72}, {1096, 464}).fill(pal::kLevelGrid).corner(18)}});
+    t.push_back({"ParkingLotModeButton", {Spec::centred({444, header}, {200, 72}).button("Parking: soon", pal::kIcon)}});
+    // Ten to a row, three rows; the marks (tick, padlock, the next level in
+    // the accent colour) come from LevelButtonMarks.
+    t.push_back({"classicLevels", {Spec::centred({0, -31}, {1096, 266}).fill(pal::kLevelGrid).corner(18)}});
     for (int i = 0; i < core::kLevelCount; ++i) {
-        const Vec2 cell{14.0f + 108.0f * static_cast<float>(i % 10), 20.0f + 148.0f * static_cast<float>(i / 10)};
+        const Vec2 cell{14.0f + 108.0f * static_cast<float>(i % 10), 8.0f + 86.0f * static_cast<float>(i / 10)};
         t.push_back({fmt::format("LevelButton[{}]", i),
-                     {Spec::at(kTopLeft, cell, {96, 128}).button(std::to_string(i + 1), pal::kLevelButton).font(40)}});
+                     {Spec::at(kTopLeft, cell, {96, 80}).button(std::to_string(i + 1), pal::kLevelButton).font(40)}});
     }
+    t.push_back({"levelsProgress", {Spec::centred({0, 136}, {560, 56}).fill(pal::kHud).font(28)}});
 }
 
 void rewardPanels(std::vector<Entry>& t) {
     const Vec2 card{900, 440}, at{0, 20};
     t.push_back(panel("rewardedPannel", card, pal::kRewardsCard, "Watch ads, earn cash", at));
-    // The payouts of the five counters, at their targets.
+    // Each counter pays at its target; the plate under it shows the ads watched so far.
     const std::array<int, 5> cash{1500, 2500, 4000, 6000, 11000};
     for (int n = 1; n <= 5; ++n) {
         const float x = spread(n - 1, 5, 172);
         t.push_back({fmt::format("RewardBtn{}", n),
                      {Spec::centred({x, -40}, {160, 120})
-                          .button(fmt::format("{} cash", cash[n - 1]), pal::kButtonReward)
-                          .font(26)}});
+                          .button(fmt::format("+{} cash\nafter {} ads", cash[n - 1],
+                                              menu_layout::kCounterRewards[static_cast<std::size_t>(n - 1)].target),
+                                  pal::kButtonReward)
+                          .font(24)}});
         t.push_back({fmt::format("rewardcountText{}", n), {Spec::centred({x, 58}, {160, 56}).fill(pal::kProgress)}});
     }
     t.push_back({"ClossRewardPannelButton", {Spec::centred({0, 150}, {220, 72}).button("Close")}});

@@ -24,6 +24,7 @@ inline constexpr Vec4 kButtonPositive{0.16f, 0.55f, 0.31f, 1.0f}; // green
 inline constexpr Vec4 kButtonDanger{0.76f, 0.20f, 0.20f, 1.0f};   // red
 inline constexpr Vec4 kButtonReward{0.50f, 0.30f, 0.78f, 1.0f};   // watch an ad for something: violet
 inline constexpr Vec4 kTile{0.26f, 0.33f, 0.46f, 1.0f};           // small tiles (other titles)
+inline constexpr Vec4 kPromoStrip{0.08f, 0.10f, 0.15f, 0.86f};    // the tray of the other titles
 inline constexpr Vec4 kIcon{0.12f, 0.16f, 0.24f, 0.94f};          // small corner buttons over the 3D view
 inline constexpr Vec4 kLockedOverlay{0.05f, 0.07f, 0.12f, 0.62f}; // over a flag still to unlock
 
@@ -33,7 +34,6 @@ inline constexpr Vec4 kBackdropLight{0.02f, 0.04f, 0.08f, 0.22f}; // the vehicle
 inline constexpr Vec4 kCover{0.06f, 0.08f, 0.13f, 1.0f};          // loading covers hide everything
 inline constexpr Vec4 kCardTitle{0.0f, 0.0f, 0.0f, 0.0f};         // titles sit on their card's colour
 inline constexpr Vec4 kBannerBg{0.10f, 0.12f, 0.17f, 0.95f};      // behind a banner ad's place
-inline constexpr Vec4 kAdLoaded{0.20f, 0.75f, 0.40f, 1.0f};       // an app-open ad waits
 
 // Menu cards.
 inline constexpr Vec4 kSettingsCard{0.18f, 0.24f, 0.46f, 1.0f};      // steel blue

@@ -61,6 +61,11 @@ Spec& Spec::modal() {
     return *this;
 }
 
+Spec& Spec::labelAt(engine::UiRect::LabelPlace place) {
+    rect_.labelPlace = place;
+    return *this;
+}
+
 Spec backdrop(Vec4 colour) { return Spec::full().fill(colour).corner(0.0f).modal(); }
 
 Spec cover(std::string_view text) {

@@ -47,6 +47,7 @@ public:
     Spec& font(float size);
     Spec& corner(float radius);
     Spec& modal();
+    Spec& labelAt(engine::UiRect::LabelPlace place);
     Spec& button(std::string_view text, Vec4 colour = palette::kButton) { return fill(colour).label(text); }
 
     const engine::UiRect& rect() const { return rect_; }

@@ -100,6 +100,12 @@ void AdsOverlay::draw(render::Painter2D& p, const render::Font& font, const AdsG
 
 bool AdsOverlay::capturesInput() const { return screen_.fullScreen() || screen_.consentForm(); }
 
+bool AdsOverlay::bannerAt(glm::vec2 point, const AdsGeometry& at) const {
+    for (const adnet::ScreenBanner& b : screen_.banners())
+        if (inside(at.banner(b), point)) return true;
+    return false;
+}
+
 bool AdsOverlay::release(glm::vec2 point, const AdsGeometry& at, Notes& notes) {
     if (const auto ad = screen_.fullScreen()) {
         if (!inside(at.closeButton(), point)) return true;

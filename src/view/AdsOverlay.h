@@ -33,6 +33,9 @@ public:
     void draw(render::Painter2D& painter, const render::Font& font, const AdsGeometry& at) const;
     // Whether a full-screen ad or the consent dialog holds the screen.
     bool capturesInput() const;
+    // Whether a shown banner lies at `point`: a press there is the banner's,
+    // as a banner view on top of the game takes the tap, never a button's under it.
+    bool bannerAt(glm::vec2 point, const AdsGeometry& at) const;
     // A press released at `point`; returns whether the ads took it. A paying
     // ad closed before its reward says so in a note.
     bool release(glm::vec2 point, const AdsGeometry& at, Notes& notes);

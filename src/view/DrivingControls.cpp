@@ -47,11 +47,13 @@ void triangle(render::Painter2D& p, glm::vec2 centre, float size, float directio
 }
 } // namespace
 
+// The left-hand controls stand right of the medium-rectangle banner's place
+// (300 x 250 at the bottom-left corner), which may be up while driving.
 render::Rect DrivingGeometry::steerLeft() const {
-    return box({110.0f * scale, screen.y - 130.0f * scale}, glm::vec2(80.0f) * scale);
+    return box({410.0f * scale, screen.y - 130.0f * scale}, glm::vec2(80.0f) * scale);
 }
 render::Rect DrivingGeometry::steerRight() const {
-    return box({290.0f * scale, screen.y - 130.0f * scale}, glm::vec2(80.0f) * scale);
+    return box({590.0f * scale, screen.y - 130.0f * scale}, glm::vec2(80.0f) * scale);
 }
 render::Rect DrivingGeometry::gas() const {
     return box({screen.x - 100.0f * scale, screen.y - 150.0f * scale}, glm::vec2(70.0f, 110.0f) * scale);
@@ -59,7 +61,7 @@ render::Rect DrivingGeometry::gas() const {
 render::Rect DrivingGeometry::brake() const {
     return box({screen.x - 260.0f * scale, screen.y - 110.0f * scale}, glm::vec2(70.0f, 70.0f) * scale);
 }
-glm::vec2 DrivingGeometry::wheelCentre() const { return {190.0f * scale, screen.y - 160.0f * scale}; }
+glm::vec2 DrivingGeometry::wheelCentre() const { return {470.0f * scale, screen.y - 160.0f * scale}; }
 float DrivingGeometry::wheelRadius() const { return 120.0f * scale; }
 
 void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Pointer>& pointers,

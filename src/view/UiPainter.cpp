@@ -10,6 +10,37 @@ namespace view {
 namespace {
 render::Rect toRect(const engine::ScreenRect& r) { return {r.min, r.max}; }
 
+render::Rect labelRect(const render::Rect& r, engine::UiRect::LabelPlace place) {
+    const float middle = 0.5f * (r.min.y + r.max.y);
+    switch (place) {
+    case engine::UiRect::LabelPlace::Top: return {r.min, {r.max.x, middle}};
+    case engine::UiRect::LabelPlace::Bottom: return {{r.min.x, middle}, r.max};
+    case engine::UiRect::LabelPlace::Centre: break;
+    }
+    return r;
+}
+
+// A padlock or a tick in the rect's top-right corner, drawn from shapes: the
+// font holds ASCII only.
+void paintMark(render::Painter2D& painter, const render::Rect& r, engine::UiRect::Mark mark, float scale) {
+    if (mark == engine::UiRect::Mark::None) return;
+    const float size = std::min(28.0f * scale, 0.3f * (r.max.y - r.min.y));
+    const glm::vec2 c{r.max.x - size * 0.9f, r.min.y + size * 0.9f};
+    if (mark == engine::UiRect::Mark::Lock) {
+        constexpr glm::vec4 kBody{0.20f, 0.22f, 0.28f, 1.0f};
+        painter.ring({c.x, c.y - size * 0.15f}, size * 0.32f, size * 0.14f, kBody);
+        painter.rect({{c.x - size * 0.45f, c.y - size * 0.1f}, {c.x + size * 0.45f, c.y + size * 0.55f}}, kBody,
+                     size * 0.1f);
+    } else {
+        constexpr glm::vec4 kGreen{0.10f, 0.62f, 0.28f, 1.0f};
+        painter.circle(c, size * 0.6f, kGreen);
+        const float w = size * 0.14f;
+        painter.line({c.x - size * 0.3f, c.y}, {c.x - size * 0.08f, c.y + size * 0.24f}, w, glm::vec4(1.0f));
+        painter.line({c.x - size * 0.08f, c.y + size * 0.24f}, {c.x + size * 0.32f, c.y - size * 0.25f}, w,
+                     glm::vec4(1.0f));
+    }
+}
+
 glm::vec4 greyed(glm::vec4 c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {glm::mix(glm::vec3(c), glm::vec3(grey * 0.7f), 0.75f), c.a};
@@ -40,9 +71,11 @@ void paintUi(render::Painter2D& painter, const render::Font& font, const engine:
         }
         if (button && button == look.chosen)
             painter.rectOutline(rect, {1.0f, 0.85f, 0.25f, 1.0f}, 5.0f * scale, radius);
-        const auto* text = o.getComponent<engine::Text>();
+        // A Text stands in for the label of the object's own rect; its plates keep their labels.
+        const auto* text = &ui == o.getComponent<engine::UiRect>() ? o.getComponent<engine::Text>() : nullptr;
         const std::string& words = text ? text->text : ui.label;
-        if (!words.empty()) painter.textInRect(font, words, rect, ui.fontSize * scale, ink);
+        if (!words.empty()) painter.textInRect(font, words, labelRect(rect, ui.labelPlace), ui.fontSize * scale, ink);
+        paintMark(painter, rect, ui.mark, scale);
     });
 }
 

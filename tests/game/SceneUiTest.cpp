@@ -1,14 +1,14 @@
 // The scenes' UI tables on the built scenes: every button and text has a
-// place, the places keep the rules of a landscape phone screen (clear of the
-// banner strip, of the banner beside the panels and, while driving, of the
-// corners with the driving controls), modal panels take the presses they
-// cover, and the colours read.
+// place, the places keep the rules of a landscape phone screen (clear of
+// every place where a banner may show), modal panels take the presses they
+// cover, the marks and progress lines show, and the colours read.
 #include "scenes/SceneUi.h"
 #include "app/GameSession.h"
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
 #include "menu/MainMenu.h"
 #include "scenes/SceneIndex.h"
+#include "scenes/ProgressDisplays.h"
 #include "scenes/UiPalette.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +77,12 @@ protected:
     }
     static bool widget(const GameObject& o) {
         return o.getComponent<engine::Button>() || o.getComponent<engine::Text>();
+    }
+    // The ad manager's own objects (the banner's loading cover) belong to the banner.
+    static bool ownedByTheAds(const GameObject& o) {
+        const GameObject* root = &o;
+        while (root->parent()) root = root->parent();
+        return root->persistent();
     }
     static void forEachUnder(const GameObject& root, const std::function<void(const GameObject&)>& fn) {
         fn(root);
@@ -175,47 +181,30 @@ TEST_F(SceneUi, PlacesFitTheScreenAndDoNotCollideWithinAPanel) {
     }
 }
 
-TEST_F(SceneUi, DrivingLeavesTheBottomCornersToTheDrivingControls) {
-    start(scenes::kGamePlay);
-    frames(2); // the first frame shows the tutorial and the mode button
-    ASSERT_TRUE(named("tutorialPanel").activeSelf());
-    // Whatever may show while driving: any of the three mode buttons, and the double reward once offered.
-    for (const char* name :
-         {"steeringControllsButton", "tiltControlsButton", "buttonControlsButton", "doubleRewardBtn"})
-        named(name).setActive(true);
-    for (const Vec2 screen : kScreens) {
-        const UiLayout layout(screen);
-        const Vec2 corner = scenes::kDrivingCorner * layout.scale();
-        const ScreenRect left{{0, screen.y - corner.y}, {corner.x, screen.y}};
-        const ScreenRect right{{screen.x - corner.x, screen.y - corner.y}, screen};
-        int buttons = 0;
-        for (const Drawn& d : drawn(layout)) {
-            if (!d.own || !d.object->getComponent<engine::Button>()) continue;
-            ++buttons;
-            EXPECT_FALSE(d.area.overlaps(left) || d.area.overlaps(right))
-                << d.object->name() << " at " << describe(screen);
-        }
-        EXPECT_EQ(buttons, 6) << "the three modes, pause, the tutorial's OK and the double reward";
-    }
-}
-
-TEST_F(SceneUi, PanelsShownWithTheMediumRectangleBannerKeepClearOfIt) {
-    const std::vector<std::pair<int, std::vector<const char*>>> withBanner{
-        {scenes::kMenu, {"SettingPanel", "ExitPanel"}},
-        {scenes::kGamePlay, {"CompletePanel", "FailedPanel", "PausePanel", "RateUsPanel"}}};
-    for (const auto& [scene, panels] : withBanner) {
+// A banner may be up in any panel: the medium rectangle stays after the level
+// list or the exit question, the adaptive one after Home. So with every object
+// of a scene on at once, no button may lie where either may show.
+TEST_F(SceneUi, NoButtonOfAnySceneLiesWhereABannerMayShow) {
+    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
         SetUp();
         start(scene);
+        showAll(named("Canvas"));
         for (const Vec2 screen : kScreens) {
             const UiLayout layout(screen);
-            const ScreenRect banner = layout.rectOf(named("largeBannerBg"));
-            EXPECT_GT(banner.size().x, 0.0f);
-            for (const char* name : panels)
-                forEachUnder(named(name), [&](const GameObject& o) {
-                    if (o.getComponent<engine::Button>()) {
-                        EXPECT_FALSE(layout.rectOf(o).overlaps(banner)) << o.name() << " at " << describe(screen);
-                    }
-                });
+            const float s = layout.scale();
+            const ScreenRect medium = layout.rectOf(named("largeBannerBg"));
+            EXPECT_EQ(medium.size(), scenes::kMediumBanner * s) << describe(screen);
+            EXPECT_EQ(medium.min.x, 0.0f) << "bottom left";
+            EXPECT_EQ(medium.max.y, screen.y) << "bottom left";
+            const ScreenRect strip{{0, 0}, {screen.x, scenes::kBannerStrip * s}};
+            int buttons = 0;
+            for (const Drawn& d : drawn(layout)) {
+                if (!d.own || !d.object->getComponent<engine::Button>() || ownedByTheAds(*d.object)) continue;
+                ++buttons;
+                EXPECT_FALSE(d.area.overlaps(medium)) << d.object->name() << " at " << describe(screen);
+                EXPECT_FALSE(d.area.overlaps(strip)) << d.object->name() << " at " << describe(screen);
+            }
+            EXPECT_GT(buttons, 20) << scene;
         }
     }
 }
@@ -224,7 +213,7 @@ TEST_F(SceneUi, APanelOverTheMenuTakesThePressesItCovers) {
     start(scenes::kMenu);
     frames(1);
     const UiLayout layout({2400, 1080});
-    const Vec2 play = layout.rectOf(named("PlayButton")).centre();
+    const Vec2 play = layout.rectOf(named("PlayButton")).min + Vec2(12.0f); // a corner the settings' Back leaves free
     const Vec2 back = layout.rectOf(named("SettingBackButton")).centre();
     auto pressed = [&](Vec2 at) {
         const engine::Button* b = layout.buttonAt(rt(), at);
@@ -314,6 +303,86 @@ TEST_F(SceneUi, EachFullScreenPanelHasACardColourOfItsOwn) {
                 EXPECT_GT(glm::distance(Vec3(cards[i].second), Vec3(cards[j].second)), 0.12f)
                     << cards[i].first << " and " << cards[j].first;
     }
+}
+
+// What the screens say: the vehicles by name, what each rewarded button pays,
+// the counters' targets with their prizes, a flag's name clear of "Unlock".
+TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
+    start(scenes::kMenu);
+    const std::vector<std::string> names{"Hatchback", "Sedan", "Pickup", "Van", "Truck"};
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(named("settings" + std::to_string(k)).getComponent<engine::Text>()->text, names[k - 1]);
+    auto label = [&](const std::string& name) { return named(name).getComponent<UiRect>()->label; };
+    for (const char* paid : {"rewardedVideoButton", "rewardedbtn1", "rewardedbtn2", "rewardedbtn3", "rewardedbtn4"})
+        EXPECT_NE(label(paid).find("+300"), std::string::npos) << paid << ": " << label(paid);
+    const std::vector<std::pair<std::string, std::string>> counters{
+        {"+1500", "2 ads"}, {"+2500", "3 ads"}, {"+4000", "5 ads"}, {"+6000", "8 ads"}, {"+11000", "12 ads"}};
+    for (int n = 1; n <= 5; ++n) {
+        const std::string text = label("RewardBtn" + std::to_string(n));
+        EXPECT_NE(text.find(counters[n - 1].first), std::string::npos) << text;
+        EXPECT_NE(text.find(counters[n - 1].second), std::string::npos) << text;
+    }
+    EXPECT_EQ(label("flagChoice1"), "Red");
+    EXPECT_NE(named("flagChoice1").getComponent<UiRect>()->labelPlace,
+              named("rewardedFalgBtns[1]").getComponent<UiRect>()->labelPlace);
+    for (int n = 1; n <= 5; ++n) EXPECT_NE(label("promoGame" + std::to_string(n) + "Button").find("Drive"), std::string::npos);
+    EXPECT_EQ(named("AdLoadedStatus").getComponent<UiRect>()->fill.a, 0.0f) << "a bare dot a player cannot read";
+
+    SetUp();
+    start(scenes::kGamePlay);
+    EXPECT_NE(label("rewardCoinsBtn").find("+500"), std::string::npos);
+    EXPECT_EQ(label("rewardTimeBtn").find("time"), std::string::npos) << "the game has no clock";
+    EXPECT_NE(label("doubleRewardBtn").find("+1000"), std::string::npos);
+}
+
+TEST_F(SceneUi, TheMenuShowsCashAndProgressAndMarksTheLevels) {
+    rt().store().writeInt("Cash", 1800);
+    rt().store().writeInt("LevelCompleted", 5);
+    start(scenes::kMenu);
+    frames(2);
+    EXPECT_EQ(named("cashAndProgress").getComponent<engine::Text>()->text, "Cash: 1800   Levels done: 5 / 30");
+    named("LevelsSelection").setActive(true);
+    frames(1);
+    EXPECT_EQ(named("levelsProgress").getComponent<engine::Text>()->text, "Cash: 1800   Levels done: 5 / 30");
+    for (int i = 0; i < 30; ++i) {
+        const UiRect& r = *named("LevelButton[" + std::to_string(i) + "]").getComponent<UiRect>();
+        const UiRect::Mark expected = i < 5 ? UiRect::Mark::Tick : i == 5 ? UiRect::Mark::None : UiRect::Mark::Lock;
+        EXPECT_EQ(r.mark, expected) << "level " << i + 1;
+        EXPECT_EQ(r.fill == scenes::palette::kButtonAccent, i == 5) << "only the next level stands out: " << i + 1;
+    }
+    EXPECT_EQ(rt().store().readInt("Cash"), 1800) << "display only";
+}
+
+TEST_F(SceneUi, TheLevelsTitleShowsForItsFirstTwoSeconds) {
+    rt().store().writeInt("startpanel", 1);
+    start(scenes::kGamePlay); // level 1
+    frames(2);
+    GameObject& title = named("levelTitle");
+    ASSERT_TRUE(title.activeSelf());
+    EXPECT_FALSE(title.getComponent<engine::Text>()->text.empty());
+    frames(60);
+    EXPECT_TRUE(title.activeSelf());
+    frames(70);
+    EXPECT_FALSE(title.activeSelf());
+}
+
+TEST(LevelSummary, SaysTheLevelTheTimeAndWhatWasEarned) {
+    struct Case {
+        int level;
+        float seconds;
+        std::int32_t cash;
+        bool opened;
+        const char* vehicle;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {3, 42.7f, 0, true, "", "Level 3 - 0:42\nEarned: level 4 open"},
+        {5, 75.0f, 500, true, "Sedan", "Level 5 - 1:15\nEarned: +500 cash, level 6 open, new vehicle: Sedan"},
+        {30, 61.0f, 0, true, "", "Level 30 - 1:01\nNothing new this time"}, // no level 31 to open
+        {2, -1.0f, 0, false, "", "Level 2 - 0:00\nNothing new this time"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scenes::LevelSummary::summary(c.level, c.seconds, c.cash, c.opened, c.vehicle), c.expected);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "adnet/SandboxAdNetworks.h"
+#include "ads/AdsManager.h"
 #include "engine/UiLayout.h"
 #include "render/Screenshot.h"
 #include "scenes/UiPalette.h"
@@ -160,6 +161,47 @@ TEST_F(WindowShots, MouseClickPressesAButton) {
     game_->step();
     EXPECT_TRUE(named("CarsSelection").activeSelf());
     EXPECT_FALSE(named("MenuPanel").activeSelf());
+}
+
+// A press inside a shown banner is the banner's, as a banner view on top of
+// the game takes the tap: a button laid under it on purpose stays unpressed
+// until the banner goes.
+TEST_F(WindowShots, APressInAShownBannerGoesToTheBanner) {
+    open(true);
+    if (!game_) return;
+    session_->start(1);
+    for (int i = 0; i < 30; ++i) game_->step();
+    engine::GameObject& play = named("PlayButton");
+    engine::UiRect& place = *play.getComponent<engine::UiRect>();
+    place.anchor = place.pivot = {0.0f, 1.0f}; // into the medium rectangle's corner
+    place.offset = {20.0f, -20.0f};
+    place.size = {200.0f, 100.0f};
+    const engine::Vec2 at = engine::UiLayout(engine::Vec2{1280.0f, 720.0f}).rectOf(play).centre();
+    auto click = [&] {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = SDL_GetWindowID(game_->window().handle());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = static_cast<int>(at.y);
+        SDL_PushEvent(&e);
+        game_->step();
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.state = SDL_RELEASED;
+        SDL_PushEvent(&e);
+        game_->step();
+    };
+    ads::AdsManager* manager = ads::AdsManager::instance.get();
+    ASSERT_NE(manager, nullptr);
+    manager->ShowLargeAdmobBanner();
+    ASSERT_FALSE(session_->adNetworks().screen().banners().empty()) << "no banner up";
+    click();
+    EXPECT_FALSE(named("CarsSelection").activeSelf()) << "the press went through the banner";
+    manager->HideLargeAdmobBanner();
+    click();
+    EXPECT_TRUE(named("CarsSelection").activeSelf());
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// What the screens show of the player's progress, kept up to date from the
+// store and the scene. Display only: these write texts and looks, never a
+// stored key, a static or a panel of the game's rules.
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Ui.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace scenes {
+
+// The menu's balance line: "Cash: 1800   Levels done: 4 / 30".
+class CashAndProgress : public engine::BehaviourOf<CashAndProgress> {
+public:
+    static constexpr std::string_view kTypeName = "CashAndProgress";
+    engine::Ref<engine::Text> text;
+    void update() override;
+
+    static std::string line(std::int32_t cash, std::int32_t levelsDone);
+};
+
+// Marks on the level buttons: a tick on a completed level, a padlock on a
+// locked one, the accent colour on the next one to play.
+class LevelButtonMarks : public engine::BehaviourOf<LevelButtonMarks> {
+public:
+    static constexpr std::string_view kTypeName = "LevelButtonMarks";
+    std::vector<engine::Ref<engine::GameObject>> buttons; // entry N - 1 is level N
+    void update() override;
+};
+
+// The level's title from its file, for the first seconds of the level.
+class LevelTitleCard : public engine::BehaviourOf<LevelTitleCard> {
+public:
+    static constexpr std::string_view kTypeName = "LevelTitleCard";
+    static constexpr float kSeconds = 2.0f;
+    std::vector<std::string> titles; // entry N - 1 is level N's
+    engine::Ref<engine::Text> text;
+    void start() override;
+    void update() override;
+
+private:
+    float shown_ = 0.0f;
+};
+
+// The complete panel's summary: the level, the time the drive took (up to
+// the moment the finish froze the vehicle) and what the level earned.
+class LevelSummary : public engine::BehaviourOf<LevelSummary> {
+public:
+    static constexpr std::string_view kTypeName = "LevelSummary";
+    std::vector<std::string> vehicleNames; // entry k - 1 is vehicle k's
+    engine::Ref<engine::Text> text;
+    void start() override;
+    void update() override;
+
+    // "Level 3 - 0:42", then what was earned.
+    static std::string summary(int level, float seconds, std::int32_t cashEarned, bool levelOpened,
+                               std::string_view vehicleUnlocked);
+
+private:
+    float driving_ = 0.0f;
+    std::int32_t cashAtStart_ = 0;
+    std::int32_t completedAtStart_ = 0;
+    std::array<bool, 5> vehiclesAtStart_{}; // "buy1".."buy5" were 1 when the level began
+};
+
+} // namespace scenes

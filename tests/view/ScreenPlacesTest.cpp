@@ -1,0 +1,110 @@
+// Where the view puts the ads and the driving controls, against the places
+// the scenes' layout tables keep free: at every tested screen size no banner
+// covers a driving control, and no button that can show while driving lies
+// on one.
+#include "adnet/AdTypes.h"
+#include "adnet/SandboxScreen.h"
+#include "app/GameSession.h"
+#include "engine/Ui.h"
+#include "engine/UiLayout.h"
+#include "menu/MainMenu.h"
+#include "scenes/SceneIndex.h"
+#include "scenes/SceneUi.h"
+#include "view/AdsOverlay.h"
+#include "view/DrivingControls.h"
+#include "view/GameView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::ScreenRect;
+using engine::Vec2;
+
+const std::vector<Vec2> kScreens{{1280, 720}, {2400, 1080}, {1024, 768}};
+
+std::string describe(Vec2 s) { return std::to_string(int(s.x)) + "x" + std::to_string(int(s.y)); }
+ScreenRect screenRect(const render::Rect& r) { return {r.min, r.max}; }
+
+struct Places {
+    ScreenRect medium, top, adaptive;
+    std::vector<std::pair<const char*, ScreenRect>> controls;
+};
+
+Places placesOn(Vec2 screen) {
+    const glm::ivec2 fb{static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    const view::AdsGeometry ads = view::GameView::adsGeometryFor(fb);
+    using adnet::AdPosition;
+    using adnet::AdSize;
+    Places p;
+    p.medium = screenRect(ads.banner({adnet::AdSlot::PrimaryLargeBanner, AdSize::mediumRectangle(), AdPosition::BottomLeft, true, ""}));
+    p.top = screenRect(ads.banner({adnet::AdSlot::PrimaryBanner, AdSize::banner(), AdPosition::TopLeft, true, ""}));
+    // The tallest anchored adaptive banner a network gives.
+    p.adaptive = screenRect(ads.banner({adnet::AdSlot::PrimaryAbBanner, {fb.x, 90, AdSize::Kind::AnchoredAdaptive},
+                                        AdPosition::Top, true, ""}));
+    const view::DrivingGeometry d = view::GameView::drivingGeometryFor(fb);
+    const float grip = d.wheelRadius() * 1.15f; // the wheel takes a press this far from its centre
+    p.controls = {{"steer left", screenRect(d.steerLeft())},
+                  {"steer right", screenRect(d.steerRight())},
+                  {"gas", screenRect(d.gas())},
+                  {"brake", screenRect(d.brake())},
+                  {"wheel", {d.wheelCentre() - Vec2(grip), d.wheelCentre() + Vec2(grip)}}};
+    return p;
+}
+
+TEST(ScreenPlaces, BannersSitWhereTheLayoutTablesKeepFree) {
+    for (const Vec2 screen : kScreens) {
+        const Places p = placesOn(screen);
+        const float s = engine::UiLayout(screen).scale();
+        EXPECT_EQ(p.medium.min, Vec2(0.0f, screen.y - scenes::kMediumBanner.y * s)) << describe(screen);
+        EXPECT_EQ(p.medium.max, Vec2(scenes::kMediumBanner.x * s, screen.y)) << describe(screen);
+        EXPECT_LE(p.top.max.y, scenes::kBannerStrip * s) << describe(screen);
+        EXPECT_LE(p.adaptive.max.y, scenes::kBannerStrip * s) << describe(screen);
+    }
+}
+
+TEST(ScreenPlaces, NoBannerCoversADrivingControl) {
+    for (const Vec2 screen : kScreens) {
+        const Places p = placesOn(screen);
+        for (const auto& [name, rect] : p.controls) {
+            const std::string what = std::string(name) + " at " + describe(screen);
+            EXPECT_FALSE(rect.overlaps(p.medium)) << what;
+            EXPECT_FALSE(rect.overlaps(p.top) || rect.overlaps(p.adaptive)) << what;
+            EXPECT_GE(rect.min.x, 0.0f) << what;
+            EXPECT_LE(rect.max.x, screen.x) << what;
+            EXPECT_LE(rect.max.y, screen.y) << what;
+        }
+    }
+}
+
+TEST(ScreenPlaces, WhatShowsWhileDrivingLeavesTheDrivingControlsFree) {
+    app::GameSession session(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
+    engine::Runtime& rt = session.runtime();
+    rt.statics().resetAll();
+    rt.store().writeInt("car1", 1);
+    menu::MainMenu::CurrentLevel = 1;
+    session.start(scenes::kGamePlay);
+    rt.frame();
+    rt.frame(); // the first frame shows the tutorial and the mode button
+    // Whatever may show while driving: any of the three mode buttons, and the double reward once offered.
+    for (const char* name : {"steeringControllsButton", "tiltControlsButton", "buttonControlsButton", "doubleRewardBtn"})
+        rt.findAllNamed(name).at(0)->setActive(true);
+    for (const Vec2 screen : kScreens) {
+        const engine::UiLayout layout(screen);
+        const Places p = placesOn(screen);
+        int buttons = 0;
+        layout.visit(rt, [&](const engine::GameObject& o, const engine::UiRect& r, const ScreenRect& area) {
+            if (!o.getComponent<engine::Button>() || &r != o.getComponent<engine::UiRect>()) return;
+            ++buttons;
+            for (const auto& [name, control] : p.controls)
+                EXPECT_FALSE(area.overlaps(control)) << o.name() << " on " << name << " at " << describe(screen);
+        });
+        EXPECT_EQ(buttons, 6) << "the three modes, pause, the tutorial's OK and the double reward";
+    }
+}
+
+} // namespace
