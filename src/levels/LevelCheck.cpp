@@ -1,13 +1,12 @@
 #include "levels/LevelCheck.h"
 
+#include "levels/ClearanceGrid.h"
 #include "levels/Footprint.h"
 #include "levels/LevelFile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <fmt/format.h>
-#include <limits>
 #include <vector>
 
 namespace levels {
@@ -26,98 +25,9 @@ Vec2 ground(engine::Vec3 p) { return {p.x, p.z}; }
 // so that a small file of huge or many barriers is refused in a moment rather
 // than checked for minutes.
 constexpr std::size_t kMaxCheckSteps = 16'000'000;
-
-// The ground around the level in square cells, each free or covered by a
-// barrier grown by half a vehicle's width: the centre of a vehicle can stand
-// on every free cell, so a chain of free cells is a way it can drive.
-class ClearanceGrid {
-public:
-    ClearanceGrid(Vec2 lower, Vec2 upper, float halfWidth) : lower_(lower), halfWidth_(halfWidth) {
-        // A quarter of a metre resolves a gap a few cells wider than the vehicle.
-        // A level beyond half a kilometre square gets coarser cells rather than
-        // a bigger grid, which bounds the work of each barrier and of the search.
-        constexpr double kMaxCells = 4.0e6;
-        const Vec2 extent = upper - lower;
-        cell_ = std::max(0.25f, static_cast<float>(std::sqrt(extent.x * extent.y / kMaxCells)));
-        // Two cells more on every side: the outer ring stays blocked, and the
-        // area asked for stays clear of it.
-        lower_ -= 2.0f * cell_;
-        columns_ = static_cast<int>(std::ceil(extent.x / cell_)) + 5;
-        rows_ = static_cast<int>(std::ceil(extent.y / cell_)) + 5;
-        cells_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), kFree);
-        for (int c = 0; c < columns_; ++c) cells_[index(c, 0)] = cells_[index(c, rows_ - 1)] = kBlocked;
-        for (int r = 0; r < rows_; ++r) cells_[index(0, r)] = cells_[index(columns_ - 1, r)] = kBlocked;
-    }
-
-    // Returns the cells it looked at.
-    std::size_t block(const Footprint& barrier) {
-        std::size_t visited = 0;
-        // Row by row, only across the barrier's box grown by half a width (the
-        // grown shape's rounded corners lie inside it): a long wall running
-        // diagonally would otherwise sweep the whole square it spans.
-        const Vec2 r = (barrier.half().x + halfWidth_) * barrier.right();
-        const Vec2 f = (barrier.half().y + halfWidth_) * barrier.forward();
-        const Vec2 c = barrier.centre();
-        const Vec2 corners[4] = {c - r - f, c + r - f, c + r + f, c - r + f};
-        const float reach = halfWidth_ * halfWidth_;
-        const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-        for (int row = rowOf(low); row <= rowOf(high); ++row) {
-            const float z = centreOf(0, row).y;
-            float xMin = std::numeric_limits<float>::infinity(), xMax = -xMin;
-            for (int e = 0; e < 4; ++e) {
-                const Vec2 a = corners[e], b = corners[(e + 1) % 4];
-                if ((a.y - z) * (b.y - z) > 0.0f || a.y == b.y) continue;
-                const float x = a.x + (z - a.y) / (b.y - a.y) * (b.x - a.x);
-                xMin = std::min(xMin, x);
-                xMax = std::max(xMax, x);
-            }
-            if (xMin > xMax) continue;
-            visited += static_cast<std::size_t>(columnOf(xMax) - columnOf(xMin) + 1);
-            for (int col = columnOf(xMin); col <= columnOf(xMax); ++col) {
-                const Vec2 outside = glm::max(glm::abs(barrier.toLocal(centreOf(col, row))) - barrier.half(), Vec2(0.0f));
-                if (glm::dot(outside, outside) < reach) cells_[index(col, row)] = kBlocked;
-            }
-        }
-        return visited;
-    }
-
-    // Four-way steps only: a diagonal step could pass between two cells that
-    // touch at a corner. Marks what it visits, so it answers once.
-    bool connects(Vec2 from, const Footprint& zone) {
-        const std::size_t zoneCell = index(columnOf(zone.centre().x), rowOf(zone.centre().y)); // a zone smaller than a cell
-        std::vector<std::size_t> queue{index(columnOf(from.x), rowOf(from.y))};
-        cells_[queue.front()] = kSeen; // the start itself may round into a blocked cell
-        const std::size_t columns = static_cast<std::size_t>(columns_);
-        for (std::size_t next = 0; next < queue.size(); ++next) {
-            const std::size_t at = queue[next];
-            if (at == zoneCell || zone.contains(centreOf(static_cast<int>(at % columns), static_cast<int>(at / columns))))
-                return true;
-            // The blocked rim keeps every neighbour inside the grid.
-            for (const std::size_t n : {at + 1, at - 1, at + columns, at - columns}) {
-                if (cells_[n] != kFree) continue;
-                cells_[n] = kSeen;
-                queue.push_back(n);
-            }
-        }
-        return false;
-    }
-
-private:
-    int columnOf(float x) const { return std::clamp(static_cast<int>(std::floor((x - lower_.x) / cell_)), 0, columns_ - 1); }
-    int rowOf(float z) const { return std::clamp(static_cast<int>(std::floor((z - lower_.y) / cell_)), 0, rows_ - 1); }
-    Vec2 centreOf(int c, int r) const { return lower_ + cell_ * Vec2{c + 0.5f, r + 0.5f}; }
-    std::size_t index(int c, int r) const {
-        return static_cast<std::size_t>(r) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(c);
-    }
-
-    static constexpr std::uint8_t kFree = 0, kBlocked = 1, kSeen = 2;
-
-    Vec2 lower_;
-    float halfWidth_;
-    float cell_ = 0.25f;
-    int columns_ = 1, rows_ = 1;
-    std::vector<std::uint8_t> cells_;
-};
+// The grid keeps one run of covered cells per barrier and row: bounded too, so
+// that many thin barriers cannot make it hold more than a few megabytes.
+constexpr std::size_t kMaxCoveredRuns = 1'000'000;
 
 void checkSpawn(const LevelData& level, const std::vector<Footprint>& barriers, const std::string& source,
                 const VehicleEnvelope& vehicle) {
@@ -144,6 +54,9 @@ void checkReachable(const LevelData& level, const std::vector<Footprint>& barrie
         if ((visited += grid.block(b)) > kMaxCheckSteps)
             fail(source, "barriers",
                  fmt::format("cover too much ground to check (more than {} grid cells in all)", kMaxCheckSteps));
+        else if (grid.coveredRuns() > kMaxCoveredRuns)
+            fail(source, "barriers",
+                 fmt::format("cover too much ground to check (more than {} runs of grid cells)", kMaxCoveredRuns));
     if (!grid.connects(spawn, finish)) fail(source, "finish", "cannot be reached from the spawn");
 }
 
