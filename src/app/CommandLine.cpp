@@ -8,12 +8,9 @@
 namespace app {
 
 #define DRIVE_SYNOPSIS \
-    "usage: drive [--headless] [--autoplay [--levels A-B] [--vehicle K]] [--scenario FILE [--trace]]
-" \
-    "             [--data-dir DIR] [--assets DIR] [--log FILE] [--window WxH] [--fullscreen]
-" \
-    "             [--platform desktop|android]
-" \
+    "usage: drive [--headless] [--autoplay [--levels A-B] [--vehicle K]] [--scenario FILE [--trace]]\n" \
+    "             [--data-dir DIR] [--assets DIR] [--log FILE] [--window WxH] [--fullscreen]\n" \
+    "             [--platform desktop|android]\n" \
     "             [--screenshot-at SECONDS FILE.png]... | --version | --help\n"
 
 // After a bad option the message stays the first thing a player reads.
