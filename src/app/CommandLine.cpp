@@ -64,6 +64,7 @@ std::optional<double> decimalNumber(const std::string& text) {
 
 CommandLine parseCommandLine(int argc, const char* const argv[]) {
     CommandLine cl;
+    bool platformChosen = false;
     auto value = [&](int& i, std::string_view option) -> std::string {
         if (i + 1 >= argc) throw std::invalid_argument(std::string(option) + " needs a value");
         return argv[++i];
@@ -112,6 +113,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
             if (text != "desktop" && text != "android")
                 throw std::invalid_argument("--platform needs desktop or android, got " + text);
             cl.phonePlatform = text == "android";
+            platformChosen = true;
         }
         else if (arg == "--screenshot-at") {
             const std::string text = value(i, arg);
@@ -128,7 +130,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     }
     if (cl.headless && (cl.fullscreen || !cl.screenshots.empty()))
         throw std::invalid_argument("--fullscreen and --screenshot-at need the window, not --headless");
-    if (cl.phonePlatform && (cl.headless || cl.scenario))
+    if (platformChosen && (cl.headless || cl.scenario))
         throw std::invalid_argument("--platform is the window game's; headless runs and scenarios play as a phone");
     if (cl.logFile && (cl.headless || cl.scenario))
         throw std::invalid_argument("--log is the window game's log; headless runs and scenarios print theirs");

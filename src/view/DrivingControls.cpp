@@ -146,6 +146,9 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
         controls->steerIsAnalogue = mode_ != vehicle::ControlMode::Buttons;
     }
     wroteLastFrame_ = pressing;
+    // Without a sensor the keys or a pad steer: the gauge shows what they do.
+    const auto* car = tilt.gravity ? nullptr : rt.findObjectOfType<vehicle::VehicleController>();
+    gauge_ = car ? car->steer() : steer_;
 }
 
 bool DrivingControls::takeNoSensorNote() { return std::exchange(noSensorNote_, false); }
@@ -158,6 +161,7 @@ void DrivingControls::follow(engine::Runtime& rt) {
     gas_ = controls->throttle > 0.0f;
     brake_ = controls->brake > 0.0f;
     steer_ = controls->steer;
+    gauge_ = steer_;
     left_ = steer_ < 0.0f;
     right_ = steer_ > 0.0f;
     wheelAngle_ = steer_ * kWheelLock;
@@ -187,7 +191,7 @@ void DrivingControls::draw(render::Painter2D& p, const render::Font& font, const
         // Tilt: a gauge of how far the car steers.
         const glm::vec2 c = at.wheelCentre();
         p.rect(box(c, glm::vec2(150.0f, 10.0f) * s), kPad, 10.0f * s);
-        p.circle(c + glm::vec2(steer_ * 150.0f * s, 0.0f), 22.0f * s, kInk);
+        p.circle(c + glm::vec2(std::clamp(gauge_, -1.0f, 1.0f) * 150.0f * s, 0.0f), 22.0f * s, kInk);
     }
     p.rect(at.gas(), gas_ ? kGasHeld : kGas, 18.0f * s);
     p.textInRect(font, "GAS", at.gas(), 30.0f * s, kInk);

@@ -74,6 +74,7 @@ private:
     // What this frame's pointers press, for drawing.
     bool left_ = false, right_ = false, gas_ = false, brake_ = false;
     float steer_ = 0.0f;
+    float gauge_ = 0.0f; // the tilt gauge: the wheels' steer, whatever steers them
     bool wroteLastFrame_ = false;
 };
 

@@ -26,7 +26,8 @@ void Notes::draw(render::Painter2D& painter, const render::Font& font, glm::vec2
     const float height = kTextHeight * scale;
     // Long addresses still fit: the plate is at most the screen's width less a margin.
     const float width = std::min(font.measure(*text_, height).x + 48.0f * scale, screen.x - 32.0f * scale);
-    const glm::vec2 centre{0.5f * screen.x, screen.y - 220.0f * scale};
+    // Under the top row of buttons and the level number, clear of PLAY and the pedals.
+    const glm::vec2 centre{0.5f * screen.x, 196.0f * scale};
     const glm::vec2 half{0.5f * width, 0.5f * height + 14.0f * scale};
     const render::Rect plate{centre - half, centre + half};
     painter.rect(plate, kPlate, 14.0f * scale);

@@ -1,7 +1,7 @@
 #pragma once
 // Short notes to the player that the window itself has to say (an address
 // handed to the browser, text on the clipboard, an ad closed before its
-// reward): one line near the bottom of the screen for a few seconds, newest
+// reward): one line near the top of the screen for a few seconds, newest
 // first. They hold no game state and press nothing.
 #include "render/Font.h"
 #include "render/Painter2D.h"

@@ -141,6 +141,21 @@ TEST_F(PlayerWindow, ARewardedAdClosedEarlySaysNoReward) {
     EXPECT_EQ(game_->view().notes().current(), std::optional<std::string>(view::AdsOverlay::kClosedEarly));
 }
 
+// The consent form holds the screen: Escape leaves it, Enter is its OK.
+TEST_F(PlayerWindow, EnterAnswersTheConsentForm) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    session_->adNetworks().script().setConsentRequired(true);
+    session_->start(1);
+    auto& screen = session_->adNetworks().screen();
+    ASSERT_TRUE(stepUntil([&] { return screen.consentForm().has_value(); }, 5.0));
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(screen.consentForm()) << "a question the player must answer";
+    EXPECT_FALSE(named("ExitPanel").activeSelf()) << "nothing under the form was pressed";
+    key(SDL_SCANCODE_RETURN);
+    EXPECT_FALSE(screen.consentForm());
+}
+
 // Another window takes the focus for 2 s while the car drives: nothing of the
 // game moves, and it drives on when the focus comes back.
 TEST_F(PlayerWindow, WithoutFocusNoGameFrameRuns) {
