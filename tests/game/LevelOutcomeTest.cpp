@@ -1,7 +1,9 @@
 // A level's end through real physics: driving into the finish zone completes
 // the level, driving into a barrier fails it, each once.
 #include "app/GameSession.h"
+#include "gameplay/Autopilot.h"
 #include "gameplay/GameManager.h"
+#include "levels/LevelFile.h"
 #include "menu/MainMenu.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
@@ -36,6 +38,22 @@ protected:
     vehicle::VehicleControls& controls() { return *rt().findObjectOfType<vehicle::VehicleControls>(); }
     physics::RigidBody& body() { return *rt().findObjectOfType<vehicle::VehicleController>()->body(); }
     engine::GameObject& car() { return rt().findObjectOfType<vehicle::VehicleController>()->gameObject(); }
+    // Level 1 bends a little: the autopilot steers the vehicle into its
+    // finish zone. Returns the frames until the finish froze it.
+    int driveIntoTheFinish() {
+        const levels::LevelData level =
+            levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / "level01.json");
+        gameplay::Autopilot pilot(rt(), level, controls());
+        const int frames = until(
+            [&] {
+                if (body().isKinematic) return true;
+                pilot.drive();
+                return false;
+            },
+            60 * 30);
+        controls().throttle = controls().brake = controls().steer = 0.0f; // the test drives on by hand
+        return frames;
+    }
     // Frames until `done` holds, at most `limit`; returns the frames run.
     template <class Done>
     int until(Done done, int limit) {
@@ -49,8 +67,7 @@ protected:
 };
 
 TEST_F(LevelOutcome, DrivingIntoTheFinishZoneCompletesTheLevel) {
-    controls().throttle = 1.0f;
-    const int toFinish = until([&] { return body().isKinematic; }, 60 * 30);
+    const int toFinish = driveIntoTheFinish();
     ASSERT_LT(toFinish, 60 * 30) << "never reached the finish zone";
     EXPECT_FALSE(active("CompletePanel"));
     frames(3 * 60 - 1);
@@ -99,8 +116,7 @@ TEST_F(LevelOutcome, ASecondBarrierContactDoesNothing) {
 }
 
 TEST_F(LevelOutcome, ASecondEntryIntoTheFinishZoneDoesNothing) {
-    controls().throttle = 1.0f;
-    ASSERT_LT(until([&] { return body().isKinematic; }, 60 * 30), 60 * 30);
+    ASSERT_LT(driveIntoTheFinish(), 60 * 30);
     frames(3 * 60 + 1); // completed and released
     ASSERT_FALSE(body().isKinematic);
     EXPECT_EQ(rt().store().readInt("RateUs"), 1);
