@@ -1,6 +1,7 @@
 // A level's end through real physics: driving into the finish zone completes
 // the level, driving into a barrier fails it, each once.
 #include "app/GameSession.h"
+#include "engine/Ui.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/GameManager.h"
 #include "levels/LevelFile.h"
@@ -11,6 +12,7 @@
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,6 +168,21 @@ TEST_F(LevelOutcome, ObjectsWithoutTheirTagsTriggerNothing) {
     frames(120);
     EXPECT_FALSE(active("crashh")) << "an untagged object is no barrier";
     EXPECT_FALSE(body().isKinematic);
+}
+
+// The complete panel's summary: the level, the drive's time up to the finish
+// (not the celebration, nor the drive on after the release) and what it earned.
+TEST_F(LevelOutcome, TheCompletePanelSaysTheLevelTheTimeAndWhatWasEarned) {
+    const int toFinish = driveIntoTheFinish();
+    ASSERT_LT(toFinish, 60 * 30);
+    frames(3 * 60 + 40);
+    ASSERT_TRUE(active("CompletePanel"));
+    const std::string summary = rt().findAllNamed("completeSummary")[0]->getComponent<engine::Text>()->text;
+    const int seconds = (toFinish + 30) / 60; // the fixture ran 30 frames before the drive
+    EXPECT_EQ(summary, fmt::format("Level 1 - 0:{:02}\nEarned: level 2 open", seconds)) << toFinish;
+    ASSERT_FALSE(body().isKinematic); // released three seconds after the finish...
+    frames(120);                      // ...and that time is no part of the drive
+    EXPECT_EQ(rt().findAllNamed("completeSummary")[0]->getComponent<engine::Text>()->text, summary);
 }
 
 } // namespace
