@@ -65,9 +65,9 @@ def r2(v):
 
 
 def level(number):
-    spec = LEVELS[number]
-    pts = centre_line(spec["road"])
-    half = spec["width"] / 2
+    design = LEVELS[number]
+    pts = centre_line(design["road"])
+    half = design["width"] / 2
     # The corridor runs 6 m past both ends.
     first = (pts[0][0] - 6 * math.sin(pts[0][2]), pts[0][1] - 6 * math.cos(pts[0][2]), pts[0][2])
     last = (pts[-1][0] + 6 * math.sin(pts[-1][2]), pts[-1][1] + 6 * math.cos(pts[-1][2]), pts[-1][2])
@@ -83,12 +83,12 @@ def level(number):
     end = pts[-1]
     return {
         "level": number,
-        "title": spec["title"],
+        "title": design["title"],
         "spawn": {"position": [0, 0.1, 0], "yaw": 0},
         "finish": {"position": [r2(end[0]), 1.5, r2(end[1])], "size": [8, 3, 6], "yaw": r2(math.degrees(end[2]))},
         "walls": [{"points": wall}],
         "barriers": [],
-        "gifts": [{"position": [r2(at_distance(pts, s)[0]), 0.75, r2(at_distance(pts, s)[1])]} for s in spec["gifts"]],
+        "gifts": [{"position": [r2(at_distance(pts, s)[0]), 0.75, r2(at_distance(pts, s)[1])]} for s in design["gifts"]],
         "path": [[r2(x), r2(z)] for x, z, _ in pts],
     }
 
