@@ -81,10 +81,14 @@ void LevelSummary::start() {
 }
 
 void LevelSummary::update() {
-    // The clock runs while the driven vehicle moves freely; the finish freezes it.
-    if (const auto* car = runtime().findObjectOfType<vehicle::VehicleController>())
-        if (const physics::RigidBody* body = car->body(); body && !body->isKinematic)
-            driving_ += runtime().time().deltaTime;
+    // The clock runs while the driven vehicle moves freely and stops for good
+    // when the finish (or a crash) first freezes it: the release three seconds
+    // later is not more driving.
+    if (const auto* car = runtime().findObjectOfType<vehicle::VehicleController>(); car && !stopped_)
+        if (const physics::RigidBody* body = car->body()) {
+            if (!body->isKinematic) driving_ += runtime().time().deltaTime;
+            else if (driving_ > 0.0f) stopped_ = true;
+        }
     engine::Text* shown = text.get();
     if (!shown) return;
     const engine::PrefStore& store = runtime().store();

@@ -63,6 +63,7 @@ public:
 
 private:
     float driving_ = 0.0f;
+    bool stopped_ = false;
     std::int32_t cashAtStart_ = 0;
     std::int32_t completedAtStart_ = 0;
     std::array<bool, 5> vehiclesAtStart_{}; // "buy1".."buy5" were 1 when the level began

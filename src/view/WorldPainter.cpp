@@ -5,6 +5,8 @@
 #include "physics/BoxCollider.h"
 #include "rewards/GamePlayRewardManager.h"
 #include "vehicle/VehicleController.h"
+#include "view/Scenery.h"
+#include "view/VehicleShapes.h"
 #include "view/WorldPalette.h"
 
 #include <charconv>
@@ -42,18 +44,6 @@ float yawOf(engine::Quat rotation) {
     return std::atan2(f.x, f.z);
 }
 
-// The car's shape inside its collision box (a unit box): a body, a glass
-// cabin under a roof, lights at both ends.
-void drawCarShell(render::SceneRenderer& r, const glm::mat4& shell, glm::vec4 colour) {
-    r.drawShape(Shape::Box, part(shell, {0.0f, -0.12f, 0.0f}, {1.0f, 0.56f, 1.0f}), colour);
-    r.drawShape(Shape::Box, part(shell, {0.0f, 0.28f, -0.08f}, {0.86f, 0.42f, 0.5f}), palette::kGlass);
-    r.drawShape(Shape::Box, part(shell, {0.0f, 0.5f, -0.08f}, {0.88f, 0.06f, 0.52f}), colour);
-    for (float side : {-0.33f, 0.33f}) {
-        r.drawShape(Shape::Box, part(shell, {side, -0.1f, 0.5f}, {0.2f, 0.12f, 0.02f}), {1.0f, 0.95f, 0.7f, 1.0f});
-        r.drawShape(Shape::Box, part(shell, {side, -0.1f, -0.5f}, {0.2f, 0.12f, 0.02f}), {0.85f, 0.05f, 0.05f, 1.0f});
-    }
-}
-
 void drawWheel(render::SceneRenderer& r, engine::Vec3 at, engine::Quat rotation) {
     const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(rotation),
                                    {kWheelWidth, 2.0f * kWheelRadius, 2.0f * kWheelRadius});
@@ -61,8 +51,11 @@ void drawWheel(render::SceneRenderer& r, engine::Vec3 at, engine::Quat rotation)
     r.drawShape(Shape::Cylinder, glm::scale(m, {1.05f, 0.55f, 0.55f}), {0.75f, 0.75f, 0.78f, 1.0f});
 }
 
-void shadowUnder(render::SceneRenderer& r, const engine::Transform& t, engine::Vec2 footprint, float darkness) {
-    const engine::Vec3 p = t.position();
+void shadowUnder(render::SceneRenderer& r, const engine::Transform& t, engine::Vec2 footprint, float darkness,
+                 float sunOffset = 0.0f) {
+    // Moved away from the sun (high, ahead and to the right: see GameView's
+    // daylight) by `sunOffset` metres, so that a tall body's shadow falls beside it.
+    const engine::Vec3 p = t.position() + engine::Vec3{-0.4f, 0.0f, 0.3f} * sunOffset;
     r.drawContactShadow({p.x, 0.0f, p.z}, footprint * 0.5f + 0.25f, glm::degrees(yawOf(t.rotation())), darkness);
 }
 
@@ -98,6 +91,7 @@ void WorldPainter::draw(render::SceneRenderer& r, const engine::Runtime& rt, dou
     }
     r.drawGround(palette::kGrassA, palette::kGrassB, 4.0f);
     drawLevel(r, rt, seconds);
+    drawScenery(r, rt);
     drawVehicles(r, rt);
     drawCelebrations(r, rt, seconds);
 }
@@ -113,12 +107,22 @@ void WorldPainter::drawLevel(render::SceneRenderer& r, const engine::Runtime& rt
         const glm::mat4 base = yawMatrix({at.x, 0.0f, at.z}, yaw);
         r.drawStripes(glm::scale(glm::translate(base, {0.0f, 0.03f, 0.0f}), {size.x, 1.0f, size.z}),
                       palette::kFinishLight, palette::kFinishDark, 8.0f);
-        // The arch over the zone's entry side.
+        // The arch over the zone's entry side, tall enough to show over the
+        // walls, and a beacon turning high above it that shows from afar.
         for (float side : {-0.5f, 0.5f})
-            r.drawShape(Shape::Box, part(base, {side * size.x, 1.8f, -0.5f * size.z}, {0.3f, 3.6f, 0.3f}),
+            r.drawShape(Shape::Box, part(base, {side * size.x, 2.5f, -0.5f * size.z}, {0.35f, 5.0f, 0.35f}),
                         palette::kFinishPost);
-        r.drawShape(Shape::Box, part(base, {0.0f, 3.7f, -0.5f * size.z}, {size.x + 0.3f, 0.6f, 0.3f}),
+        r.drawShape(Shape::Box, part(base, {0.0f, 5.0f, -0.5f * size.z}, {size.x + 0.35f, 0.9f, 0.3f}),
                     palette::kFinishDark);
+        for (int k = 0; k < 4; ++k)
+            r.drawShape(Shape::Box,
+                        part(base, {(static_cast<float>(k) - 1.5f) * size.x / 4.0f, 5.0f, -0.5f * size.z - 0.16f},
+                             {size.x / 8.0f, 0.45f, 0.02f}),
+                        palette::kFinishLight);
+        const glm::mat4 beacon = glm::rotate(yawMatrix({at.x, 9.0f + 0.3f * static_cast<float>(std::sin(seconds * 2.0)), at.z},
+                                                       static_cast<float>(seconds) * 1.5f),
+                                             glm::quarter_pi<float>(), engine::Vec3{1.0f, 0.0f, 1.0f});
+        r.drawShape(Shape::Box, glm::scale(beacon, engine::Vec3{1.4f}), palette::kBeacon);
     }
     for (const physics::BoxCollider* box : rt.findObjectsOfType<physics::BoxCollider>()) {
         const engine::GameObject& o = box->gameObject();
@@ -143,6 +147,23 @@ void WorldPainter::drawLevel(render::SceneRenderer& r, const engine::Runtime& rt
         r.drawShape(Shape::Box, part(m, {}, {0.95f, 0.95f, 0.18f}), palette::kRibbon);
         r.drawShape(Shape::Box, part(m, {}, {0.18f, 0.95f, 0.95f}), palette::kRibbon);
         r.drawContactShadow({at.x, 0.0f, at.z}, {0.6f, 0.6f}, 0.0f, 0.4f);
+    }
+}
+
+void WorldPainter::drawScenery(render::SceneRenderer& r, const engine::Runtime& rt) {
+    for (const gameplay::Finishscript* finish : rt.findObjectsOfType<gameplay::Finishscript>()) {
+        const int index = levelIndexOf(finish->gameObject().parent());
+        if (index < 0 || index >= static_cast<int>(content_.levels.size())) continue;
+        auto placed = scenery_.find(index);
+        if (placed == scenery_.end())
+            placed = scenery_.emplace(index, sceneryFor(content_.levels[static_cast<std::size_t>(index)])).first;
+        for (const SceneryItem& item : placed->second) {
+            const glm::mat4 at = glm::translate(glm::mat4(1.0f), {item.at.x, 0.0f, item.at.y});
+            const float h = item.size;
+            r.drawShape(Shape::Box, part(at, {0.0f, 0.2f * h, 0.0f}, {0.12f * h, 0.4f * h, 0.12f * h}), palette::kTrunk);
+            r.drawShape(Shape::Sphere, part(at, {0.0f, 0.6f * h, 0.0f}, glm::vec3(0.55f * h)),
+                        (item.at.x + item.at.y) > 0.0f ? palette::kLeaves : palette::kLeavesDark);
+        }
     }
 }
 
@@ -175,9 +196,10 @@ void WorldPainter::drawVehicles(render::SceneRenderer& r, const engine::Runtime&
         for (const engine::GameObject* child : o.children()) {
             const auto* mesh = child->getComponent<engine::MeshRenderer>();
             if (!mesh || !child->activeInHierarchy()) continue;
-            drawCarShell(r, worldMatrix(child->transform()), mesh->material.colour);
+            drawVehicleBody(r, worldMatrix(child->transform()), mesh->material.colour,
+                            bodyStyleOf(levelIndexOf(&o) + 1));
             const engine::Vec3 s = child->transform().lossyScale();
-            shadowUnder(r, o.transform(), {s.x, s.z}, 0.6f);
+            shadowUnder(r, o.transform(), {s.x, s.z}, 0.6f, 0.35f * s.y);
         }
         // The physics puts the wheels under the body; drawn there they would
         // hide, so each is moved out along the axle to stand flush with its side.
@@ -221,7 +243,8 @@ void WorldPainter::drawShowroom(render::SceneRenderer& r, const engine::Runtime&
             if (k < 0 || k >= static_cast<int>(content_.vehicles.size())) continue;
             const scenes::VehicleSpec& spec = content_.vehicles[static_cast<std::size_t>(k)];
             const glm::mat4 base = yawMatrix(child->transform().position() + engine::Vec3{0.0f, 0.12f, 0.0f}, turn);
-            drawCarShell(r, part(base, {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f}, spec.size), spec.colour);
+            drawVehicleBody(r, part(base, {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f}, spec.size), spec.colour,
+                            bodyStyleOf(k + 1));
             const glm::quat wheelTurn = glm::angleAxis(turn, engine::kUp);
             for (float x : {-0.5f, 0.5f})
                 for (float z : {-0.5f, 0.5f}) {

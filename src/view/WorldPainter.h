@@ -1,11 +1,14 @@
 #pragma once
 // Draws the scene's world from its objects: the ground, the active level's
-// road, barriers, finish arch and gifts, the vehicles with their wheels, the
+// road, barriers, finish arch and gifts, the trees around it, the vehicles with their wheels, the
 // celebration, and in the menu the vehicle on show with its flag.
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "render/SceneRenderer.h"
 #include "scenes/GameContent.h"
+#include "view/Scenery.h"
+
+#include <map>
 
 #include <vector>
 
@@ -26,12 +29,14 @@ private:
 
     void drawLevel(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
     void drawRoad(render::SceneRenderer& r, int levelIndex);
+    void drawScenery(render::SceneRenderer& r, const engine::Runtime& rt);
     void drawVehicles(render::SceneRenderer& r, const engine::Runtime& rt);
     void drawShowroom(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
     void drawCelebrations(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
 
     const scenes::GameContent& content_;
     std::vector<Celebration> celebrations_;
+    std::map<int, std::vector<SceneryItem>> scenery_; // by level index, placed the first time it shows
 };
 
 } // namespace view

@@ -24,5 +24,16 @@ inline constexpr glm::vec4 kRibbon{0.98f, 0.85f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kTyre{0.07f, 0.07f, 0.08f, 1.0f};
 inline constexpr glm::vec4 kGlass{0.12f, 0.16f, 0.22f, 1.0f};
 inline constexpr glm::vec4 kFlagPole{0.75f, 0.75f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kBumper{0.16f, 0.16f, 0.18f, 1.0f};
+inline constexpr glm::vec4 kArch{0.05f, 0.05f, 0.06f, 1.0f};
+inline constexpr glm::vec4 kHeadlight{1.0f, 0.95f, 0.7f, 1.0f};
+inline constexpr glm::vec4 kTaillight{0.85f, 0.05f, 0.05f, 1.0f};
+inline constexpr glm::vec4 kBed{0.22f, 0.2f, 0.18f, 1.0f};
+inline constexpr glm::vec4 kCargo{0.86f, 0.86f, 0.84f, 1.0f};
+// Beside the road.
+inline constexpr glm::vec4 kTrunk{0.40f, 0.27f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kLeaves{0.20f, 0.45f, 0.20f, 1.0f};
+inline constexpr glm::vec4 kLeavesDark{0.14f, 0.36f, 0.17f, 1.0f};
+inline constexpr glm::vec4 kBeacon{1.0f, 0.78f, 0.10f, 1.0f};
 
 } // namespace view::world_palette

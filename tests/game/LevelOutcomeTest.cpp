@@ -1,7 +1,10 @@
 // A level's end through real physics: driving into the finish zone completes
 // the level, driving into a barrier fails it, each once.
 #include "app/GameSession.h"
+#include "engine/Ui.h"
+#include "gameplay/Autopilot.h"
 #include "gameplay/GameManager.h"
+#include "levels/LevelFile.h"
 #include "menu/MainMenu.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
@@ -9,6 +12,7 @@
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +40,22 @@ protected:
     vehicle::VehicleControls& controls() { return *rt().findObjectOfType<vehicle::VehicleControls>(); }
     physics::RigidBody& body() { return *rt().findObjectOfType<vehicle::VehicleController>()->body(); }
     engine::GameObject& car() { return rt().findObjectOfType<vehicle::VehicleController>()->gameObject(); }
+    // Level 1 bends a little: the autopilot steers the vehicle into its
+    // finish zone. Returns the frames until the finish froze it.
+    int driveIntoTheFinish() {
+        const levels::LevelData level =
+            levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / "level01.json");
+        gameplay::Autopilot pilot(rt(), level, controls());
+        const int frames = until(
+            [&] {
+                if (body().isKinematic) return true;
+                pilot.drive();
+                return false;
+            },
+            60 * 30);
+        controls().throttle = controls().brake = controls().steer = 0.0f; // the test drives on by hand
+        return frames;
+    }
     // Frames until `done` holds, at most `limit`; returns the frames run.
     template <class Done>
     int until(Done done, int limit) {
@@ -49,8 +69,7 @@ protected:
 };
 
 TEST_F(LevelOutcome, DrivingIntoTheFinishZoneCompletesTheLevel) {
-    controls().throttle = 1.0f;
-    const int toFinish = until([&] { return body().isKinematic; }, 60 * 30);
+    const int toFinish = driveIntoTheFinish();
     ASSERT_LT(toFinish, 60 * 30) << "never reached the finish zone";
     EXPECT_FALSE(active("CompletePanel"));
     frames(3 * 60 - 1);
@@ -99,8 +118,7 @@ TEST_F(LevelOutcome, ASecondBarrierContactDoesNothing) {
 }
 
 TEST_F(LevelOutcome, ASecondEntryIntoTheFinishZoneDoesNothing) {
-    controls().throttle = 1.0f;
-    ASSERT_LT(until([&] { return body().isKinematic; }, 60 * 30), 60 * 30);
+    ASSERT_LT(driveIntoTheFinish(), 60 * 30);
     frames(3 * 60 + 1); // completed and released
     ASSERT_FALSE(body().isKinematic);
     EXPECT_EQ(rt().store().readInt("RateUs"), 1);
@@ -150,6 +168,21 @@ TEST_F(LevelOutcome, ObjectsWithoutTheirTagsTriggerNothing) {
     frames(120);
     EXPECT_FALSE(active("crashh")) << "an untagged object is no barrier";
     EXPECT_FALSE(body().isKinematic);
+}
+
+// The complete panel's summary: the level, the drive's time up to the finish
+// (not the celebration, nor the drive on after the release) and what it earned.
+TEST_F(LevelOutcome, TheCompletePanelSaysTheLevelTheTimeAndWhatWasEarned) {
+    const int toFinish = driveIntoTheFinish();
+    ASSERT_LT(toFinish, 60 * 30);
+    frames(3 * 60 + 40);
+    ASSERT_TRUE(active("CompletePanel"));
+    const std::string summary = rt().findAllNamed("completeSummary")[0]->getComponent<engine::Text>()->text;
+    const int seconds = (toFinish + 30) / 60; // the fixture ran 30 frames before the drive
+    EXPECT_EQ(summary, fmt::format("Level 1 - 0:{:02}\nEarned: level 2 open", seconds)) << toFinish;
+    ASSERT_FALSE(body().isKinematic); // released three seconds after the finish...
+    frames(120);                      // ...and that time is no part of the drive
+    EXPECT_EQ(rt().findAllNamed("completeSummary")[0]->getComponent<engine::Text>()->text, summary);
 }
 
 } // namespace

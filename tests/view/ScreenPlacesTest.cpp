@@ -1,7 +1,6 @@
-// Where the view puts the ads and the driving controls, against the places
-// the scenes' layout tables keep free: at every tested screen size no banner
-// covers a driving control, and no button that can show while driving lies
-// on one.
+// Where the view puts the ads, the driving controls and the scenery: at every
+// tested screen size no banner covers a driving control and no button that can
+// show while driving lies on one; no tree stands where the player drives.
 #include "adnet/AdTypes.h"
 #include "adnet/SandboxScreen.h"
 #include "app/GameSession.h"
@@ -13,6 +12,11 @@
 #include "view/AdsOverlay.h"
 #include "view/DrivingControls.h"
 #include "view/GameView.h"
+#include "view/Scenery.h"
+#include "levels/LevelFile.h"
+#include "core/Levels.h"
+
+#include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +108,22 @@ TEST(ScreenPlaces, WhatShowsWhileDrivingLeavesTheDrivingControlsFree) {
                 EXPECT_FALSE(area.overlaps(control)) << o.name() << " on " << name << " at " << describe(screen);
         });
         EXPECT_EQ(buttons, 6) << "the three modes, pause, the tutorial's OK and the double reward";
+    }
+}
+
+// The trees stand outside every level's driving area (its barriers, finish
+// and path, corner to corner), with room to spare, and there are some.
+TEST(Scenery, NeverEntersALevelsDrivingArea) {
+    for (int n = 1; n <= core::kLevelCount; ++n) {
+        const levels::LevelData level =
+            levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / fmt::format("level{:02}.json", n));
+        const view::LevelBounds area = view::drivingArea(level);
+        const view::LevelBounds keepOut{area.min - Vec2(view::kClearance - 0.01f), area.max + Vec2(view::kClearance - 0.01f)};
+        const std::vector<view::SceneryItem> items = view::sceneryFor(level);
+        EXPECT_GE(items.size(), 10u) << "level " << n;
+        for (const view::SceneryItem& item : items)
+            EXPECT_FALSE(keepOut.contains(item.at)) << "level " << n << " at " << item.at.x << ", " << item.at.y;
+        EXPECT_EQ(view::sceneryFor(level).front().at, items.front().at) << "the same places every time";
     }
 }
 

@@ -1,0 +1,92 @@
+#include "app/LevelDifficulty.h"
+
+#include "app/GameSession.h"
+#include "engine/Renderer.h"
+#include "gameplay/Autopilot.h"
+#include "levels/Footprint.h"
+#include "levels/LevelFile.h"
+#include "menu/MainMenu.h"
+#include "scenes/SceneIndex.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr double kTimeLimit = 120.0; // s of game time, as a scenario's `drive autopilot` allows
+
+// The gap between two boxes on the ground (0 when they overlap): for two
+// convex outlines apart, the least distance from a corner of one to the other.
+float gap(const levels::Footprint& a, const levels::Footprint& b) {
+    if (a.overlaps(b)) return 0.0f;
+    float best = std::numeric_limits<float>::infinity();
+    for (const levels::Footprint* p : {&a, &b}) {
+        const levels::Footprint& other = p == &a ? b : a;
+        for (float x : {-1.0f, 1.0f})
+            for (float z : {-1.0f, 1.0f})
+                best = std::min(best, other.distance(p->centre() + p->right() * (x * p->half().x) +
+                                                     p->forward() * (z * p->half().y)));
+    }
+    return best;
+}
+
+levels::Footprint footprintOf(const vehicle::VehicleController& car) {
+    const engine::Transform& t = car.gameObject().transform();
+    const engine::Vec3 p = t.position(), f = t.forward();
+    engine::Vec2 half{0.9f, 2.2f};
+    for (const engine::GameObject* child : car.gameObject().children())
+        if (child->getComponent<engine::MeshRenderer>())
+            half = 0.5f * engine::Vec2(child->transform().lossyScale().x, child->transform().lossyScale().z);
+    return levels::Footprint({p.x, p.z}, half, glm::degrees(std::atan2(f.x, f.z)));
+}
+
+} // namespace
+
+LevelDifficulty measureLevel(const std::filesystem::path& assets, int level, int vehicle) {
+    GameSession session(SessionOptions{assets, std::nullopt});
+    engine::Runtime& rt = session.runtime();
+    rt.statics().resetAll();
+    rt.store().writeInt(fmt::format("car{}", vehicle), 1);
+    rt.store().writeInt("startpanel", 1);
+    menu::MainMenu::CurrentLevel = level;
+    session.start(scenes::kGamePlay);
+    const levels::LevelData data = levels::readLevelFile(assets / "levels" / fmt::format("level{:02}.json", level));
+    LevelDifficulty m;
+    m.level = level;
+    m.title = data.title;
+    std::vector<levels::Footprint> barriers;
+    for (const levels::BoxPlacement& b : data.barriers) barriers.push_back(levels::Footprint::of(b));
+    rt.frame();
+    auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();
+    if (!controls) return m;
+    gameplay::Autopilot autopilot(rt, data, *controls);
+    double steerSum = 0.0;
+    long frames = 0;
+    while (rt.time().time < kTimeLimit && !autopilot.finished() && !autopilot.touchedBarrier()) {
+        autopilot.drive();
+        rt.frame();
+        const auto* car = rt.findObjectOfType<vehicle::VehicleController>();
+        if (!car) continue;
+        const levels::Footprint body = footprintOf(*car);
+        for (const levels::Footprint& b : barriers) m.clearance = std::min(m.clearance, gap(body, b));
+        const float steer = std::abs(car->steer());
+        m.peakSteer = std::max(m.peakSteer, steer);
+        steerSum += steer;
+        ++frames;
+    }
+    m.finished = autopilot.finished();
+    m.seconds = rt.time().time;
+    m.meanSteer = frames ? static_cast<float>(steerSum / static_cast<double>(frames)) : 0.0f;
+    m.score = 10.0f * m.meanSteer + 2.0f * m.peakSteer + 2.5f / std::max(m.clearance, 0.2f) +
+              static_cast<float>(m.seconds) / 30.0f;
+    return m;
+}
+
+} // namespace app

@@ -1,0 +1,62 @@
+// The shipped levels as a player meets them: gifts where the reward offer
+// can open without a bend or a gate coming at once, and a difficulty that the
+// autopilot's drive shows rising from a first level that already asks for a
+// steer to the last.
+#include "app/LevelDifficulty.h"
+#include "core/Levels.h"
+#include "levels/GiftPlacement.h"
+#include "levels/LevelFile.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kAssets = DRIVE_ASSET_DIR;
+
+levels::LevelData shipped(int n) {
+    return levels::readLevelFile(kAssets / "levels" / fmt::format("level{:02}.json", n));
+}
+
+TEST(LevelContent, GiftsStandOnAStraightWithNoGateJustAhead) {
+    int gifts = 0;
+    for (int n = 1; n <= core::kLevelCount; ++n) {
+        const levels::LevelData level = shipped(n);
+        gifts += static_cast<int>(level.gifts.size());
+        for (const std::string& problem : levels::giftProblems(level)) ADD_FAILURE() << "level " << n << ": " << problem;
+    }
+    EXPECT_GE(gifts, 4);
+}
+
+TEST(LevelContent, AGiftInABendOrBeforeAGateIsFound) {
+    levels::LevelData level;
+    level.path = {{0, 0}, {0, 40}, {20, 60}, {20, 120}};
+    level.gifts = {{{0, 0.75f, 30}, 0}};       // 10 m before a 45 degree bend
+    EXPECT_EQ(levels::giftProblems(level).size(), 1u);
+    level.gifts = {{{20, 0.75f, 70}, 0}};      // on the straight after it
+    EXPECT_TRUE(levels::giftProblems(level).empty());
+    level.barriers = {{{22, 0.5f, 85}, {1, 1, 1}, 0, "barriers[0]"}}; // a gate post 15 m on
+    ASSERT_EQ(levels::giftProblems(level).size(), 1u);
+    EXPECT_NE(levels::giftProblems(level)[0].find("barriers[0]"), std::string::npos);
+    level.barriers[0].field = "walls[0] segment 3"; // the road's own walls are no gate
+    EXPECT_TRUE(levels::giftProblems(level).empty());
+    level.gifts = {{{20, 0.75f, 110}, 0}};     // too near the end for the offer to be read
+    EXPECT_EQ(levels::giftProblems(level).size(), 1u);
+}
+
+TEST(LevelContent, DifficultyRisesFromAFirstLevelThatNeedsASteer) {
+    std::vector<app::LevelDifficulty> all;
+    for (int n = 1; n <= core::kLevelCount; ++n) all.push_back(app::measureLevel(kAssets, n, 1));
+    for (const app::LevelDifficulty& m : all) EXPECT_TRUE(m.finished) << "level " << m.level;
+    EXPECT_GT(all.front().peakSteer, 0.03f) << "the first level asks for a steer";
+    for (std::size_t i = 1; i < all.size(); ++i)
+        EXPECT_GE(all[i].score, all[i - 1].score - 0.02f)
+            << "level " << all[i].level << " is easier than level " << all[i - 1].level;
+    EXPECT_GT(all.back().score, 3.0f * all.front().score);
+}
+
+} // namespace

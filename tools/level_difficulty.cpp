@@ -1,0 +1,88 @@
+// How hard each level is (app/LevelDifficulty.h), as a Markdown table; with
+// --plot FILE.png also the difficulty of each level as bars.
+//
+//   level_difficulty [--assets DIR] [--vehicle K] [--plot FILE.png]
+#include "app/LevelDifficulty.h"
+#include "core/Levels.h"
+#ifdef DRIVE_LEVEL_PLOT
+#include "render/Screenshot.h"
+#endif
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Measure = app::LevelDifficulty;
+
+#ifdef DRIVE_LEVEL_PLOT
+// Bars of the difficulty, one per level, on a light card; a finished level's bar is blue, a failed one red.
+void plot(const std::vector<Measure>& all, const std::filesystem::path& file) {
+    const glm::ivec2 size{900, 360};
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(size.x * size.y) * 4, 250);
+    auto fill = [&](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 3> c) {
+        for (int y = std::max(0, y0); y < std::min(size.y, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(size.x, x1); ++x) {
+                std::uint8_t* q = &px[static_cast<std::size_t>((y * size.x + x) * 4)];
+                q[0] = c[0], q[1] = c[1], q[2] = c[2], q[3] = 255;
+            }
+    };
+    float top = 0.0f;
+    for (const Measure& m : all) top = std::max(top, m.score);
+    const int left = 30, bottom = size.y - 30, height = size.y - 60;
+    const int pitch = (size.x - 2 * left) / static_cast<int>(std::max<std::size_t>(all.size(), 1));
+    fill(left, bottom, size.x - left, bottom + 2, {60, 60, 60});
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const int h = static_cast<int>(std::lround(all[i].score / std::max(top, 1e-3f) * static_cast<float>(height)));
+        const int x = left + static_cast<int>(i) * pitch;
+        fill(x + 3, bottom - h, x + pitch - 3, bottom, all[i].finished ? std::array<std::uint8_t, 3>{40, 110, 200}
+                                                                       : std::array<std::uint8_t, 3>{200, 50, 40});
+        // A tick under every fifth level.
+        if ((i + 1) % 5 == 0) fill(x + pitch / 2 - 1, bottom + 4, x + pitch / 2 + 1, bottom + 14, {60, 60, 60});
+    }
+    render::writePng(file, size, px);
+}
+#endif
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::path assets = DRIVE_ASSET_DIR;
+    std::filesystem::path plotFile;
+    int vehicle = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 < argc && arg == "--assets") assets = argv[++i];
+        else if (i + 1 < argc && arg == "--vehicle") vehicle = std::clamp(std::atoi(argv[++i]), 1, core::kVehicleCount);
+        else if (i + 1 < argc && arg == "--plot") plotFile = argv[++i];
+        else {
+            std::cerr << "usage: level_difficulty [--assets DIR] [--vehicle K] [--plot FILE.png]\n";
+            return 2;
+        }
+    }
+    std::vector<Measure> all;
+    std::cout << "| Level | Title | Time (s) | Least room (m) | Peak steer | Mean steer | Difficulty |\n"
+              << "|---:|---|---:|---:|---:|---:|---:|\n";
+    bool allFinished = true;
+    for (int level = 1; level <= core::kLevelCount; ++level) {
+        const Measure m = app::measureLevel(assets, level, vehicle);
+        allFinished = allFinished && m.finished;
+        std::cout << fmt::format("| {} | {} | {:.1f}{} | {:.2f} | {:.2f} | {:.3f} | {:.2f} |\n", m.level, m.title,
+                                 m.seconds, m.finished ? "" : " (not finished)", m.clearance, m.peakSteer,
+                                 m.meanSteer, m.score);
+        all.push_back(m);
+    }
+#ifdef DRIVE_LEVEL_PLOT
+    if (!plotFile.empty()) plot(all, plotFile);
+#endif
+    return allFinished ? 0 : 1;
+}
