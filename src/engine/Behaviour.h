@@ -8,7 +8,11 @@
 //   collision hooks -> update -> delayed calls -> lateUpdate -> onGui ->
 //   destruction of objects marked during the frame.
 // Rules: a behaviour created during a frame gets its start, and then its first
-// update, in the next frame. Destroying an object or loading a scene inside a
+// update, in the next frame; one created inside another behaviour's start
+// joins that same start phase, so it starts and updates in the frame it was
+// made (a controller that places the player's vehicle in its start has it
+// running at once). Between frames, a new behaviour starts in the next one.
+// Destroying an object or loading a scene inside a
 // hook takes effect at the end of the frame (destroy) or the start of the next
 // one (scene load): code after the call still runs in the old state.
 #include "engine/Component.h"
@@ -31,7 +35,7 @@ public:
 
     // Once, on creation (when its object is first active), before any start.
     virtual void awake() {}
-    // Once, before the first update; also for behaviours created mid-frame.
+    // Once, before the first update: in the frame's start phase (see the rules above).
     virtual void start() {}
     // Every frame while active.
     virtual void update() {}
