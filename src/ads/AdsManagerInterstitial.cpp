@@ -40,7 +40,7 @@ void AdsManager::RequestInterstitial() {
 void AdsManager::ShowInterstitialAd() {
     if (primaryInterstitialReady()) {
         logInfo("Showing interstitial ad.");
-        invoke("showInterstitial", 1.0f);
+        invoke(&AdsManager::showInterstitial, 1.0f);
         cover(true);
         return;
     }

@@ -39,7 +39,7 @@ void AdsManager::RequestRewardedAd() {
 void AdsManager::ShowRewardAd() {
     if (primaryRewardedReady()) {
         cover(true);
-        invoke("showRewardedAd", 1.0f);
+        invoke(&AdsManager::showRewardedAd, 1.0f);
         return;
     }
     logError("Rewarded ad is not ready yet.");

@@ -46,7 +46,7 @@ void AdsManager::LoadRewardedInterstitialAd() {
 void AdsManager::ShowRewardedInterstitialAd() {
     if (primaryRewardedInterstitialReady()) {
         cover(true);
-        invoke("ShowRewardedInterstitialCall", 1.0f);
+        invoke(&AdsManager::ShowRewardedInterstitialCall, 1.0f);
         return;
     }
     logError("Rewarded interstitial ad is not ready yet.");

@@ -19,6 +19,8 @@
 #include "engine/GuiEvent.h"
 #include "engine/TypeInfo.h"
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -49,7 +51,8 @@ public:
     virtual void onCollisionEnter(GameObject& /*other*/) {}
     // onDestroy (from Component) runs when the object is destroyed.
 
-    // Delayed calls of this object's own operations by name, in game time.
+    // Delayed calls of this object's own operations by name, in game time
+    // (game classes name them by member pointer through BehaviourOf).
     // They stand still while the time scale is 0 and are lost with the object.
     // An unknown name throws std::logic_error here, where it is scheduled.
     void invoke(std::string_view operation, float delaySeconds);
@@ -77,16 +80,27 @@ class BehaviourOf : public Behaviour {
 public:
     static void describe(TypeBuilder<T>&) {}
 
-    static const TypeInfo& typeInfo() {
-        static const TypeInfo info = [] {
-            TypeInfo built;
-            built.name = std::string(T::kTypeName);
-            TypeBuilder<T> builder(built);
-            T::describe(builder);
-            return built;
-        }();
-        return info;
+    static const TypeInfo& typeInfo() { return described().info; }
+
+    // The described name of one of T's operations; a member that describe()
+    // leaves out throws std::logic_error (as an unknown name would).
+    template <class Fn>
+    static const std::string& operationName(Fn T::*fn) {
+        if (const std::string* name = described().names.find(fn)) return *name;
+        throw std::logic_error(std::string(T::kTypeName) + " has an operation that describe() does not name");
     }
+
+    // Delayed calls of T's own operations, named by member pointer.
+    using Behaviour::cancelInvoke;
+    using Behaviour::invoke;
+    using Behaviour::invokeRepeating;
+    using Behaviour::isInvoking;
+    void invoke(void (T::*fn)(), float delaySeconds) { Behaviour::invoke(operationName(fn), delaySeconds); }
+    void invokeRepeating(void (T::*fn)(), float delaySeconds, float intervalSeconds) {
+        Behaviour::invokeRepeating(operationName(fn), delaySeconds, intervalSeconds);
+    }
+    void cancelInvoke(void (T::*fn)()) { Behaviour::cancelInvoke(operationName(fn)); }
+    bool isInvoking(void (T::*fn)()) const { return Behaviour::isInvoking(operationName(fn)); }
     const TypeInfo* type() const override { return &typeInfo(); }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
@@ -97,6 +111,22 @@ public:
         if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>) mask |= kLateUpdate;
         if constexpr (!std::is_same_v<decltype(&T::onGui), void (Behaviour::*)(const GuiEvent&)>) mask |= kGui;
         return mask;
+    }
+
+private:
+    struct Described {
+        TypeInfo info;
+        OperationNames<T> names;
+    };
+    static const Described& described() {
+        static const Described d = [] {
+            Described built;
+            built.info.name = std::string(T::kTypeName);
+            TypeBuilder<T> builder(built.info, built.names);
+            T::describe(builder);
+            return built;
+        }();
+        return d;
     }
 };
 

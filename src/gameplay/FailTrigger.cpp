@@ -31,7 +31,7 @@ void FailTrigger::onCollisionEnter(engine::GameObject& other) {
     if (GameManager* gm = crashh_image.get()) engine::setActive(gm->crashh, true);
     if (GameManager* gm = fail.get())
         if (engine::AudioSource* sound = gm->crash.get()) sound->play();
-    invoke("crashImage", 1.5f);
+    invoke(&FailTrigger::crashImage, 1.5f);
     if (GameManager* gm = fail.get()) engine::setActive(gm->vehicleControls, false);
 }
 

@@ -41,7 +41,7 @@ void Finishscript::onTriggerEnter(engine::GameObject& other) {
         if (FailTrigger* trigger = player->getComponent<FailTrigger>()) trigger->GeneratePareticles();
     once = true;
     if (engine::AudioSource* sound = clapping.get()) sound->play();
-    invoke("complete", 3.0f);
+    invoke(&Finishscript::complete, 3.0f);
     activeCam = true;
 }
 

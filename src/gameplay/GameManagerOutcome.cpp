@@ -31,17 +31,17 @@ void GameManager::LevelCompleted() {
         store.writeInt(keys::LevelCompleted, store.readInt(keys::LevelCompleted) + 1);
 
     if (store.readInt(keys::RateUs) <= 1) {
-        invoke("ShowLBanner", 1.5f);
+        invoke(&GameManager::ShowLBanner, 1.5f);
         store.writeInt(keys::RateUs, store.readInt(keys::RateUs) + 1);
     } else if (store.readInt(keys::RateUs) == 2) {
         engine::setActive(RateUsPanel, true);
         store.writeInt(keys::RateUs, 0);
     } else {
         engine::setActive(RateUsPanel, false);
-        invoke("ShowLBanner", 0.5f);
+        invoke(&GameManager::ShowLBanner, 0.5f);
     }
 
-    invoke("completeHandle", 0.5f);
+    invoke(&GameManager::completeHandle, 0.5f);
     if (const int vehicle = core::vehicleUnlockedAt(MainMenu::CurrentLevel)) store.writeInt(keys::buy(vehicle), 1);
     withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
 }
@@ -73,7 +73,7 @@ void GameManager::RateNaver() {
 }
 
 void GameManager::LevelFailed() {
-    invoke("failHundle", 1.5f);
+    invoke(&GameManager::failHundle, 1.5f);
     engine::setActive(vehicleControls, false);
     withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
 }
@@ -127,7 +127,7 @@ void GameManager::LoadLevels() {
 void GameManager::CurrentSceneLevels() {
     MainMenu::CurrentLevel += 1;
     if (MainMenu::CurrentLevel > core::kLevelCount) MainMenu::CurrentLevel = 1;
-    invoke("NextLevels", 0.5f);
+    invoke(&GameManager::NextLevels, 0.5f);
     click();
     withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
 }

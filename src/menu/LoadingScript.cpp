@@ -9,7 +9,7 @@ void LoadingScript::describe(engine::TypeBuilder<LoadingScript>& type) {
     type.op("Loading", &LoadingScript::Loading);
 }
 
-void LoadingScript::start() { invoke("Loading", 5.0f); }
+void LoadingScript::start() { invoke(&LoadingScript::Loading, 5.0f); }
 
 void LoadingScript::Loading() { runtime().loadScene(scenes::kMenu); }
 

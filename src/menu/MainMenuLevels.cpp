@@ -9,7 +9,7 @@ namespace menu {
 
 void MainMenu::Levels(int levelsCounter) {
     CurrentLevel = levelsCounter;
-    invoke("NextLevel", 1.0f);
+    invoke(&MainMenu::NextLevel, 1.0f);
     engine::setActive(LevelsSelection, false);
     engine::setActive(loadingPannel, true);
     // The gameplay scene expects the adaptive banner gone when it starts.

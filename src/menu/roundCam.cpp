@@ -108,7 +108,7 @@ void roundCam::onGui(const engine::GuiEvent& event) {
         isMousePressed = true;
         break;
     case engine::GuiEventType::MouseDrag:
-        cancelInvoke("StartCounting");
+        cancelInvoke(&roundCam::StartCounting);
         counter = 0.0f;
         isDrag = true;
         break;
@@ -121,7 +121,7 @@ void roundCam::onGui(const engine::GuiEvent& event) {
         // A release that moved little on either axis ends the drag at once; a
         // real swipe keeps following the pointer for a moment.
         if (xMouseMoved < kDragThreshold || yMouseMoved < kDragThreshold) isDrag = false;
-        else invokeRepeating("StartCounting", kCountingStep, kCountingStep);
+        else invokeRepeating(&roundCam::StartCounting, kCountingStep, kCountingStep);
         break;
     case engine::GuiEventType::Other:
         break;
