@@ -46,8 +46,7 @@ public:
         rt.store().writeInt("startpanel", 1);
         menu::MainMenu::CurrentLevel = level;
         session_->start(scenes::kGamePlay);
-        const auto file = std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / fmt::format("level{:02}.json", level);
-        autopilot_ = std::make_unique<gameplay::Autopilot>(rt, levels::readLevelFile(file),
+        autopilot_ = std::make_unique<gameplay::Autopilot>(rt, session_->content().levels.at(static_cast<std::size_t>(level - 1)),
                                                             *rt.findObjectOfType<vehicle::VehicleControls>());
     }
 

@@ -3,25 +3,21 @@
 // "FILE: FIELD: what is wrong", and nothing half-read is used. Besides boxes
 // listed one by one, a file may give "walls": lines of points on the ground,
 // each stretch of which becomes a barrier.
+#include "levels/ContentError.h"
+#include "levels/LevelCheck.h"
 #include "levels/LevelData.h"
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace levels {
 
-class LevelFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Parses one level from text and checks that a vehicle can drive it
-// (LevelCheck.h); `source` names it in errors.
-LevelData parseLevel(const std::string& text, const std::string& source);
-LevelData readLevelFile(const std::filesystem::path& file);
+// Parses one level from text and checks that `vehicle` (the largest vehicle
+// of the game) can drive it (LevelCheck.h); `source` names it in errors.
+LevelData parseLevel(const std::string& text, const std::string& source, const VehicleEnvelope& vehicle);
+LevelData readLevelFile(const std::filesystem::path& file, const VehicleEnvelope& vehicle);
 // Reads "level01.json" .. "levelNN.json" from `folder`; each must say its own number.
-std::vector<LevelData> readLevelFolder(const std::filesystem::path& folder, int count);
+std::vector<LevelData> readLevelFolder(const std::filesystem::path& folder, int count, const VehicleEnvelope& vehicle);
 
 } // namespace levels

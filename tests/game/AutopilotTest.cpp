@@ -34,8 +34,7 @@ class Drive {
 public:
     Drive(int level, int vehicle)
         : session_(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt}),
-          level_(levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" /
-                                       fmt::format("level{:02}.json", level))) {
+          level_(session_.content().levels.at(static_cast<std::size_t>(level - 1))) {
         engine::Runtime& rt = session_.runtime();
         rt.statics().resetAll();
         rt.store().writeInt(fmt::format("car{}", vehicle), 1);
