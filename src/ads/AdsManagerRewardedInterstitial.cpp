@@ -6,6 +6,7 @@
 
 #include "adnet/PrimaryNetwork.h"
 #include "core/Cash.h"
+#include "core/Payouts.h"
 #include "engine/Runtime.h"
 #include "rewards/RewardManager.h"
 
@@ -17,7 +18,7 @@ namespace ads {
 using rewards::RewardManager;
 
 namespace {
-constexpr std::int32_t kRewardedInterstitialCash = 100;
+constexpr std::int32_t kRewardedInterstitialCash = core::payouts::kRewardedInterstitial;
 } // namespace
 
 void AdsManager::LoadRewardedInterstitialAd() {

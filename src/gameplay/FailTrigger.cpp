@@ -1,5 +1,6 @@
 #include "gameplay/FailTrigger.h"
 
+#include "core/Tags.h"
 #include "engine/Runtime.h"
 #include "gameplay/GameManager.h"
 #include "physics/RigidBody.h"
@@ -24,7 +25,7 @@ void FailTrigger::setFrozen(bool frozen) {
 }
 
 void FailTrigger::onCollisionEnter(engine::GameObject& other) {
-    if (!other.compareTag("barrier") || once) return;
+    if (!other.compareTag(core::tags::kBarrier) || once) return;
     setFrozen(true);
     once = true;
     runtime().device().vibrate();

@@ -1,5 +1,6 @@
 #include "gameplay/GameManager.h"
 
+#include "core/ControlModes.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
@@ -85,7 +86,8 @@ void GameManager::start() {
     activateLevel();
     isNext = false;
 
-    if (!store.contains(keys::Controller)) store.writeInt(keys::Controller, 1);
+    if (!store.contains(keys::Controller))
+        store.writeInt(keys::Controller, core::storedValueOf(vehicle::ControlMode::Buttons));
     applyStoredControlMode();
 }
 
@@ -111,11 +113,12 @@ void GameManager::activateLevel() {
 }
 
 void GameManager::applyStoredControlMode() {
-    switch (runtime().store().readInt(keys::Controller)) {
-    case 1: btnArrow(); break;
-    case 2: gyro(); break;
-    case 3: str(); break;
-    default: break; // a foreign value: the controls keep the package's setting
+    const std::optional<vehicle::ControlMode> mode = core::controlModeOf(runtime().store().readInt(keys::Controller));
+    if (!mode) return; // a foreign value: the controls keep the package's setting
+    switch (*mode) {
+    case vehicle::ControlMode::Buttons: btnArrow(); break;
+    case vehicle::ControlMode::Tilt: gyro(); break;
+    case vehicle::ControlMode::Steering: str(); break;
     }
 }
 
@@ -124,7 +127,7 @@ void GameManager::update() {
 }
 
 void GameManager::btnArrow() {
-    runtime().store().writeInt(keys::Controller, 1);
+    runtime().store().writeInt(keys::Controller, core::storedValueOf(vehicle::ControlMode::Buttons));
     engine::setActive(tiltControlsButton, false);
     engine::setActive(steeringControllsButton, true);
     engine::setActive(buttonControlsButton, false);
@@ -132,7 +135,7 @@ void GameManager::btnArrow() {
 }
 
 void GameManager::gyro() {
-    runtime().store().writeInt(keys::Controller, 2);
+    runtime().store().writeInt(keys::Controller, core::storedValueOf(vehicle::ControlMode::Tilt));
     engine::setActive(tiltControlsButton, false);
     engine::setActive(steeringControllsButton, false);
     engine::setActive(buttonControlsButton, true);
@@ -140,7 +143,7 @@ void GameManager::gyro() {
 }
 
 void GameManager::str() {
-    runtime().store().writeInt(keys::Controller, 3);
+    runtime().store().writeInt(keys::Controller, core::storedValueOf(vehicle::ControlMode::Steering));
     engine::setActive(tiltControlsButton, true);
     engine::setActive(steeringControllsButton, false);
     engine::setActive(buttonControlsButton, false);

@@ -1,6 +1,7 @@
 #pragma once
 // The controller of the scene "GamePlay": prepares the chosen level and
 // vehicle on start, shows the level number, switches the driving control mode.
+#include "core/StorePages.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -41,7 +42,7 @@ public:
 
     // Web addresses: the app store's address, this game's and five other
     // titles' identifiers there (scene configuration).
-    std::string appStoreAddress = "https://play.google.com";
+    std::string appStoreAddress{core::kStoreAddress};
     std::string gameAppId;
     std::string promoAppId1, promoAppId2, promoAppId3, promoAppId4, promoAppId5;
 

@@ -2,6 +2,7 @@
 #include "ads/AdsManager.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
+#include "core/StorePages.h"
 #include "engine/Runtime.h"
 #include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
@@ -136,7 +137,7 @@ void GameManager::NextLevels() { runtime().loadScene(scenes::kGamePlay); }
 
 void GameManager::openStorePage(const std::string& appId) {
     // Built only from the scene's own configuration, handed over as one address.
-    runtime().device().openUrl(appStoreAddress + "/store/apps/details?id=" + appId);
+    runtime().device().openUrl(core::storeDetailsPage(appStoreAddress, appId));
 }
 
 void GameManager::promoGame1() { openStorePage(promoAppId1), click(); }

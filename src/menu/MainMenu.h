@@ -4,6 +4,7 @@
 // (MainMenuPanels.cpp), sound, control mode, pages, consent and the rewarded
 // buttons (MainMenuSettings.cpp), the vehicle panel (MainMenuVehicles.cpp) and
 // the level choice (MainMenuLevels.cpp).
+#include "core/StorePages.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -49,7 +50,7 @@ public:
 
     // Web pages (scene configuration): the app store's address with this
     // game's, the publisher's and five other titles' identifiers there.
-    std::string appStoreAddress = "https://play.google.com";
+    std::string appStoreAddress{core::kStoreAddress};
     std::string gameAppId;
     std::string developerId;
     std::string privacyPolicyAddress;
@@ -111,7 +112,7 @@ private:
     void NextLevel();
 
     void playClick();
-    void setControlMode(vehicle::ControlMode mode, std::int32_t stored);
+    void setControlMode(vehicle::ControlMode mode);
     void openPage(const std::string& address);
     void openStorePage(const std::string& appId);
     void applyStoredSound();

@@ -26,7 +26,7 @@ void showOnly(const std::array<const MainMenu::ObjectRef*, N>& objects, std::siz
 }
 
 // The lock notes of vehicles 2..5.
-std::array<const MainMenu::ObjectRef*, 4> lockNotes(const MainMenu& m) {
+std::array<const MainMenu::ObjectRef*, core::kVehicleCount - 1> lockNotes(const MainMenu& m) {
     return {&m.CostofcarImage1, &m.CostofcarImage2, &m.CostofcarImage3, &m.CostofcarImage4};
 }
 } // namespace
@@ -37,7 +37,7 @@ void MainMenu::update() {
     if (!onShowIsValid()) return;
     const auto index = static_cast<std::size_t>(CarIndex);
     for (std::size_t n = 0; n < Truck.size(); ++n) setActive(Truck[n], n == index);
-    showOnly<5>({&settings1, &settings2, &settings3, &settings4, &settings5}, index);
+    showOnly<core::kVehicleCount>({&settings1, &settings2, &settings3, &settings4, &settings5}, index);
     if (carButton.size() >= 2 && (CarIndex == kFirst || CarIndex == kLast)) {
         setActive(carButton[0], CarIndex == kFirst);
         setActive(carButton[1], CarIndex == kLast);

@@ -1,7 +1,9 @@
 #include "core/Levels.h"
+#include "core/Payouts.h"
 #include "gameplay/GameManager.h"
 #include "rewards/GamePlayRewardManager.h"
 #include "scenes/AdsObjects.h"
+#include "scenes/AppIds.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/SceneKit.h"
@@ -23,9 +25,9 @@ void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
                                  {"Chrome", {0.8f, 0.82f, 0.86f, 1.0f}},
                                  {"Racing green", {0.05f, 0.4f, 0.2f, 1.0f}},
                                  {"Midnight", {0.08f, 0.08f, 0.25f, 1.0f}}};
-    rewards.rewardedCoinsText = "You got 500 cash!";
+    rewards.rewardedCoinsText = core::payouts::coinsClaimText(core::payouts::kGamePlayCoins);
     rewards.rewardedExtraTimeText = "You got 60 extra seconds!";
-    rewards.rewardedDoubleRewardText = "Double reward: 1000 cash!";
+    rewards.rewardedDoubleRewardText = core::payouts::doubleClaimText(rewards.doubleRewardedCash);
     rewards.rewardedPlayerSkinText = "Your car got a new paint job!";
 
     GameObject& offer = object(rt, "rewardPannel", &canvas, false);
@@ -54,12 +56,9 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     buildRewardDispatcher(rt);
     GameObject& controller = object(rt, "GameManager");
     auto& gm = controller.addComponent<gameplay::GameManager>();
-    gm.gameAppId = "com.roadcraft.drive";
-    gm.promoAppId1 = "com.roadcraft.busdrive";
-    gm.promoAppId2 = "com.roadcraft.truckdrive";
-    gm.promoAppId3 = "com.roadcraft.taxidrive";
-    gm.promoAppId4 = "com.roadcraft.policedrive";
-    gm.promoAppId5 = "com.roadcraft.tractordrive";
+    gm.gameAppId = app_ids::kGame;
+    std::string* promoIds[] = {&gm.promoAppId1, &gm.promoAppId2, &gm.promoAppId3, &gm.promoAppId4, &gm.promoAppId5};
+    for (std::size_t i = 0; i < app_ids::kPromos.size(); ++i) *promoIds[i] = app_ids::kPromos[i];
 
     buildGround(rt);
 

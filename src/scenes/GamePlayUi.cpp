@@ -5,6 +5,7 @@
 // interrupts the drive dims the view and brings its own card; the cards stay
 // right of the bottom-left corner, where the medium-rectangle banner shows
 // with them.
+#include "core/Payouts.h"
 #include "scenes/SceneUi.h"
 
 #include <array>
@@ -95,10 +96,11 @@ void claimPanel(std::vector<Entry>& t, const char* panelName, Vec4 card, const c
 
 void rewardPanels(std::vector<Entry>& t) {
     t.push_back(panel("rewardPannel", {680, 410}, pal::kOfferCard, "A gift! Pick a reward", {0, 24}));
-    const std::array<std::pair<const char*, const char*>, 4> offers{{{"rewardCoinsBtn", "500 cash"},
-                                                                     {"rewardTimeBtn", "Extra time"},
-                                                                     {"rewardSkinBtn", "New paint"},
-                                                                     {"rewardDoubleOfferBtn", "Double reward"}}};
+    const std::array<std::pair<const char*, std::string>, 4> offers{
+        {{"rewardCoinsBtn", core::payouts::coinsOfferLabel(core::payouts::kGamePlayCoins)},
+         {"rewardTimeBtn", "Extra time"},
+         {"rewardSkinBtn", "New paint"},
+         {"rewardDoubleOfferBtn", "Double reward"}}};
     for (int i = 0; i < 4; ++i)
         t.push_back({offers[i].first,
                      {Spec::centred({spread(i % 2, 2, 320), i < 2 ? -46.0f : 58.0f}, {300, 88})

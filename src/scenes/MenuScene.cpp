@@ -1,12 +1,15 @@
 // The scene "Menu": the controller with its panels, the vehicles on show with
 // the orbiting camera, the level panel, and the menu's rewards.
 #include "core/Levels.h"
+#include "core/Payouts.h"
+#include "core/StorePages.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "menu/MainMenu.h"
 #include "menu/ShareNetwork.h"
 #include "menu/roundCam.h"
 #include "rewards/MenuRewardManager.h"
 #include "scenes/AdsObjects.h"
+#include "scenes/AppIds.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/SceneKit.h"
@@ -127,11 +130,11 @@ void buildRewardPanels(engine::Runtime& rt, GameObject& canvas, rewards::MenuRew
     std::string* messages[] = {&rewards.textRewarded1, &rewards.textRewarded2, &rewards.textRewarded3,
                                &rewards.textRewarded4, &rewards.textRewarded5};
     for (int n = 1; n <= 5; ++n) {
-        const layout::CounterReward& reward = layout::kCounterRewards[static_cast<std::size_t>(n - 1)];
+        const auto row = static_cast<std::size_t>(n - 1);
         button(rt, fmt::format("RewardBtn{}", n), &counters, rewards, &rewards::MenuRewardManager::RewardBtn, n);
         *progress[n - 1] = text(rt, fmt::format("rewardcountText{}", n), &counters);
-        *targets[n - 1] = reward.target;
-        *messages[n - 1] = std::string(reward.message);
+        *targets[n - 1] = layout::kCounterTargets[row];
+        *messages[n - 1] = core::payouts::menuClaimText(core::payouts::kMenuCounters[row]);
     }
     button(rt, "ClossRewardPannelButton", &counters, rewards, &rewards::MenuRewardManager::ClossRewardPannel);
 
@@ -140,7 +143,7 @@ void buildRewardPanels(engine::Runtime& rt, GameObject& canvas, rewards::MenuRew
     rewards.rewardClamText = text(rt, "rewardClamText", &claim);
     button(rt, "CloseClaimButton", &claim, rewards, &rewards::MenuRewardManager::CloseClaimRewardedPannel);
     rewards.skinRewardedText = layout::kSkinRewardedText;
-    rewards.simpleRewardedText = layout::kSimpleRewardedText;
+    rewards.simpleRewardedText = core::payouts::menuClaimText(core::payouts::kMenuPlain);
 }
 
 } // namespace
@@ -150,11 +153,11 @@ void buildMenuScene(engine::Runtime& rt) {
 
     GameObject& controller = object(rt, "MainMenu");
     auto& mm = controller.addComponent<menu::MainMenu>();
-    mm.gameAppId = layout::kGameAppId;
-    mm.developerId = layout::kDeveloperId;
+    mm.gameAppId = app_ids::kGame;
+    mm.developerId = app_ids::kDeveloper;
     mm.privacyPolicyAddress = layout::kPrivacyPolicy;
     std::string* promos[] = {&mm.promoAppId1, &mm.promoAppId2, &mm.promoAppId3, &mm.promoAppId4, &mm.promoAppId5};
-    for (std::size_t i = 0; i < layout::kPromoAppIds.size(); ++i) *promos[i] = layout::kPromoAppIds[i];
+    for (std::size_t i = 0; i < app_ids::kPromos.size(); ++i) *promos[i] = app_ids::kPromos[i];
     mm.click = audioSource(rt, "click", &controller);
     auto& music = audioSource(rt, "bg", &controller, 60.0f);
     music.loop = true;
@@ -164,7 +167,7 @@ void buildMenuScene(engine::Runtime& rt) {
     auto& rewards = object(rt, "MenuRewardManager").addComponent<rewards::MenuRewardManager>();
     rewards.flags.assign(layout::kFlags.begin(), layout::kFlags.end());
     auto& share = object(rt, "ShareNetwork").addComponent<menu::ShareNetwork>();
-    share.link = layout::kShareMessage;
+    share.link = std::string(layout::kShareMessage) + core::storeDetailsPage(core::kStoreAddress, app_ids::kGame);
 
     // The vehicles on show stand on a turntable, with the flag beside them.
     GameObject& stand = object(rt, "CarStand");
