@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
@@ -92,10 +93,10 @@ int newestUnlockedVehicle(engine::PrefStore& store) {
 
 // On the vehicle panel: the arrows until vehicle k is on show, then select.
 void chooseVehicle(Player& p, int vehicle) {
-    for (int step = 0; step < core::kVehicleCount && menu::MainMenu::CarIndex != vehicle - 1; ++step)
+    for (int step = 0; step < core::kVehicleCount && core::crossScene(p.rt()).CarIndex != vehicle - 1; ++step)
         p.press("CarForwordButton");
     if (!p.active("selectCar")) { // still locked: the first vehicle always drives
-        while (menu::MainMenu::CarIndex != 0) p.press("CarBackWordButton");
+        while (core::crossScene(p.rt()).CarIndex != 0) p.press("CarBackWordButton");
     }
     p.press("selectCar");
 }

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-#include "core/CrossSceneStatics.h"
+#include "core/CrossSceneState.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "ads/AdsInitializer.h"
 #include "ads/AdsManager.h"
@@ -80,10 +80,8 @@ GameSession::GameSession(const SessionOptions& options)
     engine::Runtime& rt = *runtime_;
     if (options.dataFolder) rt.setStore(openStore(*options.dataFolder, rt));
     registerGameTypes(rt.types());
-    core::bindCrossSceneStatics(rt.statics());
-    // The orbit camera's drag state, shared by every instance; for tools.
-    rt.statics().bind("roundCam.isDrag", menu::roundCam::isDrag);
-    rt.statics().bind("roundCam.isMousePressed", menu::roundCam::isMousePressed);
+    // The values that cross scenes belong to this session, reachable by name for tools.
+    core::crossScene(rt);
     rt.addSystem(std::make_unique<vehicle::VehiclePackage>(rt.trace()));
     rt.addSystem(std::make_unique<physics::PhysicsSystem>());
     // The ad networks this build talks to: the scripted sandboxes.

@@ -4,19 +4,14 @@
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
-#include "menu/MainMenu.h"
 
 #include <fmt/format.h>
 #include <string>
 
 namespace gameplay {
 
-using menu::MainMenu;
 namespace keys = core::keys;
 
-std::int32_t GameManager::flevelno = 0;
-bool GameManager::isNext = false;
-bool GameManager::carrier_Bool = false;
 
 void GameManager::describe(engine::TypeBuilder<GameManager>& type) {
     type.op("btnArrow", &GameManager::btnArrow)
@@ -58,13 +53,13 @@ void GameManager::awake() {
     engine::setActive(CompletePanel, false);
     engine::setActive(FailedPanel, false);
     engine::setActive(PausePanel, false);
-    flevelno = MainMenu::CurrentLevel;
+    cross().flevelno = cross().CurrentLevel;
 }
 
 void GameManager::start() {
     engine::PrefStore& store = runtime().store();
     runtime().device().setScreenNeverSleeps(true);
-    carrier_Bool = true;
+    cross().carrier_Bool = true;
     engine::setActive(tutorialPanel, store.readInt(keys::StartPanel) != 1);
 
     for (int k = 1; k <= core::kVehicleCount; ++k) {
@@ -76,15 +71,15 @@ void GameManager::start() {
 
     // Nothing in the game produces another level number, but a stale or foreign
     // value must not index past the level arrays: play level 1 instead.
-    if (MainMenu::CurrentLevel < 1 || MainMenu::CurrentLevel > core::kLevelCount) {
-        runtime().log().error(fmt::format("Level {} does not exist; starting level 1", MainMenu::CurrentLevel));
-        MainMenu::CurrentLevel = 1;
-        flevelno = 1;
+    if (cross().CurrentLevel < 1 || cross().CurrentLevel > core::kLevelCount) {
+        runtime().log().error(fmt::format("Level {} does not exist; starting level 1", cross().CurrentLevel));
+        cross().CurrentLevel = 1;
+        cross().flevelno = 1;
     }
 
     placeVehicle();
     activateLevel();
-    isNext = false;
+    cross().isNext = false;
 
     if (!store.contains(keys::Controller))
         store.writeInt(keys::Controller, core::storedValueOf(vehicle::ControlMode::Buttons));
@@ -93,9 +88,9 @@ void GameManager::start() {
 
 void GameManager::placeVehicle() {
     engine::PrefStore& store = runtime().store();
-    const std::size_t slot = static_cast<std::size_t>(flevelno - 1);
+    const std::size_t slot = static_cast<std::size_t>(cross().flevelno - 1);
     for (int k = 1; k <= core::kVehicleCount; ++k) {
-        if (store.readInt(keys::car(k)) != 1 || !carrier_Bool) continue;
+        if (store.readInt(keys::car(k)) != 1 || !cross().carrier_Bool) continue;
         engine::GameObject* model = static_cast<std::size_t>(k - 1) < Cars.size() ? Cars[k - 1].get() : nullptr;
         engine::GameObject* spawn = slot < InstantiationPoint.size() ? InstantiationPoint[slot].get() : nullptr;
         if (model && spawn) runtime().instantiate(*model, spawn->transform().position(), spawn->transform().rotation());
@@ -105,7 +100,7 @@ void GameManager::placeVehicle() {
 
 void GameManager::activateLevel() {
     for (int n = 1; n <= core::kLevelCount; ++n) {
-        if (MainMenu::CurrentLevel != n) continue;
+        if (cross().CurrentLevel != n) continue;
         stage = n;
         if (const int vehicle = core::vehicleUnlockedAt(n)) runtime().store().writeInt(keys::buy(vehicle), 1);
         if (static_cast<std::size_t>(n - 1) < Levels.size()) engine::setActive(Levels[n - 1], true);

@@ -1,6 +1,7 @@
 #pragma once
 // The controller of the scene "GamePlay": prepares the chosen level and
 // vehicle on start, shows the level number, switches the driving control mode.
+#include "core/CrossSceneState.h"
 #include "core/StorePages.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
@@ -46,10 +47,8 @@ public:
     std::string gameAppId;
     std::string promoAppId1, promoAppId2, promoAppId3, promoAppId4, promoAppId5;
 
-    // Cross-scene statics.
-    static std::int32_t flevelno;
-    static bool isNext;
-    static bool carrier_Bool;
+    // The cross-scene values (flevelno, isNext, carrier_Bool, ...) of this session.
+    core::CrossSceneState& cross() { return core::crossScene(runtime()); }
 
     void awake() override;
     void start() override;

@@ -5,12 +5,10 @@
 #include "core/StorePages.h"
 #include "engine/Runtime.h"
 #include "gameplay/GameManager.h"
-#include "menu/MainMenu.h"
 #include "scenes/SceneIndex.h"
 
 namespace gameplay {
 
-using menu::MainMenu;
 namespace keys = core::keys;
 
 namespace {
@@ -28,7 +26,7 @@ void GameManager::click() {
 void GameManager::LevelCompleted() {
     engine::PrefStore& store = runtime().store();
     engine::setActive(vehicleControls, false);
-    if (store.readInt(keys::LevelCompleted) <= MainMenu::CurrentLevel - 1)
+    if (store.readInt(keys::LevelCompleted) <= cross().CurrentLevel - 1)
         store.writeInt(keys::LevelCompleted, store.readInt(keys::LevelCompleted) + 1);
 
     if (store.readInt(keys::RateUs) <= 1) {
@@ -43,7 +41,7 @@ void GameManager::LevelCompleted() {
     }
 
     invoke(&GameManager::completeHandle, 0.5f);
-    if (const int vehicle = core::vehicleUnlockedAt(MainMenu::CurrentLevel)) store.writeInt(keys::buy(vehicle), 1);
+    if (const int vehicle = core::vehicleUnlockedAt(cross().CurrentLevel)) store.writeInt(keys::buy(vehicle), 1);
     withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
 }
 
@@ -118,16 +116,16 @@ void GameManager::mainMenu() {
 
 void GameManager::LoadLevels() {
     engine::PrefStore& store = runtime().store();
-    isNext = true;
-    if (store.readInt(keys::LevelCompleted) <= MainMenu::CurrentLevel)
+    cross().isNext = true;
+    if (store.readInt(keys::LevelCompleted) <= cross().CurrentLevel)
         store.writeInt(keys::LevelCompleted, store.readInt(keys::LevelCompleted) + 1);
     runtime().loadScene(scenes::kMenu);
     click();
 }
 
 void GameManager::CurrentSceneLevels() {
-    MainMenu::CurrentLevel += 1;
-    if (MainMenu::CurrentLevel > core::kLevelCount) MainMenu::CurrentLevel = 1;
+    cross().CurrentLevel += 1;
+    if (cross().CurrentLevel > core::kLevelCount) cross().CurrentLevel = 1;
     invoke(&GameManager::NextLevels, 0.5f);
     click();
     withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });

@@ -4,6 +4,7 @@
 // (MainMenuPanels.cpp), sound, control mode, pages, consent and the rewarded
 // buttons (MainMenuSettings.cpp), the vehicle panel (MainMenuVehicles.cpp) and
 // the level choice (MainMenuLevels.cpp).
+#include "core/CrossSceneState.h"
 #include "core/StorePages.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
@@ -56,9 +57,8 @@ public:
     std::string privacyPolicyAddress;
     std::string promoAppId1, promoAppId2, promoAppId3, promoAppId4, promoAppId5;
 
-    // Cross-scene statics.
-    static std::int32_t CurrentLevel; // the level being played or about to be, 1..30; 0 until chosen
-    static std::int32_t CarIndex;     // the vehicle on show, 0..4
+    // The cross-scene values (CurrentLevel, CarIndex, ...) of this session.
+    core::CrossSceneState& cross() { return core::crossScene(runtime()); }
     static engine::Ref<MainMenu> instance;
 
     void awake() override;

@@ -8,7 +8,7 @@
 namespace menu {
 
 void MainMenu::Levels(int levelsCounter) {
-    CurrentLevel = levelsCounter;
+    cross().CurrentLevel = levelsCounter;
     invoke(&MainMenu::NextLevel, 1.0f);
     engine::setActive(LevelsSelection, false);
     engine::setActive(loadingPannel, true);

@@ -2,6 +2,7 @@
 // player's controls it finishes every level with every vehicle without
 // touching a barrier, and in crash mode it does touch one.
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/DrivingLine.h"
@@ -36,10 +37,9 @@ public:
         : session_(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt}),
           level_(session_.content().levels.at(static_cast<std::size_t>(level - 1))) {
         engine::Runtime& rt = session_.runtime();
-        rt.statics().resetAll();
         rt.store().writeInt(fmt::format("car{}", vehicle), 1);
         rt.store().writeInt("startpanel", 1);
-        menu::MainMenu::CurrentLevel = level;
+        core::crossScene(rt).CurrentLevel = level;
         session_.start(scenes::kGamePlay);
     }
 

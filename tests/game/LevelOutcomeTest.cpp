@@ -1,6 +1,7 @@
 // A level's end through real physics: driving into the finish zone completes
 // the level, driving into a barrier fails it, each once.
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
 #include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
 #include "physics/BoxCollider.h"
@@ -17,10 +18,9 @@ class LevelOutcome : public ::testing::Test {
 protected:
     void SetUp() override {
         session_ = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
-        rt().statics().resetAll();
         rt().store().writeInt("car1", 1);
         rt().store().writeInt("startpanel", 1);
-        menu::MainMenu::CurrentLevel = 1;
+        core::crossScene(rt()).CurrentLevel = 1;
         session_->start(scenes::kGamePlay);
         frames(30);
     }

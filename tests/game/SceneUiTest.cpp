@@ -3,6 +3,7 @@
 // banner strip, of the banner beside the panels and, while driving, of the
 // corners with the driving controls), modal panels take the presses they
 // cover, and the colours read.
+#include "core/CrossSceneState.h"
 #include "scenes/SceneUi.h"
 #include "app/GameSession.h"
 #include "engine/Ui.h"
@@ -39,13 +40,12 @@ class SceneUi : public ::testing::Test {
 protected:
     void SetUp() override {
         session_ = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
-        rt().statics().resetAll();
     }
     engine::Runtime& rt() { return session_->runtime(); }
     void start(int scene) {
         if (scene == scenes::kGamePlay) {
             rt().store().writeInt("car1", 1);
-            menu::MainMenu::CurrentLevel = 1;
+            core::crossScene(rt()).CurrentLevel = 1;
         }
         session_->start(scene);
     }

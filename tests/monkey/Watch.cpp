@@ -2,6 +2,7 @@
 
 #include "adnet/SandboxAdNetworks.h"
 #include "ads/AdsManager.h"
+#include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
@@ -112,7 +113,7 @@ struct Watch::State {
         if (!armed) return;
         static const std::string gamePlayLoaded = fmt::format("scene {} {}", scenes::kGamePlay, scenes::kGamePlayName);
         if (event == gamePlayLoaded) {
-            const int level = menu::MainMenu::CurrentLevel;
+            const int level = core::crossScene(rt).CurrentLevel;
             ++seen.gameplayStarts;
             if (level < 1 || level > core::kLevelCount)
                 record("CurrentLevel", fmt::format("the scene GamePlay was entered with MainMenu.CurrentLevel {}", level));
