@@ -13,13 +13,13 @@
 #include "app/GameSession.h"
 #include "core/CrossSceneState.h"
 #include "core/Levels.h"
+#include "core/SceneIndex.h"
 #include "engine/Time.h"
 #include "gameplay/Autopilot.h"
 #include "levels/LevelFile.h"
 #include "menu/MainMenu.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/RigidBody.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -45,7 +45,7 @@ public:
         rt.store().writeInt(fmt::format("car{}", vehicle), 1);
         rt.store().writeInt("startpanel", 1);
         core::crossScene(rt).CurrentLevel = level;
-        session_->start(scenes::kGamePlay);
+        session_->start(core::kGamePlay);
         autopilot_ = std::make_unique<gameplay::Autopilot>(rt, session_->content().levels.at(static_cast<std::size_t>(level - 1)),
                                                             *rt.findObjectOfType<vehicle::VehicleControls>());
     }

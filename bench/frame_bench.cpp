@@ -6,9 +6,9 @@
 // steps it contains, so their ratio is the engine's overhead on physics.
 #include "app/GameSession.h"
 #include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "menu/MainMenu.h"
 #include "physics/PhysicsSystem.h"
-#include "scenes/SceneIndex.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ std::unique_ptr<app::GameSession> startLevel(int level) {
     rt.store().writeInt("car1", 1);
     rt.store().writeInt("startpanel", 1);
     core::crossScene(rt).CurrentLevel = level;
-    session->start(scenes::kGamePlay);
+    session->start(core::kGamePlay);
     // Settled on the ground at the spawn, wheels on their rays: both halves
     // then step the same world in the same state (autopilot_bench compares
     // the two while the car drives a whole level).
@@ -51,9 +51,9 @@ void BM_LoadGamePlayScene(benchmark::State& state) {
     engine::Runtime& rt = session->runtime();
     rt.store().writeInt("car1", 1);
     core::crossScene(rt).CurrentLevel = 1;
-    session->start(scenes::kGamePlay);
+    session->start(core::kGamePlay);
     for (auto _ : state) {
-        rt.loadScene(scenes::kGamePlay);
+        rt.loadScene(core::kGamePlay);
         rt.frame(); // the load, the wake and the first frame of the new scene
     }
     state.counters["objects"] = static_cast<double>(rt.objectCount());

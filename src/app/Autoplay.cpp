@@ -4,11 +4,11 @@
 #include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
+#include "core/SceneIndex.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "gameplay/Autopilot.h"
 #include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleControls.h"
 
 #include <chrono>
@@ -103,7 +103,7 @@ void chooseVehicle(Player& p, int vehicle) {
 
 void chooseLevel(Player& p, int level) {
     p.press(fmt::format("LevelButton[{}]", level - 1));
-    if (!p.until([&] { return p.rt().activeSceneName() == scenes::kGamePlayName; }, 5 * kSecond))
+    if (!p.until([&] { return p.rt().activeSceneName() == core::kGamePlayName; }, 5 * kSecond))
         throw std::runtime_error(fmt::format("level {} did not start", level));
     p.frames(2);
 }
@@ -146,7 +146,7 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
     const scenes::GameContent& content = session.content();
 
     session.start(std::nullopt);
-    if (!p.until([&] { return rt.activeSceneName() == scenes::kMenuName; }, 10 * kSecond))
+    if (!p.until([&] { return rt.activeSceneName() == core::kMenuName; }, 10 * kSecond))
         throw std::runtime_error("the menu never came");
     p.frames(kSecond / 2);
     // A player's first tap is often the free reward: the plain menu payout.
@@ -190,14 +190,14 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
             // A new vehicle: back to the level list, over to the vehicle panel, take it.
             vehicle = newest;
             p.press("levelListBtn");
-            p.until([&] { return rt.activeSceneName() == scenes::kMenuName; }, 5 * kSecond);
+            p.until([&] { return rt.activeSceneName() == core::kMenuName; }, 5 * kSecond);
             p.frames(2);
             p.press("LevelsBackButton");
             chooseVehicle(p, vehicle);
             chooseLevel(p, next);
         } else {
             p.press("nextLevelBtn");
-            if (!p.until([&] { return rt.loadPending() == false && rt.activeSceneName() == scenes::kGamePlayName &&
+            if (!p.until([&] { return rt.loadPending() == false && rt.activeSceneName() == core::kGamePlayName &&
                                       !p.active("CompletePanel"); },
                          5 * kSecond))
                 throw std::runtime_error("the next level did not start");

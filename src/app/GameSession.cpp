@@ -6,14 +6,15 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-#include "core/CrossSceneState.h"
-#include "engine/SkinnedMeshRenderer.h"
 #include "ads/AdsInitializer.h"
 #include "ads/AdsManager.h"
 #include "ads/GDPRScript.h"
 #include "ads/InterstitialAdsAlt.h"
 #include "ads/LargeBannerLoadingHandle.h"
 #include "ads/RewardedAdsAlt.h"
+#include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "gameplay/FailTrigger.h"
 #include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
@@ -22,14 +23,13 @@
 #include "menu/MainMenu.h"
 #include "menu/ShareNetwork.h"
 #include "menu/roundCam.h"
-#include "rewards/MenuRewardManager.h"
+#include "physics/PhysicsSystem.h"
 #include "rewards/GamePlayRewardManager.h"
+#include "rewards/MenuRewardManager.h"
 #include "rewards/RewardManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneIndex.h"
-#include "physics/PhysicsSystem.h"
-#include "vehicle/VehicleControls.h"
 #include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace app {
@@ -94,11 +94,11 @@ GameSession::~GameSession() = default;
 
 void GameSession::start(std::optional<int> buildIndex) {
     engine::Runtime& rt = *runtime_;
-    if (buildIndex && *buildIndex != scenes::kLoading) {
+    if (buildIndex && *buildIndex != core::kLoading) {
         // Made outside any scene, so they must be kept before the first load.
         for (engine::GameObject* root : scenes::buildWholeRunObjects(rt)) rt.keepAcrossScenes(*root);
     }
-    rt.boot(buildIndex.value_or(scenes::kLoading));
+    rt.boot(buildIndex.value_or(core::kLoading));
 }
 
 adnet::SandboxAdNetworks& GameSession::adNetworks() {

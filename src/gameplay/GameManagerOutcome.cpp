@@ -2,10 +2,10 @@
 #include "ads/AdsManager.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
+#include "core/SceneIndex.h"
 #include "core/StorePages.h"
 #include "engine/Runtime.h"
 #include "gameplay/GameManager.h"
-#include "scenes/SceneIndex.h"
 
 namespace gameplay {
 
@@ -102,7 +102,7 @@ void GameManager::Resume() {
 void GameManager::Retry() {
     engine::setActive(vehicleControls, true);
     runtime().setTimeScale(1.0f);
-    runtime().loadScene(scenes::kGamePlay);
+    runtime().loadScene(core::kGamePlay);
     click();
     withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
 }
@@ -110,7 +110,7 @@ void GameManager::Retry() {
 void GameManager::mainMenu() {
     engine::setActive(vehicleControls, true);
     runtime().setTimeScale(1.0f);
-    runtime().loadScene(scenes::kMenu);
+    runtime().loadScene(core::kMenu);
     withAds([](auto& ads) { ads.HideLargeAdmobBanner(); });
 }
 
@@ -119,7 +119,7 @@ void GameManager::LoadLevels() {
     cross().isNext = true;
     if (store.readInt(keys::LevelCompleted) <= cross().CurrentLevel)
         store.writeInt(keys::LevelCompleted, store.readInt(keys::LevelCompleted) + 1);
-    runtime().loadScene(scenes::kMenu);
+    runtime().loadScene(core::kMenu);
     click();
 }
 
@@ -131,7 +131,7 @@ void GameManager::CurrentSceneLevels() {
     withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
 }
 
-void GameManager::NextLevels() { runtime().loadScene(scenes::kGamePlay); }
+void GameManager::NextLevels() { runtime().loadScene(core::kGamePlay); }
 
 void GameManager::openStorePage(const std::string& appId) {
     // Built only from the scene's own configuration, handed over as one address.

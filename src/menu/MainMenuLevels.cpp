@@ -1,9 +1,9 @@
 // MainMenu: the level choice. The level number travels to the gameplay scene
 // in the static CurrentLevel; the cover stays up until that scene loads.
+#include "core/SceneIndex.h"
 #include "engine/Runtime.h"
 #include "menu/MainMenu.h"
 #include "menu/WithAds.h"
-#include "scenes/SceneIndex.h"
 
 namespace menu {
 
@@ -17,7 +17,7 @@ void MainMenu::Levels(int levelsCounter) {
 }
 
 void MainMenu::NextLevel() {
-    runtime().loadScene(scenes::kGamePlay);
+    runtime().loadScene(core::kGamePlay);
     playClick();
 }
 

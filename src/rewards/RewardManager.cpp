@@ -1,8 +1,8 @@
 #include "rewards/RewardManager.h"
 
 #include "core/PrefKeys.h"
+#include "core/SceneIndex.h"
 #include "engine/Runtime.h"
-#include "scenes/SceneIndex.h"
 
 #include <string>
 #include <utility>
@@ -44,11 +44,11 @@ void RewardManager::SetPrefStore() {
 
 void RewardManager::RewardGranted() {
     const std::string& scene = runtime().activeSceneName();
-    if (scene == scenes::kMenuName) {
+    if (scene == core::kMenuName) {
         menuRewardCheck = true;
         return;
     }
-    if (scene == scenes::kGamePlayName) {
+    if (scene == core::kGamePlayName) {
         gamePlayRewardCheck = true;
         return;
     }

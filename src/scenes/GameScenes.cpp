@@ -1,14 +1,14 @@
 #include "scenes/GameScenes.h"
 
-#include "scenes/SceneIndex.h"
+#include "core/SceneIndex.h"
 
 namespace scenes {
 
 engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content) {
     return {
-        {kLoading, kLoadingName, [](engine::Runtime& rt) { buildLoadingScene(rt); }},
-        {kMenu, kMenuName, [](engine::Runtime& rt) { buildMenuScene(rt); }},
-        {kGamePlay, kGamePlayName, [content](engine::Runtime& rt) { buildGamePlayScene(rt, *content); }},
+        {core::kLoading, core::kLoadingName, [](engine::Runtime& rt) { buildLoadingScene(rt); }},
+        {core::kMenu, core::kMenuName, [](engine::Runtime& rt) { buildMenuScene(rt); }},
+        {core::kGamePlay, core::kGamePlayName, [content](engine::Runtime& rt) { buildGamePlayScene(rt, *content); }},
     };
 }
 

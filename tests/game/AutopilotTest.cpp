@@ -4,13 +4,13 @@
 #include "app/GameSession.h"
 #include "core/CrossSceneState.h"
 #include "core/Levels.h"
+#include "core/SceneIndex.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/DrivingLine.h"
 #include "gameplay/Finishscript.h"
 #include "levels/Footprint.h"
 #include "levels/LevelFile.h"
 #include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -40,7 +40,7 @@ public:
         rt.store().writeInt(fmt::format("car{}", vehicle), 1);
         rt.store().writeInt("startpanel", 1);
         core::crossScene(rt).CurrentLevel = level;
-        session_.start(scenes::kGamePlay);
+        session_.start(core::kGamePlay);
     }
 
     // Drives until `done` says so, a barrier is touched or the time is up.

@@ -3,10 +3,10 @@
 // levels not chosen cost the physics world nothing.
 #include "app/GameSession.h"
 #include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
 #include "physics/PhysicsSystem.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -23,7 +23,7 @@ protected:
     void play(int level, int vehicle) {
         rt().store().writeInt("car" + std::to_string(vehicle), 1);
         core::crossScene(rt()).CurrentLevel = level;
-        session_->start(scenes::kGamePlay);
+        session_->start(core::kGamePlay);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt().frame();
@@ -82,7 +82,7 @@ TEST(CrossSceneState, TwoSessionsInOneProcessNeverShareTheirValues) {
     app::GameSession first(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
     first.runtime().store().writeInt("car1", 1);
     core::crossScene(first.runtime()).CurrentLevel = 7;
-    first.start(scenes::kGamePlay);
+    first.start(core::kGamePlay);
     first.runtime().frame();
     EXPECT_EQ(core::crossScene(first.runtime()).flevelno, 7);
     EXPECT_TRUE(core::crossScene(first.runtime()).carrier_Bool);

@@ -2,11 +2,11 @@
 // the level, driving into a barrier fails it, each once.
 #include "app/GameSession.h"
 #include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -21,7 +21,7 @@ protected:
         rt().store().writeInt("car1", 1);
         rt().store().writeInt("startpanel", 1);
         core::crossScene(rt()).CurrentLevel = 1;
-        session_->start(scenes::kGamePlay);
+        session_->start(core::kGamePlay);
         frames(30);
     }
     engine::Runtime& rt() { return session_->runtime(); }

@@ -2,11 +2,11 @@
 // and the device services, audio and vehicle settings the menu drives.
 #include "app/GameSession.h"
 #include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "engine/HeadlessDevice.h"
 #include "menu/MainMenu.h"
 #include "menu/ShareNetwork.h"
 #include "menu/roundCam.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleSettings.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +142,7 @@ struct MenuServices : ::testing::Test {
     engine::Runtime& rt() { return session->runtime(); }
     engine::HeadlessDevice& device() { return dynamic_cast<engine::HeadlessDevice&>(rt().device()); }
     menu::MainMenu& open() {
-        session->start(scenes::kMenu);
+        session->start(core::kMenu);
         rt().frame();
         return *menu::MainMenu::instance;
     }

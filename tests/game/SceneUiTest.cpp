@@ -3,13 +3,13 @@
 // banner strip, of the banner beside the panels and, while driving, of the
 // corners with the driving controls), modal panels take the presses they
 // cover, and the colours read.
-#include "core/CrossSceneState.h"
-#include "scenes/SceneUi.h"
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
 #include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
+#include "scenes/SceneUi.h"
 #include "scenes/UiPalette.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ protected:
     }
     engine::Runtime& rt() { return session_->runtime(); }
     void start(int scene) {
-        if (scene == scenes::kGamePlay) {
+        if (scene == core::kGamePlay) {
             rt().store().writeInt("car1", 1);
             core::crossScene(rt()).CurrentLevel = 1;
         }
@@ -87,7 +87,7 @@ protected:
 };
 
 TEST_F(SceneUi, EveryButtonAndTextOfEachSceneHasAPlaceAndEveryButtonALabel) {
-    for (const int scene : {scenes::kLoading, scenes::kMenu, scenes::kGamePlay}) {
+    for (const int scene : {core::kLoading, core::kMenu, core::kGamePlay}) {
         SetUp();
         start(scene); // building lays the scene out; a table entry naming no object would throw here
         int widgets = 0;
@@ -103,7 +103,7 @@ TEST_F(SceneUi, EveryButtonAndTextOfEachSceneHasAPlaceAndEveryButtonALabel) {
             });
         });
         EXPECT_GT(widgets, 0) << scene;
-        if (scene == scenes::kLoading) {
+        if (scene == core::kLoading) {
             const UiRect* cover = named("LoadingScreen").getComponent<UiRect>();
             ASSERT_NE(cover, nullptr);
             EXPECT_TRUE(cover->modal && cover->stretchX && cover->stretchY);
@@ -116,7 +116,7 @@ TEST_F(SceneUi, EveryButtonAndTextOfEachSceneHasAPlaceAndEveryButtonALabel) {
 }
 
 TEST_F(SceneUi, ATableNamingAMissingOrAmbiguousObjectThrowsNamingIt) {
-    start(scenes::kMenu);
+    start(core::kMenu);
     const auto roots = scenes::ui::sceneRoots(rt());
     try {
         scenes::ui::apply(roots, {{"PlayButtn", {scenes::ui::Spec::full()}}});
@@ -136,7 +136,7 @@ TEST_F(SceneUi, ATableNamingAMissingOrAmbiguousObjectThrowsNamingIt) {
 // buttons clear of the banner strip and tall enough for a thumb, and within a
 // panel two of them either share one place (only one shows at a time) or do not overlap.
 TEST_F(SceneUi, PlacesFitTheScreenAndDoNotCollideWithinAPanel) {
-    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+    for (const int scene : {core::kMenu, core::kGamePlay}) {
         SetUp();
         start(scene);
         GameObject& canvas = named("Canvas");
@@ -176,7 +176,7 @@ TEST_F(SceneUi, PlacesFitTheScreenAndDoNotCollideWithinAPanel) {
 }
 
 TEST_F(SceneUi, DrivingLeavesTheBottomCornersToTheDrivingControls) {
-    start(scenes::kGamePlay);
+    start(core::kGamePlay);
     frames(2); // the first frame shows the tutorial and the mode button
     ASSERT_TRUE(named("tutorialPanel").activeSelf());
     // Whatever may show while driving: any of the three mode buttons, and the double reward once offered.
@@ -201,8 +201,8 @@ TEST_F(SceneUi, DrivingLeavesTheBottomCornersToTheDrivingControls) {
 
 TEST_F(SceneUi, PanelsShownWithTheMediumRectangleBannerKeepClearOfIt) {
     const std::vector<std::pair<int, std::vector<const char*>>> withBanner{
-        {scenes::kMenu, {"SettingPanel", "ExitPanel"}},
-        {scenes::kGamePlay, {"CompletePanel", "FailedPanel", "PausePanel", "RateUsPanel"}}};
+        {core::kMenu, {"SettingPanel", "ExitPanel"}},
+        {core::kGamePlay, {"CompletePanel", "FailedPanel", "PausePanel", "RateUsPanel"}}};
     for (const auto& [scene, panels] : withBanner) {
         SetUp();
         start(scene);
@@ -221,7 +221,7 @@ TEST_F(SceneUi, PanelsShownWithTheMediumRectangleBannerKeepClearOfIt) {
 }
 
 TEST_F(SceneUi, APanelOverTheMenuTakesThePressesItCovers) {
-    start(scenes::kMenu);
+    start(core::kMenu);
     frames(1);
     const UiLayout layout({2400, 1080});
     const Vec2 play = layout.rectOf(named("PlayButton")).centre();
@@ -241,7 +241,7 @@ TEST_F(SceneUi, APanelOverTheMenuTakesThePressesItCovers) {
 }
 
 TEST_F(SceneUi, LevelButtonsStandTenToARowNumberedInReadingOrder) {
-    start(scenes::kMenu);
+    start(core::kMenu);
     const UiLayout layout({1280, 720});
     for (int i = 0; i < 30; ++i) {
         const GameObject& b = named("LevelButton[" + std::to_string(i) + "]");
@@ -261,7 +261,7 @@ TEST_F(SceneUi, LevelButtonsStandTenToARowNumberedInReadingOrder) {
 // Text is read against what is drawn under its centre: the last opaque fill
 // there with any translucent ones over it; text over the 3D view alone is not judged.
 TEST_F(SceneUi, TextContrastsWithWhatLiesUnderIt) {
-    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+    for (const int scene : {core::kMenu, core::kGamePlay}) {
         SetUp();
         start(scene);
         showAll(named("Canvas"));
@@ -292,7 +292,7 @@ TEST_F(SceneUi, TextContrastsWithWhatLiesUnderIt) {
 }
 
 TEST_F(SceneUi, EachFullScreenPanelHasACardColourOfItsOwn) {
-    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+    for (const int scene : {core::kMenu, core::kGamePlay}) {
         SetUp();
         start(scene);
         std::vector<std::pair<std::string, Vec4>> cards;

@@ -5,10 +5,10 @@
 #include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
+#include "core/SceneIndex.h"
 #include "engine/Runtime.h"
 #include "menu/MainMenu.h"
 #include "rewards/RewardManager.h"
-#include "scenes/SceneIndex.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -111,7 +111,7 @@ struct Watch::State {
             return;
         }
         if (!armed) return;
-        static const std::string gamePlayLoaded = fmt::format("scene {} {}", scenes::kGamePlay, scenes::kGamePlayName);
+        static const std::string gamePlayLoaded = fmt::format("scene {} {}", core::kGamePlay, core::kGamePlayName);
         if (event == gamePlayLoaded) {
             const int level = core::crossScene(rt).CurrentLevel;
             ++seen.gameplayStarts;
