@@ -7,15 +7,14 @@
 #include "adnet/PrimaryNetwork.h"
 #include "core/Cash.h"
 #include "core/Payouts.h"
+#include "core/RewardSink.h"
 #include "engine/Runtime.h"
-#include "rewards/RewardManager.h"
 
 #include <cstdint>
 #include <fmt/format.h>
 
 namespace ads {
 
-using rewards::RewardManager;
 
 namespace {
 constexpr std::int32_t kRewardedInterstitialCash = core::payouts::kRewardedInterstitial;
@@ -63,10 +62,10 @@ void AdsManager::ShowRewardedInterstitialCall() {
     }
     rewardedInterstitialAd->show(bound([](AdsManager& m, const adnet::Reward& reward) {
         m.logInfo(fmt::format("Rewarded interstitial ad rewarded : {}", reward.amount));
-        RewardManager* dispatcher = RewardManager::instance.get();
-        if (dispatcher && dispatcher->isRewarded) {
+        core::RewardSink* dispatcher = core::rewardSink(m.runtime());
+        if (dispatcher && dispatcher->rewardOwed()) {
             dispatcher->RewardGranted();
-            dispatcher->isRewarded = false;
+            dispatcher->setRewardOwed(false);
         } else {
             m.GiveRewardInterstitial();
         }

@@ -13,6 +13,7 @@
 #include "ads/LargeBannerLoadingHandle.h"
 #include "ads/RewardedAdsAlt.h"
 #include "core/CrossSceneState.h"
+#include "core/RewardSink.h"
 #include "core/SceneIndex.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "gameplay/FailTrigger.h"
@@ -82,6 +83,7 @@ GameSession::GameSession(const SessionOptions& options)
     registerGameTypes(rt.types());
     // The values that cross scenes belong to this session, reachable by name for tools.
     core::crossScene(rt);
+    core::rewardSinkSlot(rt);
     rt.addSystem(std::make_unique<vehicle::VehiclePackage>(rt.trace()));
     rt.addSystem(std::make_unique<physics::PhysicsSystem>());
     // The ad networks this build talks to: the scripted sandboxes.

@@ -26,6 +26,7 @@ void RewardManager::describe(engine::TypeBuilder<RewardManager>& type) {
 }
 
 void RewardManager::awake() {
+    core::rewardSinkSlot(runtime()).set(*this, *this);
     // No test for an existing one: the newest scene's dispatcher takes the role.
     instance = this;
     SetPrefStore();
