@@ -11,14 +11,15 @@
 // barriers (the "drift" counter says how far apart the two ends are). As in
 // frame_bench, an iteration is 0.1 s of game: 6 frames, or the 5 steps in them.
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
 #include "core/Levels.h"
+#include "core/SceneIndex.h"
 #include "engine/Time.h"
 #include "gameplay/Autopilot.h"
 #include "levels/LevelFile.h"
 #include "menu/MainMenu.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/RigidBody.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -41,13 +42,11 @@ public:
     LevelRun(int level, int vehicle)
         : session_(std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt})) {
         engine::Runtime& rt = session_->runtime();
-        rt.statics().resetAll();
         rt.store().writeInt(fmt::format("car{}", vehicle), 1);
         rt.store().writeInt("startpanel", 1);
-        menu::MainMenu::CurrentLevel = level;
-        session_->start(scenes::kGamePlay);
-        const auto file = std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / fmt::format("level{:02}.json", level);
-        autopilot_ = std::make_unique<gameplay::Autopilot>(rt, levels::readLevelFile(file),
+        core::crossScene(rt).CurrentLevel = level;
+        session_->start(core::kGamePlay);
+        autopilot_ = std::make_unique<gameplay::Autopilot>(rt, session_->content().levels.at(static_cast<std::size_t>(level - 1)),
                                                             *rt.findObjectOfType<vehicle::VehicleControls>());
     }
 

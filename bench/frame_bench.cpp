@@ -5,9 +5,10 @@
 // pair of benchmarks per level compares 0.1 s of game (6 frames) with the 5
 // steps it contains, so their ratio is the engine's overhead on physics.
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "menu/MainMenu.h"
 #include "physics/PhysicsSystem.h"
-#include "scenes/SceneIndex.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +19,8 @@ std::unique_ptr<app::GameSession> startLevel(int level) {
     engine::Runtime& rt = session->runtime();
     rt.store().writeInt("car1", 1);
     rt.store().writeInt("startpanel", 1);
-    menu::MainMenu::CurrentLevel = level;
-    session->start(scenes::kGamePlay);
+    core::crossScene(rt).CurrentLevel = level;
+    session->start(core::kGamePlay);
     // Settled on the ground at the spawn, wheels on their rays: both halves
     // then step the same world in the same state (autopilot_bench compares
     // the two while the car drives a whole level).
@@ -49,10 +50,10 @@ void BM_LoadGamePlayScene(benchmark::State& state) {
     auto session = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
     engine::Runtime& rt = session->runtime();
     rt.store().writeInt("car1", 1);
-    menu::MainMenu::CurrentLevel = 1;
-    session->start(scenes::kGamePlay);
+    core::crossScene(rt).CurrentLevel = 1;
+    session->start(core::kGamePlay);
     for (auto _ : state) {
-        rt.loadScene(scenes::kGamePlay);
+        rt.loadScene(core::kGamePlay);
         rt.frame(); // the load, the wake and the first frame of the new scene
     }
     state.counters["objects"] = static_cast<double>(rt.objectCount());

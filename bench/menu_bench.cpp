@@ -2,7 +2,7 @@
 // does), and one menu frame with the per-frame vehicle display and its store
 // reads.
 #include "app/GameSession.h"
-#include "scenes/SceneIndex.h"
+#include "core/SceneIndex.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +11,7 @@ namespace {
 void BM_StartToMenuFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         app::GameSession session(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
-        session.start(scenes::kMenu);
+        session.start(core::kMenu);
         session.runtime().frame();
         benchmark::DoNotOptimize(session.runtime().activeSceneName());
     }
@@ -20,7 +20,7 @@ void BM_StartToMenuFirstFrame(benchmark::State& state) {
 void BM_MenuFrame(benchmark::State& state) {
     app::GameSession session(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
     session.runtime().store().writeInt("buy3", 1);
-    session.start(scenes::kMenu);
+    session.start(core::kMenu);
     for (int i = 0; i < 120; ++i) session.runtime().frame(); // the ads have loaded
     for (auto _ : state) session.runtime().frame();
 }

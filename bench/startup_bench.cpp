@@ -7,6 +7,7 @@
 #include "core/Levels.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFile.h"
+#include "scenes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,15 +67,21 @@ void BM_ProcessStartToMenuFirstFrame(benchmark::State& state) {
     state.counters["cpu_ms"] = benchmark::Counter(1e3 * total / static_cast<double>(state.iterations()));
 }
 
+levels::VehicleEnvelope largestVehicle() {
+    return scenes::largestOf(scenes::readVehicles(fs::path(DRIVE_ASSET_DIR) / "vehicles.json"));
+}
+
 void BM_ReadAndCheckLevelFiles(benchmark::State& state) {
+    const levels::VehicleEnvelope vehicle = largestVehicle();
     for (auto _ : state)
-        benchmark::DoNotOptimize(levels::readLevelFolder(fs::path(DRIVE_ASSET_DIR) / "levels", core::kLevelCount));
+        benchmark::DoNotOptimize(levels::readLevelFolder(fs::path(DRIVE_ASSET_DIR) / "levels", core::kLevelCount, vehicle));
 }
 
 void BM_CheckLevelsOnly(benchmark::State& state) {
-    const auto levels = levels::readLevelFolder(fs::path(DRIVE_ASSET_DIR) / "levels", core::kLevelCount);
+    const levels::VehicleEnvelope vehicle = largestVehicle();
+    const auto levels = levels::readLevelFolder(fs::path(DRIVE_ASSET_DIR) / "levels", core::kLevelCount, vehicle);
     for (auto _ : state)
-        for (const levels::LevelData& level : levels) levels::checkLevel(level, "level");
+        for (const levels::LevelData& level : levels) levels::checkLevel(level, "level", vehicle);
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/WindowGame.h"
+#include "core/SceneIndex.h"
 #include "render/Gl.h"
 #include "scenario/Runner.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleControls.h"
 
 #include <algorithm>
@@ -80,7 +80,7 @@ void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         app::GameSession session({DRIVE_ASSET_DIR, folder.path(), engine::Platform::Android});
         app::WindowGame game(session, benchWindow(), {DRIVE_FONT_FILE, {}, false, nullptr});
-        session.start(scenes::kMenu);
+        session.start(core::kMenu);
         session.runtime().frame();
         game.drawScriptedFrame();
         glFinish();

@@ -11,6 +11,7 @@ namespace ads {
 
 void AdsInitializer::describe(engine::TypeBuilder<AdsInitializer>& type) {
     type.op("InitializeAds", &AdsInitializer::InitializeAds)
+        .op("OnInitializationComplete", &AdsInitializer::OnInitializationComplete)
         .field("_androidGameId", &AdsInitializer::_androidGameId)
         .field("_iOSGameId", &AdsInitializer::_iOSGameId)
         .field("_testMode", &AdsInitializer::_testMode)

@@ -7,7 +7,7 @@
 
 #include "ads/InterstitialAdsAlt.h"
 #include "ads/RewardedAdsAlt.h"
-#include "rewards/RewardManager.h"
+#include "core/RewardSink.h"
 
 namespace ads {
 
@@ -33,7 +33,7 @@ bool AdsManager::secondaryRewardedReady() {
 // A format that does not pay by itself, shown for a reward button: raising
 // isRewarded first makes its payout event (reward or close) pay this time.
 void AdsManager::showAsReward(void (AdsManager::*show)()) {
-    if (rewards::RewardManager* dispatcher = rewards::RewardManager::instance.get()) dispatcher->isRewarded = true;
+    if (core::RewardSink* dispatcher = core::rewardSink(runtime())) dispatcher->setRewardOwed(true);
     (this->*show)();
 }
 

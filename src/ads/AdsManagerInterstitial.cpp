@@ -4,14 +4,13 @@
 #include "ads/AdsManager.h"
 
 #include "adnet/PrimaryNetwork.h"
+#include "core/RewardSink.h"
 #include "engine/Runtime.h"
-#include "rewards/RewardManager.h"
 
 #include <fmt/format.h>
 
 namespace ads {
 
-using rewards::RewardManager;
 
 void AdsManager::RequestInterstitial() {
     if (interstitial) DestroyAd();
@@ -40,7 +39,7 @@ void AdsManager::RequestInterstitial() {
 void AdsManager::ShowInterstitialAd() {
     if (primaryInterstitialReady()) {
         logInfo("Showing interstitial ad.");
-        invoke("showInterstitial", 1.0f);
+        invoke(&AdsManager::showInterstitial, 1.0f);
         cover(true);
         return;
     }
@@ -86,9 +85,9 @@ void AdsManager::RegisterEventHandlers(adnet::InterstitialAd& ad) {
         m.logInfo("Interstitial ad full screen content closed.");
         // Without a live dispatcher there is nothing to pay; the cover and the
         // next request are what the rest of the game relies on.
-        if (RewardManager* dispatcher = RewardManager::instance.get(); dispatcher && dispatcher->isRewarded) {
+        if (core::RewardSink* dispatcher = core::rewardSink(m.runtime()); dispatcher && dispatcher->rewardOwed()) {
             dispatcher->RewardGranted();
-            dispatcher->isRewarded = false;
+            dispatcher->setRewardOwed(false);
         }
         m.cover(false);
         m.RequestInterstitial();

@@ -5,14 +5,13 @@
 #include "ads/AdsManager.h"
 
 #include "adnet/PrimaryNetwork.h"
+#include "core/RewardSink.h"
 #include "engine/Runtime.h"
-#include "rewards/RewardManager.h"
 
 #include <fmt/format.h>
 
 namespace ads {
 
-using rewards::RewardManager;
 
 void AdsManager::RequestRewardedAd() {
     if (rewardedAd) DestroyRewardedAd();
@@ -39,7 +38,7 @@ void AdsManager::RequestRewardedAd() {
 void AdsManager::ShowRewardAd() {
     if (primaryRewardedReady()) {
         cover(true);
-        invoke("showRewardedAd", 1.0f);
+        invoke(&AdsManager::showRewardedAd, 1.0f);
         return;
     }
     logError("Rewarded ad is not ready yet.");
@@ -63,7 +62,7 @@ void AdsManager::showRewardedAd() {
 }
 
 void AdsManager::GiveReward() {
-    if (RewardManager* dispatcher = RewardManager::instance.get()) dispatcher->RewardGranted();
+    if (core::RewardSink* dispatcher = core::rewardSink(runtime())) dispatcher->RewardGranted();
 }
 
 void AdsManager::DestroyRewardedAd() {

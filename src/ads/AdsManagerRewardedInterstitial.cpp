@@ -6,18 +6,18 @@
 
 #include "adnet/PrimaryNetwork.h"
 #include "core/Cash.h"
+#include "core/Payouts.h"
+#include "core/RewardSink.h"
 #include "engine/Runtime.h"
-#include "rewards/RewardManager.h"
 
 #include <cstdint>
 #include <fmt/format.h>
 
 namespace ads {
 
-using rewards::RewardManager;
 
 namespace {
-constexpr std::int32_t kRewardedInterstitialCash = 100;
+constexpr std::int32_t kRewardedInterstitialCash = core::payouts::kRewardedInterstitial;
 } // namespace
 
 void AdsManager::LoadRewardedInterstitialAd() {
@@ -46,7 +46,7 @@ void AdsManager::LoadRewardedInterstitialAd() {
 void AdsManager::ShowRewardedInterstitialAd() {
     if (primaryRewardedInterstitialReady()) {
         cover(true);
-        invoke("ShowRewardedInterstitialCall", 1.0f);
+        invoke(&AdsManager::ShowRewardedInterstitialCall, 1.0f);
         return;
     }
     logError("Rewarded interstitial ad is not ready yet.");
@@ -62,10 +62,10 @@ void AdsManager::ShowRewardedInterstitialCall() {
     }
     rewardedInterstitialAd->show(bound([](AdsManager& m, const adnet::Reward& reward) {
         m.logInfo(fmt::format("Rewarded interstitial ad rewarded : {}", reward.amount));
-        RewardManager* dispatcher = RewardManager::instance.get();
-        if (dispatcher && dispatcher->isRewarded) {
+        core::RewardSink* dispatcher = core::rewardSink(m.runtime());
+        if (dispatcher && dispatcher->rewardOwed()) {
             dispatcher->RewardGranted();
-            dispatcher->isRewarded = false;
+            dispatcher->setRewardOwed(false);
         } else {
             m.GiveRewardInterstitial();
         }

@@ -3,8 +3,8 @@
 #include "adnet/AdNetworks.h"
 #include "ads/AdsManager.h"
 #include "ads/SecondaryListeners.h"
+#include "core/RewardSink.h"
 #include "engine/Runtime.h"
-#include "rewards/RewardManager.h"
 
 #include <fmt/format.h>
 
@@ -79,7 +79,7 @@ void RewardedAdsAlt::OnAltAdsShowComplete(const std::string& placementId, adnet:
 }
 
 void RewardedAdsAlt::GiveReward() {
-    if (rewards::RewardManager* dispatcher = rewards::RewardManager::instance.get()) dispatcher->RewardGranted();
+    if (core::RewardSink* dispatcher = core::rewardSink(runtime())) dispatcher->RewardGranted();
 }
 
 } // namespace ads

@@ -2,13 +2,14 @@
 
 #include "app/AutoplayChoices.h"
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
+#include "core/SceneIndex.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "gameplay/Autopilot.h"
 #include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleControls.h"
 
 #include <chrono>
@@ -94,18 +95,18 @@ int newestUnlockedVehicle(engine::PrefStore& store) {
 // On the vehicle panel: the arrows until vehicle k is on show, then select.
 // Returns the vehicle selected, the one that drives.
 int chooseVehicle(Player& p, int vehicle) {
-    for (int step = 0; step < core::kVehicleCount && menu::MainMenu::CarIndex != vehicle - 1; ++step)
+    for (int step = 0; step < core::kVehicleCount && core::crossScene(p.rt()).CarIndex != vehicle - 1; ++step)
         p.press("CarForwordButton");
     if (!p.active("selectCar")) { // still locked: the first vehicle always drives
-        while (menu::MainMenu::CarIndex != 0) p.press("CarBackWordButton");
+        while (core::crossScene(p.rt()).CarIndex != 0) p.press("CarBackWordButton");
     }
     p.press("selectCar");
-    return menu::MainMenu::CarIndex + 1;
+    return core::crossScene(p.rt()).CarIndex + 1;
 }
 
 void chooseLevel(Player& p, int level) {
     p.press(fmt::format("LevelButton[{}]", level - 1));
-    if (!p.until([&] { return p.rt().activeSceneName() == scenes::kGamePlayName; }, 5 * kSecond))
+    if (!p.until([&] { return p.rt().activeSceneName() == core::kGamePlayName; }, 5 * kSecond))
         throw std::runtime_error(fmt::format("level {} did not start", level));
     p.frames(2);
 }
@@ -149,7 +150,7 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
     const scenes::GameContent& content = session.content();
 
     session.start(std::nullopt);
-    if (!p.until([&] { return rt.activeSceneName() == scenes::kMenuName; }, 10 * kSecond))
+    if (!p.until([&] { return rt.activeSceneName() == core::kMenuName; }, 10 * kSecond))
         throw std::runtime_error("the menu never came");
     p.frames(kSecond / 2);
     // A player's first tap is often the free reward: the plain menu payout.
@@ -192,14 +193,14 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
         if (!options.vehicle && newest != vehicle) {
             // A new vehicle: back to the level list, over to the vehicle panel, take it.
             p.press("levelListBtn");
-            p.until([&] { return rt.activeSceneName() == scenes::kMenuName; }, 5 * kSecond);
+            p.until([&] { return rt.activeSceneName() == core::kMenuName; }, 5 * kSecond);
             p.frames(2);
             p.press("LevelsBackButton");
             vehicle = chooseVehicle(p, newest);
             chooseLevel(p, next);
         } else {
             p.press("nextLevelBtn");
-            if (!p.until([&] { return rt.loadPending() == false && rt.activeSceneName() == scenes::kGamePlayName &&
+            if (!p.until([&] { return rt.loadPending() == false && rt.activeSceneName() == core::kGamePlayName &&
                                       !p.active("CompletePanel"); },
                          5 * kSecond))
                 throw std::runtime_error("the next level did not start");

@@ -4,6 +4,8 @@
 // a level), the autopilot finishing each level with the on-screen controls,
 // the next-level button, and the sandbox viewer watching the ads the chains
 // show. One progress line per level, a summary at the end.
+#include "core/Levels.h"
+
 #include <iosfwd>
 #include <optional>
 
@@ -13,7 +15,7 @@ class GameSession;
 
 struct AutoplayOptions {
     int firstLevel = 1;
-    int lastLevel = 30;
+    int lastLevel = core::kLevelCount;
     std::optional<int> vehicle; // none: the newest vehicle unlocked so far
     int attemptsPerLevel = 3;
 };

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "core/Levels.h"
+
 #include <charconv>
+#include <fmt/format.h>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -89,14 +92,17 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
             const auto dash = text.find('-');
             const auto first = dash == std::string::npos ? std::nullopt : wholeNumber(text.substr(0, dash));
             const auto last = dash == std::string::npos ? std::nullopt : wholeNumber(text.substr(dash + 1));
-            if (!first || !last || *first < 1 || *last > 30 || *first > *last)
-                throw std::invalid_argument("--levels needs A-B with 1 <= A <= B <= 30, got " + text);
+            if (!first || !last || *first < 1 || *last > core::kLevelCount || *first > *last)
+                throw std::invalid_argument(
+                    fmt::format("--levels needs A-B with 1 <= A <= B <= {}, got {}", core::kLevelCount, text));
             cl.firstLevel = *first;
             cl.lastLevel = *last;
         } else if (arg == "--vehicle") {
             const std::string text = value(i, arg);
             const auto k = wholeNumber(text);
-            if (!k || *k < 1 || *k > 5) throw std::invalid_argument("--vehicle needs a number from 1 to 5, got " + text);
+            if (!k || *k < 1 || *k > core::kVehicleCount)
+                throw std::invalid_argument(
+                    fmt::format("--vehicle needs a number from 1 to {}, got {}", core::kVehicleCount, text));
             cl.vehicle = *k;
         } else if (arg == "--window") {
             const std::string text = value(i, arg);
@@ -136,7 +142,7 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
         throw std::invalid_argument("--log is the window game's log; headless runs and scenarios print theirs");
     if (cl.trace && !cl.scenario) throw std::invalid_argument("--trace needs --scenario");
     if (cl.autoplay && cl.scenario) throw std::invalid_argument("--autoplay and --scenario are two different runs");
-    if ((cl.vehicle || cl.firstLevel != 1 || cl.lastLevel != 30) && !cl.autoplay)
+    if ((cl.vehicle || cl.firstLevel != 1 || cl.lastLevel != core::kLevelCount) && !cl.autoplay)
         throw std::invalid_argument("--levels and --vehicle go with --autoplay");
     return cl;
 }

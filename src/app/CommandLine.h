@@ -1,5 +1,7 @@
 #pragma once
 // The command line of `drive`.
+#include "core/Levels.h"
+
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -22,7 +24,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> assetFolder;
     bool autoplay = false;
     int firstLevel = 1;
-    int lastLevel = 30;
+    int lastLevel = core::kLevelCount;
     std::optional<int> vehicle;
     std::optional<std::filesystem::path> logFile;
     bool help = false;

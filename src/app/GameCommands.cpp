@@ -133,7 +133,7 @@ vehicle::VehicleControls& controlsOf(engine::Runtime& rt) {
 void runAutopilot(Args args, RunContext& ctx, const scenes::GameContent& content, gameplay::Autopilot::Mode mode,
                   double defaultSeconds) {
     engine::Runtime& rt = ctx.runtime();
-    const int level = menu::MainMenu::CurrentLevel;
+    const int level = core::crossScene(rt).CurrentLevel;
     if (rt.activeSceneName() != "GamePlay" || level < 1 || level > static_cast<int>(content.levels.size()))
         RunContext::fail("expected a level being played, found scene " + rt.activeSceneName());
     vehicle::VehicleControls& controls = controlsOf(rt);

@@ -6,14 +6,16 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-#include "core/CrossSceneStatics.h"
-#include "engine/SkinnedMeshRenderer.h"
 #include "ads/AdsInitializer.h"
 #include "ads/AdsManager.h"
 #include "ads/GDPRScript.h"
 #include "ads/InterstitialAdsAlt.h"
 #include "ads/LargeBannerLoadingHandle.h"
 #include "ads/RewardedAdsAlt.h"
+#include "core/CrossSceneState.h"
+#include "core/RewardSink.h"
+#include "core/SceneIndex.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "gameplay/FailTrigger.h"
 #include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
@@ -22,14 +24,13 @@
 #include "menu/MainMenu.h"
 #include "menu/ShareNetwork.h"
 #include "menu/roundCam.h"
-#include "rewards/MenuRewardManager.h"
+#include "physics/PhysicsSystem.h"
 #include "rewards/GamePlayRewardManager.h"
+#include "rewards/MenuRewardManager.h"
 #include "rewards/RewardManager.h"
 #include "scenes/GameScenes.h"
-#include "scenes/SceneIndex.h"
-#include "physics/PhysicsSystem.h"
-#include "vehicle/VehicleControls.h"
 #include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace app {
@@ -80,10 +81,9 @@ GameSession::GameSession(const SessionOptions& options)
     engine::Runtime& rt = *runtime_;
     if (options.dataFolder) rt.setStore(openStore(*options.dataFolder, rt));
     registerGameTypes(rt.types());
-    core::bindCrossSceneStatics(rt.statics());
-    // The orbit camera's drag state, shared by every instance; for tools.
-    rt.statics().bind("roundCam.isDrag", menu::roundCam::isDrag);
-    rt.statics().bind("roundCam.isMousePressed", menu::roundCam::isMousePressed);
+    // The values that cross scenes belong to this session, reachable by name for tools.
+    core::crossScene(rt);
+    core::rewardSinkSlot(rt);
     rt.addSystem(std::make_unique<vehicle::VehiclePackage>(rt.trace()));
     rt.addSystem(std::make_unique<physics::PhysicsSystem>());
     // The ad networks this build talks to: the scripted sandboxes.
@@ -96,11 +96,11 @@ GameSession::~GameSession() = default;
 
 void GameSession::start(std::optional<int> buildIndex) {
     engine::Runtime& rt = *runtime_;
-    if (buildIndex && *buildIndex != scenes::kLoading) {
+    if (buildIndex && *buildIndex != core::kLoading) {
         // Made outside any scene, so they must be kept before the first load.
         for (engine::GameObject* root : scenes::buildWholeRunObjects(rt)) rt.keepAcrossScenes(*root);
     }
-    rt.boot(buildIndex.value_or(scenes::kLoading));
+    rt.boot(buildIndex.value_or(core::kLoading));
 }
 
 adnet::SandboxAdNetworks& GameSession::adNetworks() {

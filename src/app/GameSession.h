@@ -24,7 +24,7 @@ struct SessionOptions {
 
 class GameSession : public scenario::Host {
 public:
-    // Throws levels::LevelFileError for bad content, std::runtime_error for a store that cannot be made.
+    // Throws levels::ContentFileError for bad content, std::runtime_error for a store that cannot be made.
     explicit GameSession(const SessionOptions& options);
     ~GameSession() override;
 

@@ -1,12 +1,13 @@
 #include "app/LevelDifficulty.h"
 
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "engine/Renderer.h"
 #include "gameplay/Autopilot.h"
 #include "levels/Footprint.h"
 #include "levels/LevelFile.h"
-#include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
+#include "scenes/GameContent.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -52,12 +53,12 @@ levels::Footprint footprintOf(const vehicle::VehicleController& car) {
 LevelDifficulty measureLevel(const std::filesystem::path& assets, int level, int vehicle) {
     GameSession session(SessionOptions{assets, std::nullopt});
     engine::Runtime& rt = session.runtime();
-    rt.statics().resetAll();
     rt.store().writeInt(fmt::format("car{}", vehicle), 1);
     rt.store().writeInt("startpanel", 1);
-    menu::MainMenu::CurrentLevel = level;
-    session.start(scenes::kGamePlay);
-    const levels::LevelData data = levels::readLevelFile(assets / "levels" / fmt::format("level{:02}.json", level));
+    core::crossScene(rt).CurrentLevel = level;
+    session.start(core::kGamePlay);
+    const levels::LevelData data = levels::readLevelFile(assets / "levels" / fmt::format("level{:02}.json", level),
+                              scenes::largestOf(scenes::readVehicles(assets / "vehicles.json")));
     LevelDifficulty m;
     m.level = level;
     m.title = data.title;

@@ -8,7 +8,7 @@
 #include "app/LogFile.h"
 #include "app/ScenarioFile.h"
 #include "app/Version.h"
-#include "levels/LevelFile.h"
+#include "levels/ContentError.h"
 #include "scenario/RunContext.h"
 #include "scenario/Runner.h"
 #ifdef DRIVE_WITH_WINDOW
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
     } catch (const app::MissingFile& e) {
         std::cerr << "drive: " << e.what() << "\n";
         return 3;
-    } catch (const levels::LevelFileError& e) {
+    } catch (const levels::ContentFileError& e) {
         std::cerr << "drive: bad game content: " << e.what() << "\n";
         return 3;
     } catch (const std::exception& e) {

@@ -13,7 +13,7 @@ inline constexpr std::string_view LevelCompleted = "LevelCompleted";
 // Rate-us counter: 0..1 completions since the last prompt, 2 prompt due, 3 never.
 // Default 0, written by the gameplay controller's first frame.
 inline constexpr std::string_view RateUs = "RateUs";
-// Driving control mode: 1 buttons, 2 tilt, 3 steering wheel.
+// Driving control mode: 1 buttons, 2 tilt, 3 steering wheel (ControlModes.h).
 // Default 1, written by the gameplay controller's first frame.
 inline constexpr std::string_view Controller = "Controller";
 // Sound setting: 1 all audio paused, 2 playing; anything else leaves audio as it is.

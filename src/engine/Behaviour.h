@@ -8,13 +8,19 @@
 //   collision hooks -> update -> delayed calls -> lateUpdate -> onGui ->
 //   destruction of objects marked during the frame.
 // Rules: a behaviour created during a frame gets its start, and then its first
-// update, in the next frame. Destroying an object or loading a scene inside a
+// update, in the next frame; one created inside another behaviour's start
+// joins that same start phase, so it starts and updates in the frame it was
+// made (a controller that places the player's vehicle in its start has it
+// running at once). Between frames, a new behaviour starts in the next one.
+// Destroying an object or loading a scene inside a
 // hook takes effect at the end of the frame (destroy) or the start of the next
 // one (scene load): code after the call still runs in the old state.
 #include "engine/Component.h"
 #include "engine/GuiEvent.h"
 #include "engine/TypeInfo.h"
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -31,7 +37,7 @@ public:
 
     // Once, on creation (when its object is first active), before any start.
     virtual void awake() {}
-    // Once, before the first update; also for behaviours created mid-frame.
+    // Once, before the first update: in the frame's start phase (see the rules above).
     virtual void start() {}
     // Every frame while active.
     virtual void update() {}
@@ -45,7 +51,8 @@ public:
     virtual void onCollisionEnter(GameObject& /*other*/) {}
     // onDestroy (from Component) runs when the object is destroyed.
 
-    // Delayed calls of this object's own operations by name, in game time.
+    // Delayed calls of this object's own operations by name, in game time
+    // (game classes name them by member pointer through BehaviourOf).
     // They stand still while the time scale is 0 and are lost with the object.
     // An unknown name throws std::logic_error here, where it is scheduled.
     void invoke(std::string_view operation, float delaySeconds);
@@ -73,16 +80,27 @@ class BehaviourOf : public Behaviour {
 public:
     static void describe(TypeBuilder<T>&) {}
 
-    static const TypeInfo& typeInfo() {
-        static const TypeInfo info = [] {
-            TypeInfo built;
-            built.name = std::string(T::kTypeName);
-            TypeBuilder<T> builder(built);
-            T::describe(builder);
-            return built;
-        }();
-        return info;
+    static const TypeInfo& typeInfo() { return described().info; }
+
+    // The described name of one of T's operations; a member that describe()
+    // leaves out throws std::logic_error (as an unknown name would).
+    template <class Fn>
+    static const std::string& operationName(Fn T::*fn) {
+        if (const std::string* name = described().names.find(fn)) return *name;
+        throw std::logic_error(std::string(T::kTypeName) + " has an operation that describe() does not name");
     }
+
+    // Delayed calls of T's own operations, named by member pointer.
+    using Behaviour::cancelInvoke;
+    using Behaviour::invoke;
+    using Behaviour::invokeRepeating;
+    using Behaviour::isInvoking;
+    void invoke(void (T::*fn)(), float delaySeconds) { Behaviour::invoke(operationName(fn), delaySeconds); }
+    void invokeRepeating(void (T::*fn)(), float delaySeconds, float intervalSeconds) {
+        Behaviour::invokeRepeating(operationName(fn), delaySeconds, intervalSeconds);
+    }
+    void cancelInvoke(void (T::*fn)()) { Behaviour::cancelInvoke(operationName(fn)); }
+    bool isInvoking(void (T::*fn)()) const { return Behaviour::isInvoking(operationName(fn)); }
     const TypeInfo* type() const override { return &typeInfo(); }
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
@@ -93,6 +111,22 @@ public:
         if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>) mask |= kLateUpdate;
         if constexpr (!std::is_same_v<decltype(&T::onGui), void (Behaviour::*)(const GuiEvent&)>) mask |= kGui;
         return mask;
+    }
+
+private:
+    struct Described {
+        TypeInfo info;
+        OperationNames<T> names;
+    };
+    static const Described& described() {
+        static const Described d = [] {
+            Described built;
+            built.info.name = std::string(T::kTypeName);
+            TypeBuilder<T> builder(built.info, built.names);
+            T::describe(builder);
+            return built;
+        }();
+        return d;
     }
 };
 

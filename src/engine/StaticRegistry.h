@@ -1,6 +1,7 @@
 #pragma once
-// Cross-scene statics by name ("Class.NAME"), so tools can set and read them.
-// The statics themselves stay plain C++ statics of their classes.
+// Values that outlive scenes, by name ("Class.NAME"), so tools can set and
+// read them. Each runtime has its own registry, bound to variables its owner
+// keeps alive as long as the runtime.
 #include "engine/TypeInfo.h"
 #include "engine/Value.h"
 

@@ -2,8 +2,10 @@
 // What the engine knows of a behaviour class by name: its operations (for
 // delayed calls, button bindings and the scenario runner's `call`) and its
 // fields (for scene configuration and expectations). Each class describes
-// itself once, typed, through TypeBuilder; the names are looked up only where
-// a call is scheduled or a script is read, so an unknown name fails there.
+// itself once, typed, through TypeBuilder. Game code names its own operations
+// by member pointer (OperationNames maps them back to the described name), so
+// a misspelt operation fails to compile; scripts name them by text, checked
+// where the script is read.
 #include "engine/Value.h"
 
 #include <cstdint>
@@ -12,6 +14,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -69,16 +73,39 @@ Value read(const M& member) {
 }
 } // namespace detail
 
+// The described name of each operation of T, by member pointer.
+template <class T>
+class OperationNames {
+public:
+    void add(void (T::*fn)(), const std::string& name) { plain_.emplace_back(fn, name); }
+    void add(void (T::*fn)(int), const std::string& name) { withInt_.emplace_back(fn, name); }
+    // nullptr when `fn` was not described.
+    const std::string* find(void (T::*fn)()) const { return lookUp(plain_, fn); }
+    const std::string* find(void (T::*fn)(int)) const { return lookUp(withInt_, fn); }
+
+private:
+    template <class Fn>
+    static const std::string* lookUp(const std::vector<std::pair<Fn, std::string>>& table, Fn fn) {
+        for (const auto& [member, name] : table)
+            if (member == fn) return &name;
+        return nullptr;
+    }
+    std::vector<std::pair<void (T::*)(), std::string>> plain_;
+    std::vector<std::pair<void (T::*)(int), std::string>> withInt_;
+};
+
 template <class T>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+    TypeBuilder(TypeInfo& info, OperationNames<T>& names) : info_(info), names_(names) {}
 
     TypeBuilder& op(std::string name, void (T::*fn)()) {
+        names_.add(fn, name);
         info_.operations[std::move(name)].call = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;
     }
     TypeBuilder& op(std::string name, void (T::*fn)(int)) {
+        names_.add(fn, name);
         info_.operations[std::move(name)].callWithInt = [fn](Component& c, int a) { (static_cast<T&>(c).*fn)(a); };
         return *this;
     }
@@ -96,6 +123,7 @@ public:
 
 private:
     TypeInfo& info_;
+    OperationNames<T>& names_;
 };
 
 // Every described class by name, filled by the game at start-up.

@@ -12,7 +12,7 @@ void Button::bind(Behaviour& target, std::string operation, std::optional<int> a
     const Operation* op = type ? type->operation(operation) : nullptr;
     if (!op || (argument ? !op->callWithInt : !op->call))
         throw std::logic_error("button bound to unknown operation " + operation);
-    onClick.push_back({Ref<Behaviour>(target), std::move(operation), argument});
+    onClick.push_back({Ref<Behaviour>(target), std::move(operation), op, argument});
 }
 
 bool Button::press() {
@@ -22,9 +22,8 @@ bool Button::press() {
     for (const Binding& b : bindings) {
         Behaviour* target = b.target.get();
         if (!target) continue;
-        const Operation* op = target->type()->operation(b.operation);
-        if (b.argument) op->callWithInt(*target, *b.argument);
-        else op->call(*target);
+        if (b.argument) b.resolved->callWithInt(*target, *b.argument);
+        else b.resolved->call(*target);
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "gameplay/FailTrigger.h"
 
+#include "core/Tags.h"
 #include "engine/Runtime.h"
 #include "gameplay/GameManager.h"
 #include "physics/RigidBody.h"
@@ -24,14 +25,14 @@ void FailTrigger::setFrozen(bool frozen) {
 }
 
 void FailTrigger::onCollisionEnter(engine::GameObject& other) {
-    if (!other.compareTag("barrier") || once) return;
+    if (!other.compareTag(core::tags::kBarrier) || once) return;
     setFrozen(true);
     once = true;
     runtime().device().vibrate();
     if (GameManager* gm = crashh_image.get()) engine::setActive(gm->crashh, true);
     if (GameManager* gm = fail.get())
         if (engine::AudioSource* sound = gm->crash.get()) sound->play();
-    invoke("crashImage", 1.5f);
+    invoke(&FailTrigger::crashImage, 1.5f);
     if (GameManager* gm = fail.get()) engine::setActive(gm->vehicleControls, false);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/Finishscript.h"
 
+#include "core/Tags.h"
 #include "engine/Runtime.h"
 #include "gameplay/FailTrigger.h"
 #include "gameplay/GameManager.h"
@@ -35,13 +36,13 @@ void Finishscript::update() {
 }
 
 void Finishscript::onTriggerEnter(engine::GameObject& other) {
-    if (!other.compareTag("Player") || once) return;
+    if (!other.compareTag(core::tags::kPlayer) || once) return;
     setFrozen(true);
-    if (engine::GameObject* player = runtime().findWithTag("Player"))
+    if (engine::GameObject* player = runtime().findWithTag(core::tags::kPlayer))
         if (FailTrigger* trigger = player->getComponent<FailTrigger>()) trigger->GeneratePareticles();
     once = true;
     if (engine::AudioSource* sound = clapping.get()) sound->play();
-    invoke("complete", 3.0f);
+    invoke(&Finishscript::complete, 3.0f);
     activeCam = true;
 }
 

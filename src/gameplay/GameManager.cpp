@@ -1,21 +1,17 @@
 #include "gameplay/GameManager.h"
 
+#include "core/ControlModes.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
-#include "menu/MainMenu.h"
 
 #include <fmt/format.h>
 #include <string>
 
 namespace gameplay {
 
-using menu::MainMenu;
 namespace keys = core::keys;
 
-std::int32_t GameManager::flevelno = 0;
-bool GameManager::isNext = false;
-bool GameManager::carrier_Bool = false;
 
 void GameManager::describe(engine::TypeBuilder<GameManager>& type) {
     type.op("btnArrow", &GameManager::btnArrow)
@@ -57,13 +53,13 @@ void GameManager::awake() {
     engine::setActive(CompletePanel, false);
     engine::setActive(FailedPanel, false);
     engine::setActive(PausePanel, false);
-    flevelno = MainMenu::CurrentLevel;
+    cross().flevelno = cross().CurrentLevel;
 }
 
 void GameManager::start() {
     engine::PrefStore& store = runtime().store();
     runtime().device().setScreenNeverSleeps(true);
-    carrier_Bool = true;
+    cross().carrier_Bool = true;
     engine::setActive(tutorialPanel, store.readInt(keys::StartPanel) != 1);
 
     for (int k = 1; k <= core::kVehicleCount; ++k) {
@@ -75,25 +71,26 @@ void GameManager::start() {
 
     // Nothing in the game produces another level number, but a stale or foreign
     // value must not index past the level arrays: play level 1 instead.
-    if (MainMenu::CurrentLevel < 1 || MainMenu::CurrentLevel > core::kLevelCount) {
-        runtime().log().error(fmt::format("Level {} does not exist; starting level 1", MainMenu::CurrentLevel));
-        MainMenu::CurrentLevel = 1;
-        flevelno = 1;
+    if (cross().CurrentLevel < 1 || cross().CurrentLevel > core::kLevelCount) {
+        runtime().log().error(fmt::format("Level {} does not exist; starting level 1", cross().CurrentLevel));
+        cross().CurrentLevel = 1;
+        cross().flevelno = 1;
     }
 
     placeVehicle();
     activateLevel();
-    isNext = false;
+    cross().isNext = false;
 
-    if (!store.contains(keys::Controller)) store.writeInt(keys::Controller, 1);
+    if (!store.contains(keys::Controller))
+        store.writeInt(keys::Controller, core::storedValueOf(vehicle::ControlMode::Buttons));
     applyStoredControlMode();
 }
 
 void GameManager::placeVehicle() {
     engine::PrefStore& store = runtime().store();
-    const std::size_t slot = static_cast<std::size_t>(flevelno - 1);
+    const std::size_t slot = static_cast<std::size_t>(cross().flevelno - 1);
     for (int k = 1; k <= core::kVehicleCount; ++k) {
-        if (store.readInt(keys::car(k)) != 1 || !carrier_Bool) continue;
+        if (store.readInt(keys::car(k)) != 1 || !cross().carrier_Bool) continue;
         engine::GameObject* model = static_cast<std::size_t>(k - 1) < Cars.size() ? Cars[k - 1].get() : nullptr;
         engine::GameObject* spawn = slot < InstantiationPoint.size() ? InstantiationPoint[slot].get() : nullptr;
         if (model && spawn) runtime().instantiate(*model, spawn->transform().position(), spawn->transform().rotation());
@@ -103,7 +100,7 @@ void GameManager::placeVehicle() {
 
 void GameManager::activateLevel() {
     for (int n = 1; n <= core::kLevelCount; ++n) {
-        if (MainMenu::CurrentLevel != n) continue;
+        if (cross().CurrentLevel != n) continue;
         stage = n;
         if (const int vehicle = core::vehicleUnlockedAt(n)) runtime().store().writeInt(keys::buy(vehicle), 1);
         if (static_cast<std::size_t>(n - 1) < Levels.size()) engine::setActive(Levels[n - 1], true);
@@ -111,11 +108,12 @@ void GameManager::activateLevel() {
 }
 
 void GameManager::applyStoredControlMode() {
-    switch (runtime().store().readInt(keys::Controller)) {
-    case 1: btnArrow(); break;
-    case 2: gyro(); break;
-    case 3: str(); break;
-    default: break; // a foreign value: the controls keep the package's setting
+    const std::optional<vehicle::ControlMode> mode = core::controlModeOf(runtime().store().readInt(keys::Controller));
+    if (!mode) return; // a foreign value: the controls keep the package's setting
+    switch (*mode) {
+    case vehicle::ControlMode::Buttons: btnArrow(); break;
+    case vehicle::ControlMode::Tilt: gyro(); break;
+    case vehicle::ControlMode::Steering: str(); break;
     }
 }
 
@@ -124,7 +122,7 @@ void GameManager::update() {
 }
 
 void GameManager::btnArrow() {
-    runtime().store().writeInt(keys::Controller, 1);
+    runtime().store().writeInt(keys::Controller, core::storedValueOf(vehicle::ControlMode::Buttons));
     engine::setActive(tiltControlsButton, false);
     engine::setActive(steeringControllsButton, true);
     engine::setActive(buttonControlsButton, false);
@@ -132,7 +130,7 @@ void GameManager::btnArrow() {
 }
 
 void GameManager::gyro() {
-    runtime().store().writeInt(keys::Controller, 2);
+    runtime().store().writeInt(keys::Controller, core::storedValueOf(vehicle::ControlMode::Tilt));
     engine::setActive(tiltControlsButton, false);
     engine::setActive(steeringControllsButton, false);
     engine::setActive(buttonControlsButton, true);
@@ -140,7 +138,7 @@ void GameManager::gyro() {
 }
 
 void GameManager::str() {
-    runtime().store().writeInt(keys::Controller, 3);
+    runtime().store().writeInt(keys::Controller, core::storedValueOf(vehicle::ControlMode::Steering));
     engine::setActive(tiltControlsButton, true);
     engine::setActive(steeringControllsButton, false);
     engine::setActive(buttonControlsButton, false);

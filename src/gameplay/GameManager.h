@@ -1,6 +1,8 @@
 #pragma once
 // The controller of the scene "GamePlay": prepares the chosen level and
 // vehicle on start, shows the level number, switches the driving control mode.
+#include "core/CrossSceneState.h"
+#include "core/StorePages.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -41,14 +43,12 @@ public:
 
     // Web addresses: the app store's address, this game's and five other
     // titles' identifiers there (scene configuration).
-    std::string appStoreAddress = "https://play.google.com";
+    std::string appStoreAddress{core::kStoreAddress};
     std::string gameAppId;
     std::string promoAppId1, promoAppId2, promoAppId3, promoAppId4, promoAppId5;
 
-    // Cross-scene statics.
-    static std::int32_t flevelno;
-    static bool isNext;
-    static bool carrier_Bool;
+    // The cross-scene values (flevelno, isNext, carrier_Bool, ...) of this session.
+    core::CrossSceneState& cross() { return core::crossScene(runtime()); }
 
     void awake() override;
     void start() override;

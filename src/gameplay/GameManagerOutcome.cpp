@@ -2,14 +2,13 @@
 #include "ads/AdsManager.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
+#include "core/SceneIndex.h"
+#include "core/StorePages.h"
 #include "engine/Runtime.h"
 #include "gameplay/GameManager.h"
-#include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
 
 namespace gameplay {
 
-using menu::MainMenu;
 namespace keys = core::keys;
 
 namespace {
@@ -27,22 +26,22 @@ void GameManager::click() {
 void GameManager::LevelCompleted() {
     engine::PrefStore& store = runtime().store();
     engine::setActive(vehicleControls, false);
-    if (store.readInt(keys::LevelCompleted) <= MainMenu::CurrentLevel - 1)
+    if (store.readInt(keys::LevelCompleted) <= cross().CurrentLevel - 1)
         store.writeInt(keys::LevelCompleted, store.readInt(keys::LevelCompleted) + 1);
 
     if (store.readInt(keys::RateUs) <= 1) {
-        invoke("ShowLBanner", 1.5f);
+        invoke(&GameManager::ShowLBanner, 1.5f);
         store.writeInt(keys::RateUs, store.readInt(keys::RateUs) + 1);
     } else if (store.readInt(keys::RateUs) == 2) {
         engine::setActive(RateUsPanel, true);
         store.writeInt(keys::RateUs, 0);
     } else {
         engine::setActive(RateUsPanel, false);
-        invoke("ShowLBanner", 0.5f);
+        invoke(&GameManager::ShowLBanner, 0.5f);
     }
 
-    invoke("completeHandle", 0.5f);
-    if (const int vehicle = core::vehicleUnlockedAt(MainMenu::CurrentLevel)) store.writeInt(keys::buy(vehicle), 1);
+    invoke(&GameManager::completeHandle, 0.5f);
+    if (const int vehicle = core::vehicleUnlockedAt(cross().CurrentLevel)) store.writeInt(keys::buy(vehicle), 1);
     withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
 }
 
@@ -73,7 +72,7 @@ void GameManager::RateNaver() {
 }
 
 void GameManager::LevelFailed() {
-    invoke("failHundle", 1.5f);
+    invoke(&GameManager::failHundle, 1.5f);
     engine::setActive(vehicleControls, false);
     withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
 }
@@ -103,7 +102,7 @@ void GameManager::Resume() {
 void GameManager::Retry() {
     engine::setActive(vehicleControls, true);
     runtime().setTimeScale(1.0f);
-    runtime().loadScene(scenes::kGamePlay);
+    runtime().loadScene(core::kGamePlay);
     click();
     withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
 }
@@ -111,32 +110,32 @@ void GameManager::Retry() {
 void GameManager::mainMenu() {
     engine::setActive(vehicleControls, true);
     runtime().setTimeScale(1.0f);
-    runtime().loadScene(scenes::kMenu);
+    runtime().loadScene(core::kMenu);
     withAds([](auto& ads) { ads.HideLargeAdmobBanner(); });
 }
 
 void GameManager::LoadLevels() {
     engine::PrefStore& store = runtime().store();
-    isNext = true;
-    if (store.readInt(keys::LevelCompleted) <= MainMenu::CurrentLevel)
+    cross().isNext = true;
+    if (store.readInt(keys::LevelCompleted) <= cross().CurrentLevel)
         store.writeInt(keys::LevelCompleted, store.readInt(keys::LevelCompleted) + 1);
-    runtime().loadScene(scenes::kMenu);
+    runtime().loadScene(core::kMenu);
     click();
 }
 
 void GameManager::CurrentSceneLevels() {
-    MainMenu::CurrentLevel += 1;
-    if (MainMenu::CurrentLevel > core::kLevelCount) MainMenu::CurrentLevel = 1;
-    invoke("NextLevels", 0.5f);
+    cross().CurrentLevel += 1;
+    if (cross().CurrentLevel > core::kLevelCount) cross().CurrentLevel = 1;
+    invoke(&GameManager::NextLevels, 0.5f);
     click();
     withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
 }
 
-void GameManager::NextLevels() { runtime().loadScene(scenes::kGamePlay); }
+void GameManager::NextLevels() { runtime().loadScene(core::kGamePlay); }
 
 void GameManager::openStorePage(const std::string& appId) {
     // Built only from the scene's own configuration, handed over as one address.
-    runtime().device().openUrl(appStoreAddress + "/store/apps/details?id=" + appId);
+    runtime().device().openUrl(core::storeDetailsPage(appStoreAddress, appId));
 }
 
 void GameManager::promoGame1() { openStorePage(promoAppId1), click(); }

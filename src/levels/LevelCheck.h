@@ -6,19 +6,21 @@
 // "level07.json: finish: cannot be reached from the spawn". Reachability is
 // worked out on a grid of quarter-metre cells, so a gap less than about a
 // cell wider than the vehicle may be refused.
+#include "levels/ContentError.h"
 #include "levels/LevelData.h"
 
 #include <string>
 
 namespace levels {
 
-// The room a vehicle needs on the ground: the largest of assets/vehicles.json
-// (the truck), so that every vehicle fits wherever this one does.
+// The room a vehicle needs on the ground. Levels are checked with the largest
+// of the game's vehicles (the widest and the longest of the vehicles' file),
+// so that every vehicle fits wherever this one does.
 struct VehicleEnvelope {
-    float halfWidth = 1.15f;
-    float halfLength = 3.2f;
+    float halfWidth = 0.0f;
+    float halfLength = 0.0f;
 };
 
-void checkLevel(const LevelData& level, const std::string& source, const VehicleEnvelope& vehicle = {});
+void checkLevel(const LevelData& level, const std::string& source, const VehicleEnvelope& vehicle);
 
 } // namespace levels

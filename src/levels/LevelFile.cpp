@@ -1,5 +1,6 @@
 #include "levels/LevelFile.h"
 
+#include "levels/JsonFields.h"
 #include "levels/LevelCheck.h"
 
 #include "engine/TextFile.h"
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <fmt/format.h>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace levels {
@@ -16,29 +16,22 @@ namespace {
 
 using nlohmann::json;
 
+// Positions and sizes stay within this many metres.
+constexpr double kLargestCoordinate = 1e5;
+
 class Reader {
 public:
-    explicit Reader(std::string source) : source_(std::move(source)) {}
+    explicit Reader(std::string source) : fields_(std::move(source)) {}
 
-    [[noreturn]] void fail(const std::string& field, const std::string& why) const {
-        throw LevelFileError(fmt::format("{}: {}: {}", source_, field, why));
-    }
+    [[noreturn]] void fail(const std::string& field, const std::string& why) const { fields_.fail(field, why); }
+    json parse(const std::string& text) const { return fields_.parse(text); }
 
     const json& member(const json& object, const std::string& path, const char* key, bool required = true) const {
-        static const json kNull;
-        auto it = object.find(key);
-        if (it == object.end()) {
-            if (required) fail(path + key, "missing");
-            return kNull;
-        }
-        return *it;
+        return fields_.member(object, path, key, required);
     }
 
     float number(const json& value, const std::string& field) const {
-        if (!value.is_number()) fail(field, "expected a number");
-        const double d = value.get<double>();
-        if (!std::isfinite(d) || std::abs(d) > 1e5) fail(field, "expected a finite number of at most 100000");
-        return static_cast<float>(d);
+        return fields_.number(value, field, kLargestCoordinate);
     }
 
     engine::Vec3 vec3(const json& value, const std::string& field) const {
@@ -108,21 +101,14 @@ public:
     }
 
 private:
-    std::string source_;
+    JsonFields<LevelFileError> fields_;
 };
 
 } // namespace
 
-LevelData parseLevel(const std::string& text, const std::string& source) {
+LevelData parseLevel(const std::string& text, const std::string& source, const VehicleEnvelope& vehicle) {
     const Reader r(source);
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        r.fail("(file)", fmt::format("not valid JSON at byte {}", e.byte));
-    } catch (const json::out_of_range&) { // a number like 1e400: valid JSON, but no double holds it
-        r.fail("(file)", "a number is too large to read");
-    }
+    const json root = r.parse(text);
     if (!root.is_object()) r.fail("(file)", "expected a JSON object");
 
     LevelData level;
@@ -159,25 +145,25 @@ LevelData parseLevel(const std::string& text, const std::string& source) {
         for (std::size_t i = 0; i < gifts.size(); ++i)
             level.gifts.push_back(r.placement(gifts[i], fmt::format("gifts[{}]", i)));
     }
-    checkLevel(level, source);
+    checkLevel(level, source, vehicle);
     return level;
 }
 
-LevelData readLevelFile(const std::filesystem::path& file) {
+LevelData readLevelFile(const std::filesystem::path& file, const VehicleEnvelope& vehicle) {
     std::string text;
     try {
         text = engine::readWholeFile(file, kMaxLevelFileBytes);
     } catch (const engine::FileReadError& e) {
         throw LevelFileError(fmt::format("{}: (file): {}", file.string(), e.what()));
     }
-    return parseLevel(text, file.string());
+    return parseLevel(text, file.string(), vehicle);
 }
 
-std::vector<LevelData> readLevelFolder(const std::filesystem::path& folder, int count) {
+std::vector<LevelData> readLevelFolder(const std::filesystem::path& folder, int count, const VehicleEnvelope& vehicle) {
     std::vector<LevelData> levels;
     for (int n = 1; n <= count; ++n) {
         const std::filesystem::path file = folder / fmt::format("level{:02}.json", n);
-        LevelData level = readLevelFile(file);
+        LevelData level = readLevelFile(file, vehicle);
         if (level.number != n)
             throw LevelFileError(fmt::format("{}: level: says {}, expected {}", file.string(), level.number, n));
         levels.push_back(std::move(level));

@@ -1,7 +1,7 @@
 #include "menu/LoadingScript.h"
 
+#include "core/SceneIndex.h"
 #include "engine/Runtime.h"
-#include "scenes/SceneIndex.h"
 
 namespace menu {
 
@@ -9,8 +9,8 @@ void LoadingScript::describe(engine::TypeBuilder<LoadingScript>& type) {
     type.op("Loading", &LoadingScript::Loading);
 }
 
-void LoadingScript::start() { invoke("Loading", 5.0f); }
+void LoadingScript::start() { invoke(&LoadingScript::Loading, 5.0f); }
 
-void LoadingScript::Loading() { runtime().loadScene(scenes::kMenu); }
+void LoadingScript::Loading() { runtime().loadScene(core::kMenu); }
 
 } // namespace menu

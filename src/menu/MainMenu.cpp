@@ -3,7 +3,6 @@
 
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
-#include "gameplay/GameManager.h"
 
 #include <cstddef>
 
@@ -11,8 +10,6 @@ namespace menu {
 
 namespace keys = core::keys;
 
-std::int32_t MainMenu::CurrentLevel = 0;
-std::int32_t MainMenu::CarIndex = 0;
 engine::Ref<MainMenu> MainMenu::instance;
 
 void MainMenu::describe(engine::TypeBuilder<MainMenu>& type) {
@@ -88,7 +85,7 @@ void MainMenu::start() {
     applyStoredSound();
     unlockLevelButtons();
 
-    const bool toLevelList = gameplay::GameManager::isNext; // cleared by the gameplay scene, not here
+    const bool toLevelList = cross().isNext; // cleared by the gameplay scene, not here
     setActive(MenuPanel, !toLevelList);
     setActive(LevelsSelection, toLevelList);
 

@@ -4,6 +4,8 @@
 // (MainMenuPanels.cpp), sound, control mode, pages, consent and the rewarded
 // buttons (MainMenuSettings.cpp), the vehicle panel (MainMenuVehicles.cpp) and
 // the level choice (MainMenuLevels.cpp).
+#include "core/CrossSceneState.h"
+#include "core/StorePages.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -49,15 +51,14 @@ public:
 
     // Web pages (scene configuration): the app store's address with this
     // game's, the publisher's and five other titles' identifiers there.
-    std::string appStoreAddress = "https://play.google.com";
+    std::string appStoreAddress{core::kStoreAddress};
     std::string gameAppId;
     std::string developerId;
     std::string privacyPolicyAddress;
     std::string promoAppId1, promoAppId2, promoAppId3, promoAppId4, promoAppId5;
 
-    // Cross-scene statics.
-    static std::int32_t CurrentLevel; // the level being played or about to be, 1..30; 0 until chosen
-    static std::int32_t CarIndex;     // the vehicle on show, 0..4
+    // The cross-scene values (CurrentLevel, CarIndex, ...) of this session.
+    core::CrossSceneState& cross() { return core::crossScene(runtime()); }
     static engine::Ref<MainMenu> instance;
 
     void awake() override;
@@ -111,7 +112,7 @@ private:
     void NextLevel();
 
     void playClick();
-    void setControlMode(vehicle::ControlMode mode, std::int32_t stored);
+    void setControlMode(vehicle::ControlMode mode);
     void openPage(const std::string& address);
     void openStorePage(const std::string& appId);
     void applyStoredSound();

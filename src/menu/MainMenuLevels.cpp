@@ -1,15 +1,15 @@
 // MainMenu: the level choice. The level number travels to the gameplay scene
 // in the static CurrentLevel; the cover stays up until that scene loads.
+#include "core/SceneIndex.h"
 #include "engine/Runtime.h"
 #include "menu/MainMenu.h"
 #include "menu/WithAds.h"
-#include "scenes/SceneIndex.h"
 
 namespace menu {
 
 void MainMenu::Levels(int levelsCounter) {
-    CurrentLevel = levelsCounter;
-    invoke("NextLevel", 1.0f);
+    cross().CurrentLevel = levelsCounter;
+    invoke(&MainMenu::NextLevel, 1.0f);
     engine::setActive(LevelsSelection, false);
     engine::setActive(loadingPannel, true);
     // The gameplay scene expects the adaptive banner gone when it starts.
@@ -17,7 +17,7 @@ void MainMenu::Levels(int levelsCounter) {
 }
 
 void MainMenu::NextLevel() {
-    runtime().loadScene(scenes::kGamePlay);
+    runtime().loadScene(core::kGamePlay);
     playClick();
 }
 

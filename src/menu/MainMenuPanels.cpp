@@ -23,7 +23,7 @@ void MainMenu::Play() {
 
 // The 2 s cover hides the wait for the interstitial; the panel comes whether one shows or not.
 void MainMenu::Setting() {
-    invoke("settingHandle", 2.0f);
+    invoke(&MainMenu::settingHandle, 2.0f);
     setActive(MenuPanel, false);
     setActive(loadingPannel, true);
     playClick();
@@ -38,7 +38,7 @@ void MainMenu::settingHandle() {
 }
 
 void MainMenu::exitBtn() {
-    invoke("exitHandle", 2.0f);
+    invoke(&MainMenu::exitHandle, 2.0f);
     playClick();
     setActive(MenuPanel, false);
     setActive(loadingPannel, true);

@@ -1,7 +1,9 @@
 // MainMenu: sound, driving control mode, web pages, the consent form and the
 // main panel's rewarded-ad buttons.
 #include "ads/GDPRScript.h"
+#include "core/ControlModes.h"
 #include "core/PrefKeys.h"
+#include "core/StorePages.h"
 #include "engine/Runtime.h"
 #include "menu/MainMenu.h"
 #include "menu/WithAds.h"
@@ -27,16 +29,16 @@ void MainMenu::soundof() {
     playClick();
 }
 
-void MainMenu::btnArrow() { setControlMode(vehicle::ControlMode::Buttons, 1); }
-void MainMenu::gyro() { setControlMode(vehicle::ControlMode::Tilt, 2); }
-void MainMenu::str() { setControlMode(vehicle::ControlMode::Steering, 3); }
+void MainMenu::btnArrow() { setControlMode(vehicle::ControlMode::Buttons); }
+void MainMenu::gyro() { setControlMode(vehicle::ControlMode::Tilt); }
+void MainMenu::str() { setControlMode(vehicle::ControlMode::Steering); }
 
 // Stored as the gameplay scene stores it: that scene applies "Controller" on
 // its start, so without the key the menu's choice would not reach the level.
-void MainMenu::setControlMode(vehicle::ControlMode mode, std::int32_t stored) {
+void MainMenu::setControlMode(vehicle::ControlMode mode) {
     if (!vehicleSettingsInstance) vehicleSettingsInstance = vehicle::VehicleSettings::instance(runtime());
     vehicleSettingsInstance->setMobileControlType(mode);
-    runtime().store().writeInt(keys::Controller, stored);
+    runtime().store().writeInt(keys::Controller, core::storedValueOf(mode));
     playClick();
 }
 
@@ -48,10 +50,10 @@ void MainMenu::openPage(const std::string& address) {
 }
 
 void MainMenu::openStorePage(const std::string& appId) {
-    openPage(appStoreAddress + "/store/apps/details?id=" + appId);
+    openPage(core::storeDetailsPage(appStoreAddress, appId));
 }
 
-void MainMenu::MoreGame() { openPage(appStoreAddress + "/store/apps/developer?id=" + developerId); }
+void MainMenu::MoreGame() { openPage(core::storeDeveloperPage(appStoreAddress, developerId)); }
 void MainMenu::RateUs() { openStorePage(gameAppId); }
 void MainMenu::Privacy() { openPage(privacyPolicyAddress); }
 void MainMenu::promoGame1() { openStorePage(promoAppId1); }

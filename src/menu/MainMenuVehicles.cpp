@@ -17,7 +17,7 @@ namespace {
 constexpr std::int32_t kFirst = 0;
 constexpr std::int32_t kLast = core::kVehicleCount - 1;
 
-bool onShowIsValid() { return MainMenu::CarIndex >= kFirst && MainMenu::CarIndex <= kLast; }
+bool onShowIsValid(std::int32_t carIndex) { return carIndex >= kFirst && carIndex <= kLast; }
 
 // Activates entry `on` and deactivates the others.
 template <std::size_t N>
@@ -26,7 +26,7 @@ void showOnly(const std::array<const MainMenu::ObjectRef*, N>& objects, std::siz
 }
 
 // The lock notes of vehicles 2..5.
-std::array<const MainMenu::ObjectRef*, 4> lockNotes(const MainMenu& m) {
+std::array<const MainMenu::ObjectRef*, core::kVehicleCount - 1> lockNotes(const MainMenu& m) {
     return {&m.CostofcarImage1, &m.CostofcarImage2, &m.CostofcarImage3, &m.CostofcarImage4};
 }
 } // namespace
@@ -34,17 +34,17 @@ std::array<const MainMenu::ObjectRef*, 4> lockNotes(const MainMenu& m) {
 // Every frame, whatever panel is open, so the panel always matches CarIndex
 // and the unlock keys. A CarIndex outside 0..4 keeps the last display.
 void MainMenu::update() {
-    if (!onShowIsValid()) return;
-    const auto index = static_cast<std::size_t>(CarIndex);
+    if (!onShowIsValid(cross().CarIndex)) return;
+    const auto index = static_cast<std::size_t>(cross().CarIndex);
     for (std::size_t n = 0; n < Truck.size(); ++n) setActive(Truck[n], n == index);
-    showOnly<5>({&settings1, &settings2, &settings3, &settings4, &settings5}, index);
-    if (carButton.size() >= 2 && (CarIndex == kFirst || CarIndex == kLast)) {
-        setActive(carButton[0], CarIndex == kFirst);
-        setActive(carButton[1], CarIndex == kLast);
+    showOnly<core::kVehicleCount>({&settings1, &settings2, &settings3, &settings4, &settings5}, index);
+    if (carButton.size() >= 2 && (cross().CarIndex == kFirst || cross().CarIndex == kLast)) {
+        setActive(carButton[0], cross().CarIndex == kFirst);
+        setActive(carButton[1], cross().CarIndex == kLast);
     }
 
     const auto notes = lockNotes(*this);
-    const int vehicle = CarIndex + 1;
+    const int vehicle = cross().CarIndex + 1;
     const bool unlocked = vehicle == 1 || runtime().store().readInt(keys::buy(vehicle)) == 1;
     if (unlocked) {
         setActive(selectCar, true);
@@ -60,21 +60,23 @@ void MainMenu::update() {
 // Both arrows wrap around the five vehicles, so CarIndex never leaves 0..4
 // (a value that did, set from outside, comes back in at the near end).
 void MainMenu::CarForword() {
-    CarIndex = (CarIndex < kFirst || CarIndex >= kLast) ? kFirst : CarIndex + 1;
+    std::int32_t& index = cross().CarIndex;
+    index = (index < kFirst || index >= kLast) ? kFirst : index + 1;
     playClick();
 }
 
 void MainMenu::CarBackWord() {
-    CarIndex = (CarIndex <= kFirst || CarIndex > kLast) ? kLast : CarIndex - 1;
+    std::int32_t& index = cross().CarIndex;
+    index = (index <= kFirst || index > kLast) ? kLast : index - 1;
     playClick();
 }
 
 // Needs no unlock test: the select button shows only for an unlocked vehicle.
 void MainMenu::SelectCars() {
     setActive(selectCar, false);
-    if (onShowIsValid())
+    if (onShowIsValid(cross().CarIndex))
         for (int k = 1; k <= core::kVehicleCount; ++k)
-            runtime().store().writeInt(keys::car(k), k == CarIndex + 1 ? 1 : 0);
+            runtime().store().writeInt(keys::car(k), k == cross().CarIndex + 1 ? 1 : 0);
     setActive(LevelsSelection, true);
     setActive(CarsSelection, false);
     playClick();
@@ -82,8 +84,9 @@ void MainMenu::SelectCars() {
 
 // Sells nothing: it repeats the unlock test, which a locked vehicle fails.
 void MainMenu::buyCarBtn() {
-    if (CarIndex > kFirst && CarIndex <= kLast && runtime().store().readInt(keys::buy(CarIndex + 1)) == 1) {
-        showOnly(lockNotes(*this), static_cast<std::size_t>(CarIndex - 1));
+    const std::int32_t index = cross().CarIndex;
+    if (index > kFirst && index <= kLast && runtime().store().readInt(keys::buy(index + 1)) == 1) {
+        showOnly(lockNotes(*this), static_cast<std::size_t>(index - 1));
         setActive(buyBtn, false);
         setActive(selectCar, true);
     }

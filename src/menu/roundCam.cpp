@@ -8,8 +8,6 @@
 
 namespace menu {
 
-bool roundCam::isDrag = false;
-bool roundCam::isMousePressed = false;
 
 namespace {
 // Sensitivities per pixel of a finger and per unit of a mouse axis.
@@ -66,7 +64,7 @@ void roundCam::placeCamera() {
 
 // The pitch is taken as it is, unclamped: the first late step clamps it.
 void roundCam::start() {
-    isDrag = false;
+    cross().isDrag = false;
     const engine::Vec3 angles = transform().eulerAngles();
     x = angles.y;
     y = angles.x;
@@ -75,13 +73,13 @@ void roundCam::start() {
 }
 
 void roundCam::update() {
-    if (multiTouch()) isDrag = false;
+    if (multiTouch()) cross().isDrag = false;
 }
 
 void roundCam::lateUpdate() {
     if (!target) return; // destroyed or never set: the camera stays where it is
     const engine::Input& input = runtime().input();
-    if (isDrag) {
+    if (cross().isDrag) {
         if (mobile()) {
             if (input.touches().empty()) return;
             const engine::Vec2 d = input.touches().front().deltaPosition;
@@ -99,29 +97,29 @@ void roundCam::lateUpdate() {
 }
 
 void roundCam::onGui(const engine::GuiEvent& event) {
-    if (multiTouch()) isDrag = false;
+    if (multiTouch()) cross().isDrag = false;
     const bool noTouch = mobile() && runtime().input().touches().empty();
     switch (event.type) {
     case engine::GuiEventType::MouseDown:
         if (noTouch) return;
         mouseDownPosition = pointerPosition();
-        isMousePressed = true;
+        cross().isMousePressed = true;
         break;
     case engine::GuiEventType::MouseDrag:
-        cancelInvoke("StartCounting");
+        cancelInvoke(&roundCam::StartCounting);
         counter = 0.0f;
-        isDrag = true;
+        cross().isDrag = true;
         break;
     case engine::GuiEventType::MouseUp:
-        isMousePressed = false;
+        cross().isMousePressed = false;
         if (noTouch) return;
         mouseUpPosition = pointerPosition();
         xMouseMoved = std::abs(mouseUpPosition.x - mouseDownPosition.x);
         yMouseMoved = std::abs(mouseUpPosition.y - mouseDownPosition.y);
         // A release that moved little on either axis ends the drag at once; a
         // real swipe keeps following the pointer for a moment.
-        if (xMouseMoved < kDragThreshold || yMouseMoved < kDragThreshold) isDrag = false;
-        else invokeRepeating("StartCounting", kCountingStep, kCountingStep);
+        if (xMouseMoved < kDragThreshold || yMouseMoved < kDragThreshold) cross().isDrag = false;
+        else invokeRepeating(&roundCam::StartCounting, kCountingStep, kCountingStep);
         break;
     case engine::GuiEventType::Other:
         break;
@@ -130,7 +128,7 @@ void roundCam::onGui(const engine::GuiEvent& event) {
 
 void roundCam::StartCounting() {
     counter += runtime().time().deltaTime;
-    if (counter > kReleaseTime) isDrag = false;
+    if (counter > kReleaseTime) cross().isDrag = false;
 }
 
 } // namespace menu

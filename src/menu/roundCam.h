@@ -4,6 +4,7 @@
 // within limits (vertical); while nobody drags it turns by itself at
 // `rotationSpeed`. The drag state comes from the GUI events and is shared by
 // every instance through the statics.
+#include "core/CrossSceneState.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -26,8 +27,6 @@ public:
     float yMaxLimit = 80.0f;
     float rotationSpeed = 0.0f;
 
-    static bool isDrag;         // the view is being dragged
-    static bool isMousePressed; // a press is down; nothing reads it
 
     void start() override;      // positions the camera from its start orientation
     void update() override;     // the two-finger guard
@@ -39,6 +38,9 @@ public:
 
     // Folds one turn off an angle beyond ±360, then limits it to min..max.
     // Public for its tests.
+    // The drag state (isDrag, isMousePressed) of this session, shared by every instance.
+    core::CrossSceneState& cross() { return core::crossScene(runtime()); }
+
     static float ClampAngle(float angle, float min, float max);
     // The pose for yaw `x` and pitch `y` at `distance` behind `centre`.
     static engine::Quat orbitRotation(float x, float y);

@@ -1,7 +1,9 @@
 #include "rewards/GamePlayRewardManager.h"
 
+#include "core/Tags.h"
 #include "ads/AdsManager.h"
 #include "core/Cash.h"
+#include "core/Payouts.h"
 #include "engine/Runtime.h"
 #include "rewards/RewardManager.h"
 
@@ -86,7 +88,7 @@ void GamePlayRewardManager::RewardGranted() {
     }
     case 2: engine::setActive(doubleRewardBtn, true); break;
     case 3:
-        core::addCash(store, 500);
+        core::addCash(store, core::payouts::kGamePlayCoins);
         engine::setActive(rewardPannel, false);
         engine::setActive(clamRewardPannel, true);
         if (engine::Text* text = rewardClamText.get()) text->text = rewardedCoinsText;
@@ -110,7 +112,7 @@ void GamePlayRewardManager::RewardGranted() {
 
 // The skin goes on the driven vehicle: every renderer of the placed copy.
 void GamePlayRewardManager::applySkin(std::size_t index) {
-    engine::GameObject* player = runtime().findWithTag("Player");
+    engine::GameObject* player = runtime().findWithTag(core::tags::kPlayer);
     if (!player) return;
     std::vector<engine::GameObject*> pending{player};
     while (!pending.empty()) {
@@ -133,7 +135,7 @@ void GamePlayRewardManager::playGranted() {
 }
 
 void giftscript::onTriggerEnter(engine::GameObject& other) {
-    if (!other.compareTag("Player")) return;
+    if (!other.compareTag(core::tags::kPlayer)) return;
     if (GamePlayRewardManager* manager = GamePlayRewardManager::instance.get()) manager->GiftBtn();
     runtime().destroy(gameObject());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The gameplay scene's rewards: its buttons record what the player asked for
 // and start a rewarded chain; when an ad pays out, the next frame grants it.
+#include "core/Payouts.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
@@ -23,7 +24,7 @@ public:
     engine::Ref<engine::GameObject> rewardPannel;
     engine::Ref<engine::GameObject> clamRewardPannel;
     engine::Ref<engine::GameObject> doubleRewardBtn;
-    std::int32_t doubleRewardedCash = 1000;
+    std::int32_t doubleRewardedCash = core::payouts::kGamePlayDouble;
     engine::Ref<engine::GameObject> rewardClaimDoublePannel;
     engine::Ref<engine::Text> rewardClamDoubleText;
     std::string rewardedDoubleRewardText;

@@ -2,6 +2,7 @@
 
 #include "ads/AdsManager.h"
 #include "core/Cash.h"
+#include "core/Payouts.h"
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
 #include "engine/SkinnedMeshRenderer.h"
@@ -20,8 +21,6 @@ engine::Ref<MenuRewardManager> MenuRewardManager::instance;
 
 namespace {
 
-constexpr std::int32_t kPlainRewardCash = 300;
-
 // Counter button n is row n - 1: its target, progress text, claim message and payout.
 struct CounterRow {
     std::int32_t M::*target;
@@ -30,11 +29,11 @@ struct CounterRow {
     std::int32_t cash;
 };
 constexpr std::array<CounterRow, 5> kCounters{{
-    {&M::totalRewardBtn1, &M::rewardcountText1, &M::textRewarded1, 1500},
-    {&M::totalRewardBtn2, &M::rewardcountText2, &M::textRewarded2, 2500},
-    {&M::totalRewardBtn3, &M::rewardcountText3, &M::textRewarded3, 4000},
-    {&M::totalRewardBtn4, &M::rewardcountText4, &M::textRewarded4, 6000},
-    {&M::totalRewardBtn5, &M::rewardcountText5, &M::textRewarded5, 11000},
+    {&M::totalRewardBtn1, &M::rewardcountText1, &M::textRewarded1, core::payouts::kMenuCounters[0]},
+    {&M::totalRewardBtn2, &M::rewardcountText2, &M::textRewarded2, core::payouts::kMenuCounters[1]},
+    {&M::totalRewardBtn3, &M::rewardcountText3, &M::textRewarded3, core::payouts::kMenuCounters[2]},
+    {&M::totalRewardBtn4, &M::rewardcountText4, &M::textRewarded4, core::payouts::kMenuCounters[3]},
+    {&M::totalRewardBtn5, &M::rewardcountText5, &M::textRewarded5, core::payouts::kMenuCounters[4]},
 }};
 
 // Every ad this manager asks for goes through the four-format rewarded chain.
@@ -90,7 +89,7 @@ void MenuRewardManager::update() {
             dispatcher->skinPurchased = true; // granted below, this same frame
             dispatcher->isFlagbtn = false;
         } else {
-            core::addCash(runtime().store(), kPlainRewardCash);
+            core::addCash(runtime().store(), core::payouts::kMenuPlain);
             claim(simpleRewardedText);
             playGranted();
         }

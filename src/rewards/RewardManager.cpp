@@ -1,8 +1,8 @@
 #include "rewards/RewardManager.h"
 
 #include "core/PrefKeys.h"
+#include "core/SceneIndex.h"
 #include "engine/Runtime.h"
-#include "scenes/SceneIndex.h"
 
 #include <string>
 #include <utility>
@@ -26,6 +26,7 @@ void RewardManager::describe(engine::TypeBuilder<RewardManager>& type) {
 }
 
 void RewardManager::awake() {
+    core::rewardSinkSlot(runtime()).set(*this, *this);
     // No test for an existing one: the newest scene's dispatcher takes the role.
     instance = this;
     SetPrefStore();
@@ -44,11 +45,11 @@ void RewardManager::SetPrefStore() {
 
 void RewardManager::RewardGranted() {
     const std::string& scene = runtime().activeSceneName();
-    if (scene == scenes::kMenuName) {
+    if (scene == core::kMenuName) {
         menuRewardCheck = true;
         return;
     }
-    if (scene == scenes::kGamePlayName) {
+    if (scene == core::kGamePlayName) {
         gamePlayRewardCheck = true;
         return;
     }

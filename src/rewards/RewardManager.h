@@ -5,6 +5,7 @@
 // scene, which that scene's reward manager grants on its next frame. It
 // grants nothing itself. Each of "Menu" and "GamePlay" holds one; it does not
 // survive a scene load, so a payout pending at a change is lost.
+#include "core/RewardSink.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 
@@ -13,7 +14,7 @@
 
 namespace rewards {
 
-class RewardManager : public engine::BehaviourOf<RewardManager> {
+class RewardManager : public engine::BehaviourOf<RewardManager>, public core::RewardSink {
 public:
     static constexpr std::string_view kTypeName = "RewardManager";
     static void describe(engine::TypeBuilder<RewardManager>& type);
@@ -38,7 +39,9 @@ public:
 
     // Raises the arrival flag of the active scene. Single booleans: payouts
     // that arrive before the scene's reward manager runs merge into one grant.
-    void RewardGranted();
+    void RewardGranted() override;
+    bool rewardOwed() const override { return isRewarded; }
+    void setRewardOwed(bool owed) override { isRewarded = owed; }
 
 private:
     // First values of the reward counters and flag keys; present keys keep theirs.

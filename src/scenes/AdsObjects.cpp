@@ -57,7 +57,7 @@ std::vector<GameObject*> buildAdsObjects(engine::Runtime& rt) {
     GameObject& largeLoading = object(rt, "largeBannerLoading", &adsRoot);
     manager.largeBannerLoading = largeLoading;
     auto& loadingHandle = largeLoading.addComponent<ads::LargeBannerLoadingHandle>();
-    largeLoading.addComponent<engine::Button>().bind(loadingHandle, "HideLoadingBG");
+    largeLoading.addComponent<engine::Button>().bind(loadingHandle, &ads::LargeBannerLoadingHandle::HideLoadingBG);
     manager.AdLoadedStatus = object(rt, "AdLoadedStatus", &adsRoot, false);
 
     manager.idApp = kProductionAdUnits.app;

@@ -2,66 +2,60 @@
 
 #include "core/Levels.h"
 #include "engine/TextFile.h"
+#include "levels/JsonFields.h"
 #include "levels/LevelFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace scenes {
 namespace {
 
 using nlohmann::json;
-using levels::LevelFileError;
+using Fields = levels::JsonFields<levels::VehicleFileError>;
 
-float positive(const json& object, const char* key, const std::string& where) {
-    auto it = object.find(key);
-    if (it == object.end()) throw LevelFileError(fmt::format("{}.{}: missing", where, key));
-    // Bounded well inside a float: a larger value would reach the physics as infinity.
-    constexpr double kLargest = 1e6;
-    if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0 || it->get<double>() > kLargest)
-        throw LevelFileError(fmt::format("{}.{}: expected a positive number of at most 1000000", where, key));
-    return it->get<float>();
+// Sizes, masses and forces stay within this bound.
+constexpr double kLargestQuantity = 1e6;
+
+float positive(const Fields& fields, const json& object, const char* key, const std::string& path) {
+    return fields.positive(fields.member(object, path, key), path + key, kLargestQuantity);
 }
 
 } // namespace
 
 std::vector<VehicleSpec> parseVehicles(const std::string& text, const std::string& source) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw LevelFileError(fmt::format("{}: (file): not valid JSON at byte {}", source, e.byte));
-    } catch (const json::out_of_range&) { // a number like 1e400: valid JSON, but no double holds it
-        throw LevelFileError(fmt::format("{}: (file): a number is too large to read", source));
-    }
-    const auto list = root.find("vehicles");
+    const Fields fields(source);
+    const json root = fields.parse(text);
+    const auto list = root.is_object() ? root.find("vehicles") : root.end();
     if (list == root.end() || !list->is_array() || list->size() != core::kVehicleCount)
-        throw LevelFileError(fmt::format("{}: vehicles: expected an array of {}", source, core::kVehicleCount));
+        fields.fail("vehicles", fmt::format("expected an array of {}", core::kVehicleCount));
     std::vector<VehicleSpec> vehicles;
     for (std::size_t i = 0; i < list->size(); ++i) {
         const json& v = (*list)[i];
-        const std::string where = fmt::format("{}: vehicles[{}]", source, i);
-        if (!v.is_object()) throw LevelFileError(where + ": expected an object");
+        const std::string where = fmt::format("vehicles[{}]", i);
+        if (!v.is_object()) fields.fail(where, "expected an object");
+        const std::string path = where + ".";
         VehicleSpec spec;
         spec.name = fmt::format("Vehicle {}", i + 1);
-        if (auto name = v.find("name"); name != v.end()) {
-            if (!name->is_string()) throw LevelFileError(where + ".name: expected a text");
-            spec.name = name->get<std::string>();
+        if (const json& name = fields.member(v, path, "name", false); !name.is_null()) {
+            if (!name.is_string()) fields.fail(path + "name", "expected a text");
+            spec.name = name.get<std::string>();
         }
-        spec.size = {positive(v, "width", where), positive(v, "height", where), positive(v, "length", where)};
-        spec.mass = positive(v, "mass", where);
-        spec.engineForce = positive(v, "engineForce", where);
-        spec.brakeForce = positive(v, "brakeForce", where);
-        spec.maxSteerDegrees = positive(v, "maxSteerDegrees", where);
-        if (auto c = v.find("colour"); c != v.end()) {
-            if (!c->is_array() || c->size() != 3 || !std::all_of(c->begin(), c->end(), [](const json& x) {
+        spec.size = {positive(fields, v, "width", path), positive(fields, v, "height", path),
+                     positive(fields, v, "length", path)};
+        spec.mass = positive(fields, v, "mass", path);
+        spec.engineForce = positive(fields, v, "engineForce", path);
+        spec.brakeForce = positive(fields, v, "brakeForce", path);
+        spec.maxSteerDegrees = positive(fields, v, "maxSteerDegrees", path);
+        if (const json& c = fields.member(v, path, "colour", false); !c.is_null()) {
+            if (!c.is_array() || c.size() != 3 || !std::all_of(c.begin(), c.end(), [](const json& x) {
                     return x.is_number() && x.get<double>() >= 0 && x.get<double>() <= 1;
                 }))
-                throw LevelFileError(where + ".colour: expected [r, g, b], each 0 to 1");
-            spec.colour = {(*c)[0].get<float>(), (*c)[1].get<float>(), (*c)[2].get<float>(), 1.0f};
+                fields.fail(path + "colour", "expected [r, g, b], each 0 to 1");
+            spec.colour = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1.0f};
         }
         vehicles.push_back(spec);
     }
@@ -75,15 +69,24 @@ std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file) {
     try {
         text = engine::readWholeFile(file, kMaxBytes);
     } catch (const engine::FileReadError& e) {
-        throw LevelFileError(fmt::format("{}: (file): {}", file.string(), e.what()));
+        Fields(file.string()).fail("(file)", e.what());
     }
     return parseVehicles(text, file.string());
 }
 
+levels::VehicleEnvelope largestOf(const std::vector<VehicleSpec>& vehicles) {
+    levels::VehicleEnvelope largest;
+    for (const VehicleSpec& v : vehicles) {
+        largest.halfWidth = std::max(largest.halfWidth, 0.5f * v.size.x);
+        largest.halfLength = std::max(largest.halfLength, 0.5f * v.size.z);
+    }
+    return largest;
+}
+
 GameContent loadGameContent(const std::filesystem::path& assetFolder) {
     GameContent content;
-    content.levels = levels::readLevelFolder(assetFolder / "levels", core::kLevelCount);
     content.vehicles = readVehicles(assetFolder / "vehicles.json");
+    content.levels = levels::readLevelFolder(assetFolder / "levels", core::kLevelCount, largestOf(content.vehicles));
     return content;
 }
 

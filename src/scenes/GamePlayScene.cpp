@@ -1,7 +1,9 @@
 #include "core/Levels.h"
+#include "core/Payouts.h"
 #include "gameplay/GameManager.h"
 #include "rewards/GamePlayRewardManager.h"
 #include "scenes/AdsObjects.h"
+#include "scenes/AppIds.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/ProgressDisplays.h"
@@ -24,31 +26,31 @@ void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
                                  {"Chrome", {0.8f, 0.82f, 0.86f, 1.0f}},
                                  {"Racing green", {0.05f, 0.4f, 0.2f, 1.0f}},
                                  {"Midnight", {0.08f, 0.08f, 0.25f, 1.0f}}};
-    rewards.rewardedCoinsText = "You got 500 cash!";
+    rewards.rewardedCoinsText = core::payouts::coinsClaimText(core::payouts::kGamePlayCoins);
     // A message alone: the game has no clock to add time to, and its button says so.
     rewards.rewardedExtraTimeText = "You got 60 extra seconds!";
-    rewards.rewardedDoubleRewardText = "Double reward: 1000 cash!";
+    rewards.rewardedDoubleRewardText = core::payouts::doubleClaimText(rewards.doubleRewardedCash);
     rewards.rewardedPlayerSkinText = "Your car got a new paint job!";
 
     GameObject& offer = object(rt, "rewardPannel", &canvas, false);
     rewards.rewardPannel = offer;
-    button(rt, "rewardCoinsBtn", &offer, rewards, "RewardForCoinsAndTimeBtn", 3);
-    button(rt, "rewardTimeBtn", &offer, rewards, "RewardForCoinsAndTimeBtn", 4);
-    button(rt, "rewardSkinBtn", &offer, rewards, "RewardBtn", 1);
-    button(rt, "rewardDoubleOfferBtn", &offer, rewards, "RewardForSkipLevelBtn", 2);
-    button(rt, "closeRewardBtn", &offer, rewards, "ClosePannel");
+    button(rt, "rewardCoinsBtn", &offer, rewards, &rewards::GamePlayRewardManager::RewardForCoinsAndTimeBtn, 3);
+    button(rt, "rewardTimeBtn", &offer, rewards, &rewards::GamePlayRewardManager::RewardForCoinsAndTimeBtn, 4);
+    button(rt, "rewardSkinBtn", &offer, rewards, &rewards::GamePlayRewardManager::RewardBtn, 1);
+    button(rt, "rewardDoubleOfferBtn", &offer, rewards, &rewards::GamePlayRewardManager::RewardForSkipLevelBtn, 2);
+    button(rt, "closeRewardBtn", &offer, rewards, &rewards::GamePlayRewardManager::ClosePannel);
 
     GameObject& claim = object(rt, "clamRewardPannel", &canvas, false);
     rewards.clamRewardPannel = claim;
     rewards.rewardClamText = text(rt, "rewardClamText", &claim);
-    button(rt, "claimCloseBtn", &claim, rewards, "ClosePannel");
+    button(rt, "claimCloseBtn", &claim, rewards, &rewards::GamePlayRewardManager::ClosePannel);
 
-    rewards.doubleRewardBtn = button(rt, "doubleRewardBtn", &canvas, rewards, "RewardBtn", 5, false).gameObject();
+    rewards.doubleRewardBtn = button(rt, "doubleRewardBtn", &canvas, rewards, &rewards::GamePlayRewardManager::RewardBtn, 5, false).gameObject();
 
     GameObject& doubleClaim = object(rt, "rewardClaimDoublePannel", &canvas, false);
     rewards.rewardClaimDoublePannel = doubleClaim;
     rewards.rewardClamDoubleText = text(rt, "rewardClamDoubleText", &doubleClaim);
-    button(rt, "doubleClaimCloseBtn", &doubleClaim, rewards, "ClosePannel");
+    button(rt, "doubleClaimCloseBtn", &doubleClaim, rewards, &rewards::GamePlayRewardManager::ClosePannel);
 }
 } // namespace
 
@@ -56,12 +58,9 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     buildRewardDispatcher(rt);
     GameObject& controller = object(rt, "GameManager");
     auto& gm = controller.addComponent<gameplay::GameManager>();
-    gm.gameAppId = "com.roadcraft.drive";
-    gm.promoAppId1 = "com.roadcraft.busdrive";
-    gm.promoAppId2 = "com.roadcraft.truckdrive";
-    gm.promoAppId3 = "com.roadcraft.taxidrive";
-    gm.promoAppId4 = "com.roadcraft.policedrive";
-    gm.promoAppId5 = "com.roadcraft.tractordrive";
+    gm.gameAppId = app_ids::kGame;
+    std::string* promoIds[] = {&gm.promoAppId1, &gm.promoAppId2, &gm.promoAppId3, &gm.promoAppId4, &gm.promoAppId5};
+    for (std::size_t i = 0; i < app_ids::kPromos.size(); ++i) *promoIds[i] = app_ids::kPromos[i];
 
     buildGround(rt);
 
@@ -92,24 +91,28 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     controls.addComponent<vehicle::VehicleControls>();
     gm.vehicleControls = controls;
     // Each mode button shows while another mode is on and switches to its own.
-    gm.steeringControllsButton = button(rt, "steeringControllsButton", &canvas, gm, "str").gameObject();
-    gm.tiltControlsButton = button(rt, "tiltControlsButton", &canvas, gm, "gyro").gameObject();
-    gm.buttonControlsButton = button(rt, "buttonControlsButton", &canvas, gm, "btnArrow").gameObject();
+    gm.steeringControllsButton = button(rt, "steeringControllsButton", &canvas, gm, &gameplay::GameManager::str).gameObject();
+    gm.tiltControlsButton = button(rt, "tiltControlsButton", &canvas, gm, &gameplay::GameManager::gyro).gameObject();
+    gm.buttonControlsButton = button(rt, "buttonControlsButton", &canvas, gm, &gameplay::GameManager::btnArrow).gameObject();
 
     GameObject& tutorial = object(rt, "tutorialPanel", &canvas);
     gm.tutorialPanel = tutorial;
-    button(rt, "okButton", &tutorial, gm, "ok");
+    button(rt, "okButton", &tutorial, gm, &gameplay::GameManager::ok);
 
     gm.crashh = object(rt, "crashh", &canvas, false);
-    button(rt, "pauseBtn", &canvas, gm, "Pause");
+    button(rt, "pauseBtn", &canvas, gm, &gameplay::GameManager::Pause);
 
     GameObject& complete = object(rt, "CompletePanel", &canvas, false);
     gm.CompletePanel = complete;
-    button(rt, "nextLevelBtn", &complete, gm, "CurrentSceneLevels");
-    button(rt, "completeRetryBtn", &complete, gm, "Retry");
-    button(rt, "levelListBtn", &complete, gm, "LoadLevels");
-    button(rt, "completeHomeBtn", &complete, gm, "mainMenu");
-    for (int i = 1; i <= 5; ++i) button(rt, fmt::format("promoGame{}Btn", i), &complete, gm, fmt::format("promoGame{}", i));
+    button(rt, "nextLevelBtn", &complete, gm, &gameplay::GameManager::CurrentSceneLevels);
+    button(rt, "completeRetryBtn", &complete, gm, &gameplay::GameManager::Retry);
+    button(rt, "levelListBtn", &complete, gm, &gameplay::GameManager::LoadLevels);
+    button(rt, "completeHomeBtn", &complete, gm, &gameplay::GameManager::mainMenu);
+    constexpr void (gameplay::GameManager::*promos[])() = {
+        &gameplay::GameManager::promoGame1, &gameplay::GameManager::promoGame2, &gameplay::GameManager::promoGame3,
+        &gameplay::GameManager::promoGame4, &gameplay::GameManager::promoGame5};
+    for (std::size_t i = 0; i < std::size(promos); ++i)
+        button(rt, fmt::format("promoGame{}Btn", i + 1), &complete, gm, promos[i]);
 
     auto& summary = object(rt, "LevelSummary").addComponent<LevelSummary>();
     for (const VehicleSpec& vehicle : content.vehicles) summary.vehicleNames.push_back(vehicle.name);
@@ -117,21 +120,21 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
 
     GameObject& failed = object(rt, "FailedPanel", &canvas, false);
     gm.FailedPanel = failed;
-    button(rt, "failedRetryBtn", &failed, gm, "Retry");
-    button(rt, "failedLevelListBtn", &failed, gm, "LoadLevels");
-    button(rt, "failedHomeBtn", &failed, gm, "mainMenu");
+    button(rt, "failedRetryBtn", &failed, gm, &gameplay::GameManager::Retry);
+    button(rt, "failedLevelListBtn", &failed, gm, &gameplay::GameManager::LoadLevels);
+    button(rt, "failedHomeBtn", &failed, gm, &gameplay::GameManager::mainMenu);
 
     GameObject& pause = object(rt, "PausePanel", &canvas, false);
     gm.PausePanel = pause;
-    button(rt, "resumeBtn", &pause, gm, "Resume");
-    button(rt, "pauseRetryBtn", &pause, gm, "Retry");
-    button(rt, "pauseHomeBtn", &pause, gm, "mainMenu");
+    button(rt, "resumeBtn", &pause, gm, &gameplay::GameManager::Resume);
+    button(rt, "pauseRetryBtn", &pause, gm, &gameplay::GameManager::Retry);
+    button(rt, "pauseHomeBtn", &pause, gm, &gameplay::GameManager::mainMenu);
 
     GameObject& rateUs = object(rt, "RateUsPanel", &canvas, false);
     gm.RateUsPanel = rateUs;
-    button(rt, "rateBtn", &rateUs, gm, "Rateus");
-    button(rt, "laterBtn", &rateUs, gm, "Later");
-    button(rt, "neverBtn", &rateUs, gm, "RateNaver");
+    button(rt, "rateBtn", &rateUs, gm, &gameplay::GameManager::Rateus);
+    button(rt, "laterBtn", &rateUs, gm, &gameplay::GameManager::Later);
+    button(rt, "neverBtn", &rateUs, gm, &gameplay::GameManager::RateNaver);
     buildGamePlayRewards(rt, canvas);
     layOutGamePlay(rt);
 }

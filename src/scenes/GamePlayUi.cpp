@@ -5,6 +5,7 @@
 // driving controls along the bottom. Every panel that ends or interrupts the
 // drive dims the view and brings its own card; nothing that takes a press
 // lies in the medium-rectangle banner's place at the bottom left.
+#include "core/Payouts.h"
 #include "scenes/SceneUi.h"
 
 #include <array>
@@ -113,10 +114,11 @@ void rewardPanels(std::vector<Entry>& t) {
     // Each offer says what it gives for the ad it asks for. The time offer
     // gives a message alone: the drive has no clock.
     t.push_back(panel("rewardPannel", {680, 410}, pal::kOfferCard, "A gift! Watch an ad for", {0, 24}));
-    const std::array<std::pair<const char*, const char*>, 4> offers{{{"rewardCoinsBtn", "+500 cash"},
-                                                                     {"rewardTimeBtn", "A bonus message"},
-                                                                     {"rewardSkinBtn", "New paint"},
-                                                                     {"rewardDoubleOfferBtn", "A +1000 offer"}}};
+    const std::array<std::pair<const char*, std::string>, 4> offers{
+        {{"rewardCoinsBtn", "+" + core::payouts::coinsOfferLabel(core::payouts::kGamePlayCoins)},
+         {"rewardTimeBtn", "A bonus message"},
+         {"rewardSkinBtn", "New paint"},
+         {"rewardDoubleOfferBtn", fmt::format("A +{} offer", core::payouts::kGamePlayDouble)}}};
     for (int i = 0; i < 4; ++i)
         t.push_back({offers[i].first,
                      {Spec::centred({spread(i % 2, 2, 320), i < 2 ? -46.0f : 58.0f}, {300, 88})

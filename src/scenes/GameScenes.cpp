@@ -1,14 +1,14 @@
 #include "scenes/GameScenes.h"
 
-#include "scenes/SceneIndex.h"
+#include "core/SceneIndex.h"
 
 namespace scenes {
 
 engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content) {
     return {
-        {kLoading, kLoadingName, [](engine::Runtime& rt) { buildLoadingScene(rt); }},
-        {kMenu, kMenuName, [content](engine::Runtime& rt) { buildMenuScene(rt, *content); }},
-        {kGamePlay, kGamePlayName, [content](engine::Runtime& rt) { buildGamePlayScene(rt, *content); }},
+        {core::kLoading, core::kLoadingName, [](engine::Runtime& rt) { buildLoadingScene(rt); }},
+        {core::kMenu, core::kMenuName, [content](engine::Runtime& rt) { buildMenuScene(rt, *content); }},
+        {core::kGamePlay, core::kGamePlayName, [content](engine::Runtime& rt) { buildGamePlayScene(rt, *content); }},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/LevelBuilder.h"
 
+#include "core/Tags.h"
 #include "gameplay/FailTrigger.h"
 #include "gameplay/Finishscript.h"
 #include "engine/Renderer.h"
@@ -29,7 +30,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
     for (std::size_t i = 0; i < level.barriers.size(); ++i) {
         const levels::BoxPlacement& b = level.barriers[i];
         engine::GameObject& barrier = object(rt, fmt::format("Barrier {}", i), built.root);
-        barrier.setTag("barrier");
+        barrier.setTag(std::string(core::tags::kBarrier));
         place(barrier, b.position, b.yaw);
         barrier.addComponent<physics::BoxCollider>().size = b.size;
     }
@@ -66,7 +67,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
 engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const VehicleSpec& spec, int vehicle,
                                          engine::GameObject& parent, engine::GameObject& celebration) {
     engine::GameObject& car = object(rt, fmt::format("Cars[{}]", vehicle - 1), &parent, vehicle == 1);
-    car.setTag("Player");
+    car.setTag(std::string(core::tags::kPlayer));
     auto& body = car.addComponent<physics::RigidBody>();
     body.mass = spec.mass;
     // The origin sits where the tyres meet the ground, which keeps the centre of

@@ -1,6 +1,6 @@
 #pragma once
 // The menu scene's content that designers change: the flag materials, the
-// counter rewards' targets and claim messages, and the outside links.
+// counter rewards' targets, and the outside links.
 #include "engine/Renderer.h"
 
 #include <array>
@@ -26,28 +26,13 @@ inline std::string_view flagTitle(const engine::Material& flag) {
     return name;
 }
 
-struct CounterReward {
-    std::int32_t target; // ads watched for the payout
-    std::string_view message;
-};
-// Targets grow with the payout (1500, 2500, 4000, 6000, 11000 Cash).
-inline constexpr std::array<CounterReward, 5> kCounterRewards{{
-    {2, "You earned 1500 cash!"},
-    {3, "You earned 2500 cash!"},
-    {5, "You earned 4000 cash!"},
-    {8, "You earned 6000 cash!"},
-    {12, "You earned 11000 cash!"},
-}};
+// Ads watched for each counter reward; the targets grow with the payouts
+// (core/Payouts.h).
+inline constexpr std::array<std::int32_t, 5> kCounterTargets{2, 3, 5, 8, 12};
 inline constexpr std::string_view kSkinRewardedText = "New flag unlocked!";
-inline constexpr std::string_view kSimpleRewardedText = "You earned 300 cash!";
 
-inline constexpr std::string_view kGameAppId = "com.roadcraft.drive";
-inline constexpr std::string_view kDeveloperId = "RoadCraft+Games";
 inline constexpr std::string_view kPrivacyPolicy = "https://roadcraft.games/privacy";
-inline constexpr std::array<std::string_view, 5> kPromoAppIds{
-    "com.roadcraft.busdrive", "com.roadcraft.truckdrive", "com.roadcraft.taxidrive", "com.roadcraft.policedrive",
-    "com.roadcraft.tractordrive"};
-inline constexpr std::string_view kShareMessage =
-    "Drive with me! https://play.google.com/store/apps/details?id=com.roadcraft.drive";
+// Followed by this game's store page.
+inline constexpr std::string_view kShareMessage = "Drive with me! ";
 
 } // namespace scenes::menu_layout

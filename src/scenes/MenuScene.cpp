@@ -1,12 +1,15 @@
 // The scene "Menu": the controller with its panels, the vehicles on show with
 // the orbiting camera, the level panel, and the menu's rewards.
 #include "core/Levels.h"
+#include "core/Payouts.h"
+#include "core/StorePages.h"
 #include "engine/SkinnedMeshRenderer.h"
 #include "menu/MainMenu.h"
 #include "menu/ShareNetwork.h"
 #include "menu/roundCam.h"
 #include "rewards/MenuRewardManager.h"
 #include "scenes/AdsObjects.h"
+#include "scenes/AppIds.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/ProgressDisplays.h"
@@ -27,25 +30,28 @@ void buildMainPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
                     rewards::MenuRewardManager& rewards) {
     GameObject& panel = object(rt, "MenuPanel", &canvas);
     mm.MenuPanel = panel;
-    button(rt, "PlayButton", &panel, mm, "Play");
-    button(rt, "SettingButton", &panel, mm, "Setting");
-    button(rt, "ExitButton", &panel, mm, "exitBtn");
+    button(rt, "PlayButton", &panel, mm, &menu::MainMenu::Play);
+    button(rt, "SettingButton", &panel, mm, &menu::MainMenu::Setting);
+    button(rt, "ExitButton", &panel, mm, &menu::MainMenu::exitBtn);
     // One of the two shows: the one that switches the sound the other way.
-    mm.soundOnn = button(rt, "soundOnn", &panel, mm, "soundon").gameObject();
-    mm.soundOff = button(rt, "soundOff", &panel, mm, "soundof", std::nullopt, false).gameObject();
+    mm.soundOnn = button(rt, "soundOnn", &panel, mm, &menu::MainMenu::soundon).gameObject();
+    mm.soundOff = button(rt, "soundOff", &panel, mm, &menu::MainMenu::soundof, std::nullopt, false).gameObject();
 
-    button(rt, "rewardedVideoButton", &panel, mm, "rewardedVideo");
-    mm.rewardedbtn1 = button(rt, "rewardedbtn1", &panel, mm, "rewarded1").gameObject();
-    mm.rewardedbtn2 = button(rt, "rewardedbtn2", &panel, mm, "rewarded2").gameObject();
-    mm.rewardedbtn3 = button(rt, "rewardedbtn3", &panel, mm, "rewarded3").gameObject();
-    mm.rewardedbtn4 = button(rt, "rewardedbtn4", &panel, mm, "rewarded4").gameObject();
-    button(rt, "FreeRewardsButton", &panel, rewards, "OpenRewardPannel");
+    button(rt, "rewardedVideoButton", &panel, mm, &menu::MainMenu::rewardedVideo);
+    mm.rewardedbtn1 = button(rt, "rewardedbtn1", &panel, mm, &menu::MainMenu::rewarded1).gameObject();
+    mm.rewardedbtn2 = button(rt, "rewardedbtn2", &panel, mm, &menu::MainMenu::rewarded2).gameObject();
+    mm.rewardedbtn3 = button(rt, "rewardedbtn3", &panel, mm, &menu::MainMenu::rewarded3).gameObject();
+    mm.rewardedbtn4 = button(rt, "rewardedbtn4", &panel, mm, &menu::MainMenu::rewarded4).gameObject();
+    button(rt, "FreeRewardsButton", &panel, rewards, &rewards::MenuRewardManager::OpenRewardPannel);
 
-    button(rt, "MoreGameButton", &panel, mm, "MoreGame");
-    button(rt, "RateUsButton", &panel, mm, "RateUs");
-    for (int n = 1; n <= 5; ++n)
-        button(rt, fmt::format("promoGame{}Button", n), &panel, mm, fmt::format("promoGame{}", n));
-    button(rt, "ShareButton", &panel, share, "shareText");
+    button(rt, "MoreGameButton", &panel, mm, &menu::MainMenu::MoreGame);
+    button(rt, "RateUsButton", &panel, mm, &menu::MainMenu::RateUs);
+    constexpr void (menu::MainMenu::*promos[])() = {&menu::MainMenu::promoGame1, &menu::MainMenu::promoGame2,
+                                                    &menu::MainMenu::promoGame3, &menu::MainMenu::promoGame4,
+                                                    &menu::MainMenu::promoGame5};
+    for (std::size_t i = 0; i < std::size(promos); ++i)
+        button(rt, fmt::format("promoGame{}Button", i + 1), &panel, mm, promos[i]);
+    button(rt, "ShareButton", &panel, share, &menu::ShareNetwork::shareText);
     auto& balance = object(rt, "cashAndProgress", &panel).addComponent<CashAndProgress>();
     balance.text = balance.gameObject().addComponent<engine::Text>();
 }
@@ -53,28 +59,28 @@ void buildMainPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
 void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm) {
     GameObject& settings = object(rt, "SettingPanel", &canvas, false);
     mm.SettingPanel = settings;
-    button(rt, "ArrowControlsButton", &settings, mm, "btnArrow");
-    button(rt, "TiltControlsButton", &settings, mm, "gyro");
-    button(rt, "SteeringControlsButton", &settings, mm, "str");
-    button(rt, "PrivacyButton", &settings, mm, "Privacy");
-    button(rt, "ConsentButton", &settings, mm, "ShowConsentForm");
-    button(rt, "SettingBackButton", &settings, mm, "Back");
+    button(rt, "ArrowControlsButton", &settings, mm, &menu::MainMenu::btnArrow);
+    button(rt, "TiltControlsButton", &settings, mm, &menu::MainMenu::gyro);
+    button(rt, "SteeringControlsButton", &settings, mm, &menu::MainMenu::str);
+    button(rt, "PrivacyButton", &settings, mm, &menu::MainMenu::Privacy);
+    button(rt, "ConsentButton", &settings, mm, &menu::MainMenu::ShowConsentForm);
+    button(rt, "SettingBackButton", &settings, mm, &menu::MainMenu::Back);
 
     GameObject& exit = object(rt, "ExitPanel", &canvas, false);
     mm.ExitPanel = exit;
-    button(rt, "yesButton", &exit, mm, "yes");
-    button(rt, "noButton", &exit, mm, "no");
+    button(rt, "yesButton", &exit, mm, &menu::MainMenu::yes);
+    button(rt, "noButton", &exit, mm, &menu::MainMenu::no);
 }
 
 void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
                        rewards::MenuRewardManager& rewards, const GameContent& content) {
     GameObject& panel = object(rt, "CarsSelection", &canvas, false);
     mm.CarsSelection = panel;
-    button(rt, "CarForwordButton", &panel, mm, "CarForword");
-    button(rt, "CarBackWordButton", &panel, mm, "CarBackWord");
-    mm.selectCar = button(rt, "selectCar", &panel, mm, "SelectCars", std::nullopt, false).gameObject();
-    mm.buyBtn = button(rt, "buyBtn", &panel, mm, "buyCarBtn", std::nullopt, false).gameObject();
-    button(rt, "CarsBackButton", &panel, mm, "Back");
+    button(rt, "CarForwordButton", &panel, mm, &menu::MainMenu::CarForword);
+    button(rt, "CarBackWordButton", &panel, mm, &menu::MainMenu::CarBackWord);
+    mm.selectCar = button(rt, "selectCar", &panel, mm, &menu::MainMenu::SelectCars, std::nullopt, false).gameObject();
+    mm.buyBtn = button(rt, "buyBtn", &panel, mm, &menu::MainMenu::buyCarBtn, std::nullopt, false).gameObject();
+    button(rt, "CarsBackButton", &panel, mm, &menu::MainMenu::Back);
 
     // Marks of the list's two ends: the first and the last vehicle.
     mm.carButton = {object(rt, "carButton[0]", &panel), object(rt, "carButton[1]", &panel, false)};
@@ -98,23 +104,23 @@ void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& 
     // that stays while the flag is locked.
     GameObject& bar = object(rt, "FlagsBar", &panel);
     for (int i = 0; i < static_cast<int>(layout::kFlags.size()); ++i) {
-        button(rt, fmt::format("flagChoice{}", i), &bar, rewards, "Purchasedmat", i);
+        button(rt, fmt::format("flagChoice{}", i), &bar, rewards, &rewards::MenuRewardManager::Purchasedmat, i);
         rewards.rewardedFalgBtns.emplace_back(
-            button(rt, fmt::format("rewardedFalgBtns[{}]", i), &bar, rewards, "RewardedMatrials", i).gameObject());
+            button(rt, fmt::format("rewardedFalgBtns[{}]", i), &bar, rewards, &rewards::MenuRewardManager::RewardedMatrials, i).gameObject());
     }
 }
 
 void buildLevelPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm) {
     GameObject& panel = object(rt, "LevelsSelection", &canvas, false);
     mm.LevelsSelection = panel;
-    button(rt, "classicModeButton", &panel, mm, "classicMode");
-    button(rt, "ParkingLotModeButton", &panel, mm, "ParkingLotMode");
-    button(rt, "LevelsBackButton", &panel, mm, "Back");
+    button(rt, "classicModeButton", &panel, mm, &menu::MainMenu::classicMode);
+    button(rt, "ParkingLotModeButton", &panel, mm, &menu::MainMenu::ParkingLotMode);
+    button(rt, "LevelsBackButton", &panel, mm, &menu::MainMenu::Back);
     GameObject& classic = object(rt, "classicLevels", &panel);
     mm.classicLevels = classic;
     auto& marks = classic.addComponent<LevelButtonMarks>();
     for (int n = 1; n <= core::kLevelCount; ++n) {
-        engine::Button& level = button(rt, fmt::format("LevelButton[{}]", n - 1), &classic, mm, "Levels", n);
+        engine::Button& level = button(rt, fmt::format("LevelButton[{}]", n - 1), &classic, mm, &menu::MainMenu::Levels, n);
         mm.LevelButton.emplace_back(level);
         marks.buttons.emplace_back(level.gameObject());
     }
@@ -133,20 +139,20 @@ void buildRewardPanels(engine::Runtime& rt, GameObject& canvas, rewards::MenuRew
     std::string* messages[] = {&rewards.textRewarded1, &rewards.textRewarded2, &rewards.textRewarded3,
                                &rewards.textRewarded4, &rewards.textRewarded5};
     for (int n = 1; n <= 5; ++n) {
-        const layout::CounterReward& reward = layout::kCounterRewards[static_cast<std::size_t>(n - 1)];
-        button(rt, fmt::format("RewardBtn{}", n), &counters, rewards, "RewardBtn", n);
+        const auto row = static_cast<std::size_t>(n - 1);
+        button(rt, fmt::format("RewardBtn{}", n), &counters, rewards, &rewards::MenuRewardManager::RewardBtn, n);
         *progress[n - 1] = text(rt, fmt::format("rewardcountText{}", n), &counters);
-        *targets[n - 1] = reward.target;
-        *messages[n - 1] = std::string(reward.message);
+        *targets[n - 1] = layout::kCounterTargets[row];
+        *messages[n - 1] = core::payouts::menuClaimText(core::payouts::kMenuCounters[row]);
     }
-    button(rt, "ClossRewardPannelButton", &counters, rewards, "ClossRewardPannel");
+    button(rt, "ClossRewardPannelButton", &counters, rewards, &rewards::MenuRewardManager::ClossRewardPannel);
 
     GameObject& claim = object(rt, "rewardClaimPannel", &canvas, false);
     rewards.rewardClaimPannel = claim;
     rewards.rewardClamText = text(rt, "rewardClamText", &claim);
-    button(rt, "CloseClaimButton", &claim, rewards, "CloseClaimRewardedPannel");
+    button(rt, "CloseClaimButton", &claim, rewards, &rewards::MenuRewardManager::CloseClaimRewardedPannel);
     rewards.skinRewardedText = layout::kSkinRewardedText;
-    rewards.simpleRewardedText = layout::kSimpleRewardedText;
+    rewards.simpleRewardedText = core::payouts::menuClaimText(core::payouts::kMenuPlain);
 }
 
 } // namespace
@@ -156,11 +162,11 @@ void buildMenuScene(engine::Runtime& rt, const GameContent& content) {
 
     GameObject& controller = object(rt, "MainMenu");
     auto& mm = controller.addComponent<menu::MainMenu>();
-    mm.gameAppId = layout::kGameAppId;
-    mm.developerId = layout::kDeveloperId;
+    mm.gameAppId = app_ids::kGame;
+    mm.developerId = app_ids::kDeveloper;
     mm.privacyPolicyAddress = layout::kPrivacyPolicy;
     std::string* promos[] = {&mm.promoAppId1, &mm.promoAppId2, &mm.promoAppId3, &mm.promoAppId4, &mm.promoAppId5};
-    for (std::size_t i = 0; i < layout::kPromoAppIds.size(); ++i) *promos[i] = layout::kPromoAppIds[i];
+    for (std::size_t i = 0; i < app_ids::kPromos.size(); ++i) *promos[i] = app_ids::kPromos[i];
     mm.click = audioSource(rt, "click", &controller);
     auto& music = audioSource(rt, "bg", &controller, 60.0f);
     music.loop = true;
@@ -170,7 +176,7 @@ void buildMenuScene(engine::Runtime& rt, const GameContent& content) {
     auto& rewards = object(rt, "MenuRewardManager").addComponent<rewards::MenuRewardManager>();
     rewards.flags.assign(layout::kFlags.begin(), layout::kFlags.end());
     auto& share = object(rt, "ShareNetwork").addComponent<menu::ShareNetwork>();
-    share.link = layout::kShareMessage;
+    share.link = std::string(layout::kShareMessage) + core::storeDetailsPage(core::kStoreAddress, app_ids::kGame);
 
     // The vehicles on show stand on a turntable, with the flag beside them.
     GameObject& stand = object(rt, "CarStand");

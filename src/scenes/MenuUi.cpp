@@ -152,7 +152,7 @@ void rewardPanels(std::vector<Entry>& t) {
         t.push_back({fmt::format("RewardBtn{}", n),
                      {Spec::centred({x, -40}, {160, 120})
                           .button(fmt::format("+{} cash\nafter {} ads", cash[n - 1],
-                                              menu_layout::kCounterRewards[static_cast<std::size_t>(n - 1)].target),
+                                              menu_layout::kCounterTargets[static_cast<std::size_t>(n - 1)]),
                                   pal::kButtonReward)
                           .font(24)}});
         t.push_back({fmt::format("rewardcountText{}", n), {Spec::centred({x, 58}, {160, 56}).fill(pal::kProgress)}});

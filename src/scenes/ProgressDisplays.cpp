@@ -1,5 +1,6 @@
 #include "scenes/ProgressDisplays.h"
 
+#include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
 #include "engine/Runtime.h"
@@ -48,7 +49,7 @@ void LevelButtonMarks::update() {
 }
 
 void LevelTitleCard::start() {
-    const std::int32_t level = menu::MainMenu::CurrentLevel;
+    const std::int32_t level = core::crossScene(runtime()).CurrentLevel;
     const bool known = level >= 1 && level <= static_cast<std::int32_t>(titles.size());
     if (engine::Text* shown = text.get()) shown->text = known ? titles[static_cast<std::size_t>(level - 1)] : "";
     if (!known || titles[static_cast<std::size_t>(level - 1)].empty()) gameObject().setActive(false);
@@ -92,7 +93,7 @@ void LevelSummary::update() {
     engine::Text* shown = text.get();
     if (!shown) return;
     const engine::PrefStore& store = runtime().store();
-    const int level = menu::MainMenu::CurrentLevel;
+    const int level = core::crossScene(runtime()).CurrentLevel;
     const bool opened = store.readInt(keys::LevelCompleted) > completedAtStart_;
     int vehicle = 0;
     for (int k = 2; k <= core::kVehicleCount && !vehicle; ++k)

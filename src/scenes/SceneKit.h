@@ -24,12 +24,13 @@ inline engine::AudioSource& audioSource(engine::Runtime& rt, std::string name, e
     return source;
 }
 
-inline engine::Button& button(engine::Runtime& rt, std::string name, engine::GameObject* parent,
-                              engine::Behaviour& target, std::string operation,
-                              std::optional<int> argument = std::nullopt, bool active = true) {
+// A button bound to one of `target`'s operations, named by member pointer.
+template <class T, class Fn>
+engine::Button& button(engine::Runtime& rt, std::string name, engine::GameObject* parent, T& target, Fn T::*operation,
+                       std::optional<int> argument = std::nullopt, bool active = true) {
     engine::GameObject& o = object(rt, std::move(name), parent, active);
     auto& b = o.addComponent<engine::Button>();
-    b.bind(target, std::move(operation), argument);
+    b.bind(target, T::operationName(operation), argument);
     return b;
 }
 

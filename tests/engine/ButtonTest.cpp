@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine::test {
 namespace {
@@ -41,6 +42,29 @@ TEST(Button, APressRunsItsBindingsOnlyWhenInteractableAndActiveInTheHierarchy) {
         EXPECT_EQ(std::count(journal.begin(), journal.end(), "target.Take"), c.runs ? 1 : 0)
             << c.interactable << c.selfActive << c.parentActive;
     }
+}
+
+// Game code names operations by member pointer: bound or scheduled, they run
+// under their described names; a member describe() leaves out is refused.
+TEST(Button, MemberPointersReachTheDescribedOperations) {
+    Journal journal;
+    Runtime rt{{{0, "Test", [](Runtime&) {}}}};
+    Probe& target = rt.createObject("target").addComponent<Probe>(journal);
+    EXPECT_EQ(Probe::operationName(&Probe::Take), "Take");
+    EXPECT_EQ(Probe::operationName(&Probe::Ping), "Ping");
+    EXPECT_THROW(Probe::operationName(&Probe::awake), std::logic_error);
+
+    Button& button = rt.createObject("button").addComponent<Button>();
+    button.bind(target, &Probe::Take, 3);
+    ASSERT_EQ(button.onClick.size(), 1u);
+    EXPECT_EQ(button.onClick[0].operation, "Take");
+    EXPECT_TRUE(button.press());
+
+    target.invoke(&Probe::Ping, 0.0f);
+    EXPECT_TRUE(target.isInvoking(&Probe::Ping));
+    rt.frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "target.Ping"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "target.Take"), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "World.h"
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace engine::test {
@@ -42,19 +43,32 @@ TEST_F(LifecycleTest, FrameRunsItsPhasesInOrder) {
                                 "B.onGui", "C.onGui", "A.onDisable", "A.onDestroy", "endFrame"}));
 }
 
-TEST(Lifecycle, ObjectMadeMidFrameStartsAndUpdatesInTheNextFrame) {
-    for (const char* hook : {"update", "Ping", "lateUpdate", "onGui"}) {
-        SCOPED_TRACE(hook);
+// Made in a hook after the start phase, an object wakes at once and starts in
+// the next frame; made inside another's start, it is taken into the same start
+// phase and so also updates in that frame.
+TEST(Lifecycle, ObjectMadeMidFrameStartsInTheNextFrameUnlessMadeInAStart) {
+    struct Case {
+        const char* hook;
+        bool startsThisFrame;
+    };
+    for (const Case c : {Case{"start", true}, Case{"update", false}, Case{"Ping", false}, Case{"lateUpdate", false},
+                         Case{"onGui", false}}) {
+        SCOPED_TRACE(c.hook);
         World w;
         Probe& maker = w.probe("Maker");
-        w.frames(1);
+        if (std::string_view(c.hook) != "start") w.frames(1); // Maker's own first frame is behind it
         bool made = false;
-        maker.on(hook, [&](Probe&) {
+        maker.on(c.hook, [&](Probe&) {
             if (!std::exchange(made, true)) w.probe("New");
         });
         maker.invoke("Ping", 0.0f);
         w.rt.input().pushGuiEvent({});
         w.frames(1);
+        ASSERT_TRUE(made);
+        if (c.startsThisFrame) {
+            EXPECT_EQ(w.hooksOf("New"), (Hooks{"awake", "onEnable", "start", "update", "lateUpdate", "onGui"}));
+            continue;
+        }
         EXPECT_EQ(w.hooksOf("New"), (Hooks{"awake", "onEnable"}));
         w.journal.clear();
         w.frames(1);

@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
-        const levels::LevelData level = levels::parseLevel(text, "fuzz.json");
+        const levels::LevelData level = levels::parseLevel(text, "fuzz.json", {.halfWidth = 1.15f, .halfLength = 3.2f});
         if (level.path.size() < 2) std::abort(); // the checks promise a path to follow
     } catch (const levels::LevelFileError& error) {
         // "FILE: FIELD: why", so that a designer can find the place.

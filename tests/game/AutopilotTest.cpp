@@ -2,14 +2,15 @@
 // player's controls it finishes every level with every vehicle without
 // touching a barrier, and in crash mode it does touch one.
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
 #include "core/Levels.h"
+#include "core/SceneIndex.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/DrivingLine.h"
 #include "gameplay/Finishscript.h"
 #include "levels/Footprint.h"
 #include "levels/LevelFile.h"
 #include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -34,14 +35,12 @@ class Drive {
 public:
     Drive(int level, int vehicle)
         : session_(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt}),
-          level_(levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" /
-                                       fmt::format("level{:02}.json", level))) {
+          level_(session_.content().levels.at(static_cast<std::size_t>(level - 1))) {
         engine::Runtime& rt = session_.runtime();
-        rt.statics().resetAll();
         rt.store().writeInt(fmt::format("car{}", vehicle), 1);
         rt.store().writeInt("startpanel", 1);
-        menu::MainMenu::CurrentLevel = level;
-        session_.start(scenes::kGamePlay);
+        core::crossScene(rt).CurrentLevel = level;
+        session_.start(core::kGamePlay);
     }
 
     // Drives until `done` says so, a barrier is touched or the time is up.

@@ -1,8 +1,10 @@
 // The player's steering through the real gameplay scene: a held arrow key
 // turns the wheels in over time, an analogue input sets them at once.
+#include "scenes/GameContent.h"
+#include "core/CrossSceneState.h"
 #include "app/GameSession.h"
 #include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
+#include "core/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -14,11 +16,10 @@ class DrivingFeel : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Runtime& rt = session_.runtime();
-        rt.statics().resetAll();
         rt.store().writeInt("car1", 1);
         rt.store().writeInt("startpanel", 1);
-        menu::MainMenu::CurrentLevel = 3;
-        session_.start(scenes::kGamePlay);
+        core::crossScene(rt).CurrentLevel = 3;
+        session_.start(core::kGamePlay);
         for (int i = 0; i < 30; ++i) rt.frame(); // settled on its wheels, at rest
         controls_ = rt.findObjectOfType<vehicle::VehicleControls>();
         car_ = rt.findObjectOfType<vehicle::VehicleController>();

@@ -2,10 +2,11 @@
 // at its spawn point, drives when the on-screen controls say so, and the 29
 // levels not chosen cost the physics world nothing.
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
 #include "physics/PhysicsSystem.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -17,13 +18,12 @@ class GamePlayScene : public ::testing::Test {
 protected:
     void SetUp() override {
         session_ = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
-        rt().statics().resetAll();
     }
     engine::Runtime& rt() { return session_->runtime(); }
     void play(int level, int vehicle) {
         rt().store().writeInt("car" + std::to_string(vehicle), 1);
-        menu::MainMenu::CurrentLevel = level;
-        session_->start(scenes::kGamePlay);
+        core::crossScene(rt()).CurrentLevel = level;
+        session_->start(core::kGamePlay);
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) rt().frame();
@@ -70,6 +70,32 @@ TEST_F(GamePlayScene, OnlyTheChosenLevelIsInThePhysicsWorld) {
     // ground + one level's barriers and finish zone + the placed vehicle
     EXPECT_LT(inWorld, 20u);
     EXPECT_GT(inWorld, 3u);
+}
+
+} // namespace
+
+namespace {
+
+// The values that cross scenes belong to a session: a second session in the
+// same process starts from their first values and changes nothing of the first.
+TEST(CrossSceneState, TwoSessionsInOneProcessNeverShareTheirValues) {
+    app::GameSession first(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
+    first.runtime().store().writeInt("car1", 1);
+    core::crossScene(first.runtime()).CurrentLevel = 7;
+    first.start(core::kGamePlay);
+    first.runtime().frame();
+    EXPECT_EQ(core::crossScene(first.runtime()).flevelno, 7);
+    EXPECT_TRUE(core::crossScene(first.runtime()).carrier_Bool);
+
+    app::GameSession second(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
+    const engine::StaticRegistry& byName = second.runtime().statics();
+    for (const char* name : {"MainMenu.CurrentLevel", "GameManager.flevelno"})
+        EXPECT_EQ(byName.find(name)->get(), engine::Value(std::int64_t{0})) << name;
+    EXPECT_EQ(byName.find("GameManager.carrier_Bool")->get(), engine::Value(false));
+
+    ASSERT_TRUE(byName.find("MainMenu.CurrentLevel")->set(engine::Value(std::int64_t{3})));
+    EXPECT_EQ(core::crossScene(second.runtime()).CurrentLevel, 3);
+    EXPECT_EQ(core::crossScene(first.runtime()).CurrentLevel, 7);
 }
 
 } // namespace

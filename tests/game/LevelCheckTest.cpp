@@ -12,6 +12,9 @@
 
 namespace {
 
+// The room the game's largest vehicle (the truck) needs, as the levels are checked with.
+constexpr levels::VehicleEnvelope kLargestVehicle{.halfWidth = 1.15f, .halfLength = 3.2f};
+
 struct Sketch {
     std::string barriers{}; // JSON array items
     std::string walls{};    // JSON array items
@@ -28,7 +31,7 @@ std::string text(const Sketch& s) {
 
 std::string refusal(const Sketch& s) {
     try {
-        levels::parseLevel(text(s), "level07.json");
+        levels::parseLevel(text(s), "level07.json", kLargestVehicle);
     } catch (const levels::LevelFileError& e) {
         return e.what();
     }
@@ -126,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LevelCheckWalls, EachStretchBecomesABoxThatOverlapsItsNeighboursAtTheCorners) {
     Sketch s;
     s.walls = R"({"points": [[-5, -6], [-5, 46], [5, 46]], "thickness": 0.5, "height": 2})";
-    const levels::LevelData level = levels::parseLevel(text(s), "level07.json");
+    const levels::LevelData level = levels::parseLevel(text(s), "level07.json", kLargestVehicle);
     ASSERT_EQ(level.barriers.size(), 2u);
     const levels::BoxPlacement& side = level.barriers[0];
     EXPECT_FLOAT_EQ(side.position.x, -5.0f);
@@ -143,12 +146,12 @@ TEST(LevelCheckWalls, EachStretchBecomesABoxThatOverlapsItsNeighboursAtTheCorner
 }
 
 TEST(LevelCheckEnvelope, ASmallerVehicleFitsWhereTheTruckDoesNot) {
-    levels::LevelData gated = levels::parseLevel(text(Sketch{.walls = kCorridor}), "level07.json");
+    levels::LevelData gated = levels::parseLevel(text(Sketch{.walls = kCorridor}), "level07.json", kLargestVehicle);
     // Posts leaving a 2.2 m gap: too narrow for the 2.3 m truck, wide enough for a 1.7 m hatchback.
     gated.barriers.push_back({{-3.1f, 0.75f, 20.0f}, {4.0f, 1.5f, 1.0f}, 0.0f, "left post"});
     gated.barriers.push_back({{3.1f, 0.75f, 20.0f}, {4.0f, 1.5f, 1.0f}, 0.0f, "right post"});
     gated.path = {{0.0f, 0.0f}, {0.0f, 40.0f}};
-    EXPECT_THROW(levels::checkLevel(gated, "level07.json"), levels::LevelFileError);
+    EXPECT_THROW(levels::checkLevel(gated, "level07.json", kLargestVehicle), levels::LevelFileError);
     EXPECT_NO_THROW(levels::checkLevel(gated, "level07.json", {.halfWidth = 0.85f, .halfLength = 1.95f}));
 }
 

@@ -2,6 +2,8 @@
 // can open without a bend or a gate coming at once, and a difficulty that the
 // autopilot's drive shows rising from a first level that already asks for a
 // steer to the last.
+#include "scenes/GameContent.h"
+#include "core/CrossSceneState.h"
 #include "app/LevelDifficulty.h"
 #include "core/Levels.h"
 #include "levels/GiftPlacement.h"
@@ -19,7 +21,8 @@ namespace {
 const std::filesystem::path kAssets = DRIVE_ASSET_DIR;
 
 levels::LevelData shipped(int n) {
-    return levels::readLevelFile(kAssets / "levels" / fmt::format("level{:02}.json", n));
+    return levels::readLevelFile(kAssets / "levels" / fmt::format("level{:02}.json", n),
+                                 scenes::largestOf(scenes::readVehicles(kAssets / "vehicles.json")));
 }
 
 TEST(LevelContent, GiftsStandOnAStraightWithNoGateJustAhead) {

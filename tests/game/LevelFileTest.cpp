@@ -3,16 +3,46 @@
 #include "levels/LevelFile.h"
 #include "scenes/GameContent.h"
 
+#include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
+
+// The room the game's largest vehicle (the truck) needs, as the levels are checked with.
+constexpr levels::VehicleEnvelope kLargestVehicle{.halfWidth = 1.15f, .halfLength = 3.2f};
 
 TEST(LevelFile, EveryShippedLevelAndVehicleReads) {
     const scenes::GameContent content = scenes::loadGameContent(DRIVE_ASSET_DIR);
     ASSERT_EQ(content.levels.size(), 30u);
     ASSERT_EQ(content.vehicles.size(), 5u);
     for (std::size_t i = 0; i < content.levels.size(); ++i) EXPECT_EQ(content.levels[i].number, int(i) + 1);
+    // The levels were checked with the widest and the longest vehicle of the file.
+    const levels::VehicleEnvelope largest = scenes::largestOf(content.vehicles);
+    EXPECT_FLOAT_EQ(largest.halfWidth, kLargestVehicle.halfWidth);
+    EXPECT_FLOAT_EQ(largest.halfLength, kLargestVehicle.halfLength);
+}
+
+TEST(VehicleFile, TheLargestIsTheWidestAndTheLongestAndItsErrorsAreVehicleErrors) {
+    scenes::VehicleSpec wide, longer;
+    wide.size = {3.0f, 1.0f, 2.0f};
+    longer.size = {1.0f, 1.0f, 8.0f};
+    const levels::VehicleEnvelope both = scenes::largestOf({wide, longer});
+    EXPECT_FLOAT_EQ(both.halfWidth, 1.5f);
+    EXPECT_FLOAT_EQ(both.halfLength, 4.0f);
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "drive-test-vehicles.json";
+    std::ofstream(file) << R"({"vehicles": [1, 2, 3, 4, 5]})";
+    try {
+        scenes::readVehicles(file);
+        ADD_FAILURE() << "accepted";
+    } catch (const levels::LevelFileError& e) {
+        ADD_FAILURE() << "reported as a level file: " << e.what();
+    } catch (const levels::VehicleFileError& e) {
+        EXPECT_EQ(std::string(e.what()), file.string() + ": vehicles[0]: expected an object");
+    }
+    std::filesystem::remove(file);
 }
 
 struct BadLevel {
@@ -24,7 +54,7 @@ class BadLevelFile : public ::testing::TestWithParam<BadLevel> {};
 
 TEST_P(BadLevelFile, NamesTheFileAndTheField) {
     try {
-        levels::parseLevel(GetParam().text, "level07.json");
+        levels::parseLevel(GetParam().text, "level07.json", kLargestVehicle);
         FAIL() << "accepted a bad level";
     } catch (const levels::LevelFileError& e) {
         EXPECT_EQ(std::string(e.what()), GetParam().message);
@@ -61,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LevelFile, AGoodLevelParses) {
     const std::string text = std::string(R"({"level": 7, "spawn": {"position": [0, 0.1, 0], "yaw": 90}, )") + kGoodTail;
-    const levels::LevelData level = levels::parseLevel(text, "level07.json");
+    const levels::LevelData level = levels::parseLevel(text, "level07.json", kLargestVehicle);
     EXPECT_EQ(level.number, 7);
     EXPECT_FLOAT_EQ(level.spawn.yaw, 90.0f);
     EXPECT_EQ(level.path.size(), 2u);
@@ -92,7 +122,7 @@ TEST(LevelFile, ALevelTooBigToCheckIsRefused) {
     };
     for (const auto& [text, message] : cases) {
         try {
-            levels::parseLevel(text, "level07.json");
+            levels::parseLevel(text, "level07.json", kLargestVehicle);
             ADD_FAILURE() << "accepted " << message;
         } catch (const levels::LevelFileError& e) {
             EXPECT_EQ(std::string(e.what()), message);
@@ -108,9 +138,9 @@ TEST(LevelFile, TooManyGiftsAreRefused) {
         for (std::size_t i = 0; i < count; ++i) gifts += std::string(i ? ", " : "") + R"({"position": [0, 0.75, 5]})";
         return R"({"level": 7, "spawn": {"position": [0, 0.1, 0]}, "gifts": [)" + gifts + "], " + kGoodTail;
     };
-    EXPECT_EQ(levels::parseLevel(withGifts(levels::kMaxGifts), "level07.json").gifts.size(), levels::kMaxGifts);
+    EXPECT_EQ(levels::parseLevel(withGifts(levels::kMaxGifts), "level07.json", kLargestVehicle).gifts.size(), levels::kMaxGifts);
     try {
-        levels::parseLevel(withGifts(levels::kMaxGifts + 1), "level07.json");
+        levels::parseLevel(withGifts(levels::kMaxGifts + 1), "level07.json", kLargestVehicle);
         FAIL() << "accepted 101 gifts";
     } catch (const levels::LevelFileError& e) {
         EXPECT_EQ(std::string(e.what()), "level07.json: gifts: at most 100 gifts, found 101");

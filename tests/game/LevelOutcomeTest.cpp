@@ -1,6 +1,9 @@
 // A level's end through real physics: driving into the finish zone completes
 // the level, driving into a barrier fails it, each once.
+#include "scenes/GameContent.h"
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "engine/Ui.h"
 #include "gameplay/Autopilot.h"
 #include "gameplay/GameManager.h"
@@ -8,7 +11,6 @@
 #include "menu/MainMenu.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -21,11 +23,10 @@ class LevelOutcome : public ::testing::Test {
 protected:
     void SetUp() override {
         session_ = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
-        rt().statics().resetAll();
         rt().store().writeInt("car1", 1);
         rt().store().writeInt("startpanel", 1);
-        menu::MainMenu::CurrentLevel = 1;
-        session_->start(scenes::kGamePlay);
+        core::crossScene(rt()).CurrentLevel = 1;
+        session_->start(core::kGamePlay);
         frames(30);
     }
     engine::Runtime& rt() { return session_->runtime(); }
@@ -44,7 +45,8 @@ protected:
     // finish zone. Returns the frames until the finish froze it.
     int driveIntoTheFinish() {
         const levels::LevelData level =
-            levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / "level01.json");
+            levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / "level01.json",
+                              scenes::largestOf(scenes::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
         gameplay::Autopilot pilot(rt(), level, controls());
         const int frames = until(
             [&] {

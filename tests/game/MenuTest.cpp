@@ -1,11 +1,12 @@
 // What a scenario cannot see of the menu: the orbit camera's maths and poses,
 // and the device services, audio and vehicle settings the menu drives.
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "engine/HeadlessDevice.h"
 #include "menu/MainMenu.h"
 #include "menu/ShareNetwork.h"
 #include "menu/roundCam.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleSettings.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,6 @@ struct Orbit : ::testing::Test {
 
     void SetUp() override {
         rt.boot(0);
-        roundCam::isDrag = false;
         target = &rt.createObject("target");
         camera = &rt.createObject("camera");
         camera->transform().setEulerAngles({10.0f, 30.0f, 0.0f});
@@ -107,18 +107,18 @@ TEST_F(Orbit, StaysWhereItIsOnceTheTargetIsDestroyed) {
 
 TEST_F(Orbit, TwoFingersEndADragBeforeTheLateStepMovesTheView) {
     rt.frame();
-    roundCam::isDrag = true;
+    core::crossScene(rt).isDrag = true;
     const float yawBefore = yawValue();
     rt.input().setTouches({{0, {100.0f, 100.0f}, {40.0f, 0.0f}, engine::TouchPhase::Moved},
                            {1, {300.0f, 100.0f}, {-40.0f, 0.0f}, engine::TouchPhase::Moved}});
     rt.frame();
-    EXPECT_FALSE(roundCam::isDrag);
+    EXPECT_FALSE(core::crossScene(rt).isDrag);
     EXPECT_EQ(yawValue(), yawBefore); // turned by nothing: rotationSpeed is 0
 }
 
 TEST_F(Orbit, AFingerDragTurnsByItsMovementAndATouchlessFrameChangesNothing) {
     rt.frame();
-    roundCam::isDrag = true;
+    core::crossScene(rt).isDrag = true;
     const float yawBefore = yawValue();
     const float pitchBefore = pitch();
     rt.input().setTouches({{0, {100.0f, 100.0f}, {10.0f, -5.0f}, engine::TouchPhase::Moved}});
@@ -138,12 +138,11 @@ struct MenuServices : ::testing::Test {
 
     void SetUp() override {
         session = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
-        rt().statics().resetAll();
     }
     engine::Runtime& rt() { return session->runtime(); }
     engine::HeadlessDevice& device() { return dynamic_cast<engine::HeadlessDevice&>(rt().device()); }
     menu::MainMenu& open() {
-        session->start(scenes::kMenu);
+        session->start(core::kMenu);
         rt().frame();
         return *menu::MainMenu::instance;
     }
@@ -223,8 +222,8 @@ TEST_F(MenuServices, ALockedLevelsButtonTakesNoPress) {
     EXPECT_FALSE(pressLevelButton(5));
     for (int i = 0; i < 120; ++i) rt().frame();
     EXPECT_EQ(rt().activeSceneName(), "Menu");
-    EXPECT_EQ(menu::MainMenu::CurrentLevel, 0);
+    EXPECT_EQ(core::crossScene(rt()).CurrentLevel, 0);
 
     EXPECT_TRUE(pressLevelButton(1));
-    EXPECT_EQ(menu::MainMenu::CurrentLevel, 2);
+    EXPECT_EQ(core::crossScene(rt()).CurrentLevel, 2);
 }

@@ -2,13 +2,14 @@
 // place, the places keep the rules of a landscape phone screen (clear of
 // every place where a banner may show), modal panels take the presses they
 // cover, the marks and progress lines show, and the colours read.
-#include "scenes/SceneUi.h"
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
+#include "core/SceneIndex.h"
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
 #include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
 #include "scenes/ProgressDisplays.h"
+#include "scenes/SceneUi.h"
 #include "scenes/UiPalette.h"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,12 @@ class SceneUi : public ::testing::Test {
 protected:
     void SetUp() override {
         session_ = std::make_unique<app::GameSession>(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
-        rt().statics().resetAll();
     }
     engine::Runtime& rt() { return session_->runtime(); }
     void start(int scene) {
-        if (scene == scenes::kGamePlay) {
+        if (scene == core::kGamePlay) {
             rt().store().writeInt("car1", 1);
-            menu::MainMenu::CurrentLevel = 1;
+            core::crossScene(rt()).CurrentLevel = 1;
         }
         session_->start(scene);
     }
@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(SceneUi, EveryButtonAndTextOfEachSceneHasAPlaceAndEveryButtonALabel) {
-    for (const int scene : {scenes::kLoading, scenes::kMenu, scenes::kGamePlay}) {
+    for (const int scene : {core::kLoading, core::kMenu, core::kGamePlay}) {
         SetUp();
         start(scene); // building lays the scene out; a table entry naming no object would throw here
         int widgets = 0;
@@ -109,7 +109,7 @@ TEST_F(SceneUi, EveryButtonAndTextOfEachSceneHasAPlaceAndEveryButtonALabel) {
             });
         });
         EXPECT_GT(widgets, 0) << scene;
-        if (scene == scenes::kLoading) {
+        if (scene == core::kLoading) {
             const UiRect* cover = named("LoadingScreen").getComponent<UiRect>();
             ASSERT_NE(cover, nullptr);
             EXPECT_TRUE(cover->modal && cover->stretchX && cover->stretchY);
@@ -122,7 +122,7 @@ TEST_F(SceneUi, EveryButtonAndTextOfEachSceneHasAPlaceAndEveryButtonALabel) {
 }
 
 TEST_F(SceneUi, ATableNamingAMissingOrAmbiguousObjectThrowsNamingIt) {
-    start(scenes::kMenu);
+    start(core::kMenu);
     const auto roots = scenes::ui::sceneRoots(rt());
     try {
         scenes::ui::apply(roots, {{"PlayButtn", {scenes::ui::Spec::full()}}});
@@ -142,7 +142,7 @@ TEST_F(SceneUi, ATableNamingAMissingOrAmbiguousObjectThrowsNamingIt) {
 // buttons clear of the banner strip and tall enough for a thumb, and within a
 // panel two of them either share one place (only one shows at a time) or do not overlap.
 TEST_F(SceneUi, PlacesFitTheScreenAndDoNotCollideWithinAPanel) {
-    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+    for (const int scene : {core::kMenu, core::kGamePlay}) {
         SetUp();
         start(scene);
         GameObject& canvas = named("Canvas");
@@ -185,7 +185,7 @@ TEST_F(SceneUi, PlacesFitTheScreenAndDoNotCollideWithinAPanel) {
 // list or the exit question, the adaptive one after Home. So with every object
 // of a scene on at once, no button may lie where either may show.
 TEST_F(SceneUi, NoButtonOfAnySceneLiesWhereABannerMayShow) {
-    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+    for (const int scene : {core::kMenu, core::kGamePlay}) {
         SetUp();
         start(scene);
         showAll(named("Canvas"));
@@ -210,7 +210,7 @@ TEST_F(SceneUi, NoButtonOfAnySceneLiesWhereABannerMayShow) {
 }
 
 TEST_F(SceneUi, APanelOverTheMenuTakesThePressesItCovers) {
-    start(scenes::kMenu);
+    start(core::kMenu);
     frames(1);
     const UiLayout layout({2400, 1080});
     const Vec2 play = layout.rectOf(named("PlayButton")).min + Vec2(12.0f); // a corner the settings' Back leaves free
@@ -230,7 +230,7 @@ TEST_F(SceneUi, APanelOverTheMenuTakesThePressesItCovers) {
 }
 
 TEST_F(SceneUi, LevelButtonsStandTenToARowNumberedInReadingOrder) {
-    start(scenes::kMenu);
+    start(core::kMenu);
     const UiLayout layout({1280, 720});
     for (int i = 0; i < 30; ++i) {
         const GameObject& b = named("LevelButton[" + std::to_string(i) + "]");
@@ -250,7 +250,7 @@ TEST_F(SceneUi, LevelButtonsStandTenToARowNumberedInReadingOrder) {
 // Text is read against what is drawn under its centre: the last opaque fill
 // there with any translucent ones over it; text over the 3D view alone is not judged.
 TEST_F(SceneUi, TextContrastsWithWhatLiesUnderIt) {
-    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+    for (const int scene : {core::kMenu, core::kGamePlay}) {
         SetUp();
         start(scene);
         showAll(named("Canvas"));
@@ -281,7 +281,7 @@ TEST_F(SceneUi, TextContrastsWithWhatLiesUnderIt) {
 }
 
 TEST_F(SceneUi, EachFullScreenPanelHasACardColourOfItsOwn) {
-    for (const int scene : {scenes::kMenu, scenes::kGamePlay}) {
+    for (const int scene : {core::kMenu, core::kGamePlay}) {
         SetUp();
         start(scene);
         std::vector<std::pair<std::string, Vec4>> cards;
@@ -308,7 +308,7 @@ TEST_F(SceneUi, EachFullScreenPanelHasACardColourOfItsOwn) {
 // What the screens say: the vehicles by name, what each rewarded button pays,
 // the counters' targets with their prizes, a flag's name clear of "Unlock".
 TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
-    start(scenes::kMenu);
+    start(core::kMenu);
     const std::vector<std::string> names{"Hatchback", "Sedan", "Pickup", "Van", "Truck"};
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(named("settings" + std::to_string(k)).getComponent<engine::Text>()->text, names[k - 1]);
@@ -329,7 +329,7 @@ TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
     EXPECT_EQ(named("AdLoadedStatus").getComponent<UiRect>()->fill.a, 0.0f) << "a bare dot a player cannot read";
 
     SetUp();
-    start(scenes::kGamePlay);
+    start(core::kGamePlay);
     EXPECT_NE(label("rewardCoinsBtn").find("+500"), std::string::npos);
     EXPECT_EQ(label("rewardTimeBtn").find("time"), std::string::npos) << "the game has no clock";
     EXPECT_NE(label("doubleRewardBtn").find("+1000"), std::string::npos);
@@ -338,7 +338,7 @@ TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
 TEST_F(SceneUi, TheMenuShowsCashAndProgressAndMarksTheLevels) {
     rt().store().writeInt("Cash", 1800);
     rt().store().writeInt("LevelCompleted", 5);
-    start(scenes::kMenu);
+    start(core::kMenu);
     frames(2);
     EXPECT_EQ(named("cashAndProgress").getComponent<engine::Text>()->text, "Cash: 1800   Levels done: 5 / 30");
     named("LevelsSelection").setActive(true);
@@ -355,7 +355,7 @@ TEST_F(SceneUi, TheMenuShowsCashAndProgressAndMarksTheLevels) {
 
 TEST_F(SceneUi, TheLevelsTitleShowsForItsFirstTwoSeconds) {
     rt().store().writeInt("startpanel", 1);
-    start(scenes::kGamePlay); // level 1
+    start(core::kGamePlay); // level 1
     frames(2);
     GameObject& title = named("levelTitle");
     ASSERT_TRUE(title.activeSelf());

@@ -3,10 +3,10 @@
 #include "Watch.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
+#include "core/SceneIndex.h"
 #include "engine/Behaviour.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
-#include "scenes/SceneIndex.h"
 #include "vehicle/VehicleControls.h"
 
 #include <array>
@@ -153,7 +153,7 @@ std::string Generator::tap(engine::Runtime& rt) {
 }
 
 std::string Generator::driving(engine::Runtime& rt) {
-    if (rt.loadPending() || rt.activeSceneName() != scenes::kGamePlayName) return {};
+    if (rt.loadPending() || rt.activeSceneName() != core::kGamePlayName) return {};
     if (!rt.findObjectOfType<vehicle::VehicleControls>()) return {};
     // The autopilot only where a player would be driving: vehicle placed, no panel, running.
     const bool free = rt.findWithTag("Player") && !panelUp(rt) && rt.timeScale() == 1.0f;
@@ -196,10 +196,10 @@ std::string Generator::next(engine::Runtime& rt, const Watch& watch) {
         return fmt::format("clock {}", chance(0.3) ? seconds(3.5, 5) : seconds(0.01, 1));
     }
     const bool covered =
-        watch.adBusy() || activeNamed(rt, "loadingPannel") || rt.activeSceneName() == scenes::kLoadingName;
+        watch.adBusy() || activeNamed(rt, "loadingPannel") || rt.activeSceneName() == core::kLoadingName;
     // A scene load asked for takes effect with the next frame; a second finger may still tap before it.
     const int taps = covered ? 0 : rt.loadPending() ? 4 : 40;
-    const bool inLevel = rt.activeSceneName() == scenes::kGamePlayName && rt.findObjectOfType<vehicle::VehicleControls>();
+    const bool inLevel = rt.activeSceneName() == core::kGamePlayName && rt.findObjectOfType<vehicle::VehicleControls>();
     struct Choice {
         int weight;
         std::function<std::string()> make;

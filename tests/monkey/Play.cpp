@@ -32,18 +32,7 @@ bool isDriveStretch(const std::string& line) {
 
 } // namespace
 
-void resetStatics() {
-    menu::MainMenu::CurrentLevel = 0;
-    menu::MainMenu::CarIndex = 0;
-    gameplay::GameManager::flevelno = 0;
-    gameplay::GameManager::isNext = false;
-    gameplay::GameManager::carrier_Bool = false;
-    menu::roundCam::isDrag = false;
-    menu::roundCam::isMousePressed = false;
-}
-
 Play::Play(const std::filesystem::path& assetFolder, std::ostream* log) {
-    resetStatics();
     if (!log) {
         discard_ = std::make_unique<NullStream>();
         log = discard_.get();

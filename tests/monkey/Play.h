@@ -39,8 +39,4 @@ private:
     std::unique_ptr<LineRunner> runner_;
 };
 
-// Every cross-scene static back to its value at process start, for a second
-// run in the same process.
-void resetStatics();
-
 } // namespace monkey

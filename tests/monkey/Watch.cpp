@@ -2,12 +2,13 @@
 
 #include "adnet/SandboxAdNetworks.h"
 #include "ads/AdsManager.h"
+#include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
+#include "core/SceneIndex.h"
 #include "engine/Runtime.h"
 #include "menu/MainMenu.h"
 #include "rewards/RewardManager.h"
-#include "scenes/SceneIndex.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -110,9 +111,9 @@ struct Watch::State {
             return;
         }
         if (!armed) return;
-        static const std::string gamePlayLoaded = fmt::format("scene {} {}", scenes::kGamePlay, scenes::kGamePlayName);
+        static const std::string gamePlayLoaded = fmt::format("scene {} {}", core::kGamePlay, core::kGamePlayName);
         if (event == gamePlayLoaded) {
-            const int level = menu::MainMenu::CurrentLevel;
+            const int level = core::crossScene(rt).CurrentLevel;
             ++seen.gameplayStarts;
             if (level < 1 || level > core::kLevelCount)
                 record("CurrentLevel", fmt::format("the scene GamePlay was entered with MainMenu.CurrentLevel {}", level));

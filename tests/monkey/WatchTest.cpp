@@ -3,6 +3,7 @@
 #include "Play.h"
 #include "Shrink.h"
 #include "ads/AdsManager.h"
+#include "core/CrossSceneState.h"
 #include "engine/Runtime.h"
 #include "menu/MainMenu.h"
 
@@ -55,7 +56,7 @@ const Fault kFaults[] = {
      "car"},
     {"GamePlayEnteredWithoutALevel",
      [](engine::Runtime& rt) {
-         menu::MainMenu::CurrentLevel = 0;
+         core::crossScene(rt).CurrentLevel = 0;
          rt.loadScene(2);
      },
      "CurrentLevel"},

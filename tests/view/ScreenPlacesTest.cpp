@@ -1,13 +1,15 @@
 // Where the view puts the ads, the driving controls and the scenery: at every
 // tested screen size no banner covers a driving control and no button that can
 // show while driving lies on one; no tree stands where the player drives.
+#include "scenes/GameContent.h"
+#include "core/CrossSceneState.h"
 #include "adnet/AdTypes.h"
 #include "adnet/SandboxScreen.h"
 #include "app/GameSession.h"
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
 #include "menu/MainMenu.h"
-#include "scenes/SceneIndex.h"
+#include "core/SceneIndex.h"
 #include "scenes/SceneUi.h"
 #include "view/AdsOverlay.h"
 #include "view/DrivingControls.h"
@@ -88,10 +90,9 @@ TEST(ScreenPlaces, NoBannerCoversADrivingControl) {
 TEST(ScreenPlaces, WhatShowsWhileDrivingLeavesTheDrivingControlsFree) {
     app::GameSession session(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
     engine::Runtime& rt = session.runtime();
-    rt.statics().resetAll();
     rt.store().writeInt("car1", 1);
-    menu::MainMenu::CurrentLevel = 1;
-    session.start(scenes::kGamePlay);
+    core::crossScene(rt).CurrentLevel = 1;
+    session.start(core::kGamePlay);
     rt.frame();
     rt.frame(); // the first frame shows the tutorial and the mode button
     // Whatever may show while driving: any of the three mode buttons, and the double reward once offered.
@@ -116,7 +117,8 @@ TEST(ScreenPlaces, WhatShowsWhileDrivingLeavesTheDrivingControlsFree) {
 TEST(Scenery, NeverEntersALevelsDrivingArea) {
     for (int n = 1; n <= core::kLevelCount; ++n) {
         const levels::LevelData level =
-            levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / fmt::format("level{:02}.json", n));
+            levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / fmt::format("level{:02}.json", n),
+                                  scenes::largestOf(scenes::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
         const view::LevelBounds area = view::drivingArea(level);
         const view::LevelBounds keepOut{area.min - Vec2(view::kClearance - 0.01f), area.max + Vec2(view::kClearance - 0.01f)};
         const std::vector<view::SceneryItem> items = view::sceneryFor(level);

@@ -1,5 +1,6 @@
 // The window as a player meets it on the desktop: real mouse, key and window
 // events through the game's own event path, the game stepped as `play` steps it.
+#include "core/CrossSceneState.h"
 #include "PlayerInput.h"
 #include "WindowFixture.h"
 
@@ -72,7 +73,7 @@ protected:
     void startLevel(int level) {
         runtime().store().writeInt("car1", 1);
         runtime().store().writeInt("startpanel", 1);
-        menu::MainMenu::CurrentLevel = level;
+        core::crossScene(runtime()).CurrentLevel = level;
         session_->start(2);
         ASSERT_TRUE(stepUntil([&] { return reachable("pauseBtn"); }, 10.0));
         stepFor(1.0); // the ads load

@@ -1,0 +1,14 @@
+#include "core/RewardSink.h"
+
+#include "engine/Runtime.h"
+
+#include <memory>
+
+namespace core {
+
+RewardSinkSlot& rewardSinkSlot(engine::Runtime& runtime) {
+    if (RewardSinkSlot* slot = runtime.system<RewardSinkSlot>()) return *slot;
+    return runtime.addSystem(std::make_unique<RewardSinkSlot>());
+}
+
+} // namespace core
