@@ -181,7 +181,8 @@ void requireNoBytes(const fs::path& file) {
     std::error_code ec;
     const std::uintmax_t size = fs::exists(file, ec) ? fs::file_size(file, ec) : 0;
     if (ec) throw Inaccessible(fmt::format("its size cannot be read: {}", ec.message()));
-    if (size != 0) throw DamagedFile(fmt::format("it has {} {} but no store in them", size, size == 1 ? "byte" : "bytes"));
+    if (size != 0)
+        throw DamagedFile(fmt::format("it has {} {} but no store in them", size, size == 1 ? "byte" : "bytes"));
 }
 
 // SQLite deletes a WAL found beside an empty file. The store never leaves one

@@ -114,8 +114,12 @@ LevelData parseLevel(const std::string& text, const std::string& source, const V
     LevelData level;
     const json& number = r.member(root, "", "level");
     // Read as 64 bits first: get<int>() would wrap a number like 4294967303 to 7.
-    if (!number.is_number_integer() || number.get<std::int64_t>() < 1 || number.get<std::int64_t>() > kMaxLevelNumber ||
-        (number.is_number_unsigned() && number.get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxLevelNumber)))
+    const bool inRange = number.is_number_unsigned()
+                             ? number.get<std::uint64_t>() >= 1 &&
+                                   number.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMaxLevelNumber)
+                             : number.is_number_integer() && number.get<std::int64_t>() >= 1 &&
+                                   number.get<std::int64_t>() <= kMaxLevelNumber;
+    if (!inRange)
         r.fail("level", fmt::format("expected a whole number from 1 to {}", kMaxLevelNumber));
     level.number = number.get<int>();
     if (const json& title = r.member(root, "", "title", false); title.is_string()) level.title = title.get<std::string>();

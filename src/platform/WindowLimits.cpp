@@ -37,8 +37,10 @@ void fitToGlDriver(SDL_Window* window) {
     SDL_GetWindowSize(window, &size.x, &size.y);
     if (drawable.x <= largest.x && drawable.y <= largest.y) return;
     // Window coordinates may be fewer than pixels (high DPI): shrink in proportion.
-    const double scale = std::min(static_cast<double>(largest.x) / drawable.x, static_cast<double>(largest.y) / drawable.y);
-    SDL_SetWindowSize(window, std::max(1, static_cast<int>(size.x * scale)), std::max(1, static_cast<int>(size.y * scale)));
+    const double scale =
+        std::min(static_cast<double>(largest.x) / drawable.x, static_cast<double>(largest.y) / drawable.y);
+    SDL_SetWindowSize(window, std::max(1, static_cast<int>(size.x * scale)),
+                      std::max(1, static_cast<int>(size.y * scale)));
 }
 
 } // namespace platform

@@ -35,6 +35,24 @@ TEST(CommandLine, TheHelpListsEveryOptionAndExitStatus) {
         EXPECT_NE(usage.find(status), std::string::npos) << status;
 }
 
+TEST(CommandLine, EmptyNamesAreRefused) {
+    const std::vector<std::pair<std::vector<const char*>, const char*>> cases = {
+        {{"--headless", "--scenario", ""}, "--scenario needs a name, got an empty one"},
+        {{"--headless", "--autoplay", "--data-dir", ""}, "--data-dir needs a name, got an empty one"},
+        {{"--headless", "--autoplay", "--assets", ""}, "--assets needs a name, got an empty one"},
+        {{"--log", ""}, "--log needs a name, got an empty one"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(message);
+        try {
+            parse(args);
+            FAIL() << "accepted";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
 TEST(Version, NamesTheGameAndTheLibrariesItRunsWith) {
     const std::string text = app::versionText(std::string("2.26.5"));
     EXPECT_TRUE(std::regex_match(text, std::regex("drive \\d+\\.\\d+\\.\\d+\nBullet \\d+\\.\\d+\nSQLite \\d+\\.\\d+\\.\\d+\n"

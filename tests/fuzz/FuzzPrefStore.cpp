@@ -1,6 +1,7 @@
 // Any bytes found as "prefs.db" must give a working store: the file is used
 // as it stands, or set aside unchanged with one error line and a new store
-// started (empty, or with the values of a file SQLite reads but will not write). Each input gets a fresh folder; the store is opened, read, written,
+// started (empty, or with the values of a file SQLite reads but will not
+// write). Each input gets a fresh folder; the store is opened, read, written,
 // ends a frame and is closed, and the folder removed.
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
@@ -80,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const fs::path aside = setAside(folder.path());
             if (aside.empty()) {
                 // Read but not written: the file stays as it was, and the game says so.
-                if (lastError.find("will not be saved") == std::string::npos || readBytes(folder.path() / "prefs.db") != bytes)
+                if (lastError.find("will not be saved") == std::string::npos ||
+                    readBytes(folder.path() / "prefs.db") != bytes)
                     std::abort();
                 return 0;
             }
