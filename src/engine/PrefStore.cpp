@@ -1,7 +1,9 @@
 #include "engine/PrefStore.h"
 
+#include "engine/FolderLock.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
+#include "engine/WalCheckpointer.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -94,6 +96,7 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 
 enum class Mode {
     ReadWrite,
+    ReadWriteAlone, // a place with no room for SQLite's shared-memory file (a full disk)
     ReadOnly,  // a read-only place that still has the WAL's companions
     Immutable, // a read-only place without them: read the file as it stands
 };
@@ -160,7 +163,7 @@ std::vector<std::pair<std::string, std::int32_t>> readRows(sqlite3* db) {
 }
 
 Opened openFile(const fs::path& file, Mode mode) {
-    const bool writable = mode == Mode::ReadWrite;
+    const bool writable = mode == Mode::ReadWrite || mode == Mode::ReadWriteAlone;
     const std::string name = writable ? file.string() : uri(file, mode == Mode::ReadOnly ? "mode=ro" : "immutable=1");
     const int flags = SQLITE_OPEN_NOMUTEX |
                       (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
@@ -174,11 +177,14 @@ Opened openFile(const fs::path& file, Mode mode) {
     // A file that may yet be set aside is left exactly as found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // The game is the store's only user, so it keeps the file locked while open: SQLite then
-    // holds the WAL index in memory and no commit pays for lock calls (a fifth of its cost).
-    // Set before the first read, so that no shared-memory file is ever made.
+    // SQLite's ordinary locking, not its exclusive mode: the checkpointer's own
+    // connections share the file (WalCheckpointer.h). The folder lock keeps other
+    // processes out.
+    // Where that file cannot be made, SQLite's exclusive mode keeps the WAL index
+    // in memory instead, and checkpoints stay on this connection. Set before the
+    // first read, so that no shared-memory file is asked for.
     const bool canWrite = writable && sqlite3_db_readonly(db, "main") == 0;
-    if (canWrite) exec(db, "PRAGMA locking_mode = EXCLUSIVE");
+    if (canWrite && mode == Mode::ReadWriteAlone) exec(db, "PRAGMA locking_mode = EXCLUSIVE");
 
     // One read transaction sees the file in one state.
     exec(db, "BEGIN");
@@ -191,6 +197,13 @@ Opened openFile(const fs::path& file, Mode mode) {
                  "PRAGMA journal_size_limit = 1048576;");
         // Table and version in one transaction: a kill in between leaves an empty file, not a foreign one.
         if (fresh) exec(db, fmt::format("BEGIN; {}; PRAGMA user_version = {}; COMMIT;", kCreateTable, kSchemaVersion));
+        // The first commit into an empty log writes its header and syncs it: done
+        // here, at start-up, so that no frame's commit is the first. On a full
+        // disk it fails like the frames' commits will, which report it.
+        if (sqlite3_exec(db, fmt::format("BEGIN IMMEDIATE; PRAGMA user_version = {}; COMMIT;", kSchemaVersion).c_str(),
+                         nullptr, nullptr, nullptr) != SQLITE_OK &&
+            sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     } else if (fresh) {
         throw Inaccessible("it is empty and cannot be written");
     }
@@ -201,9 +214,17 @@ Opened openFile(const fs::path& file, Mode mode) {
 
 // Opens the store for writing or, in a place that cannot be written, for reading
 // only (its commits then fail and are reported like any failed commit).
-Opened openUsable(const fs::path& file) {
+Opened openWritable(const fs::path& file) {
     try {
         return openFile(file, Mode::ReadWrite);
+    } catch (const Inaccessible&) {
+        return openFile(file, Mode::ReadWriteAlone);
+    }
+}
+
+Opened openUsable(const fs::path& file) {
+    try {
+        return openWritable(file);
     } catch (const Inaccessible& denied) {
         std::error_code ec;
         if (!fs::exists(file, ec)) throw std::runtime_error(fmt::format("it cannot be created: {}", denied.what()));
@@ -250,7 +271,7 @@ Opened startOver(const fs::path& file, const std::string& reason, const Log& log
     const fs::path aside = moveAside(file);
     Opened opened;
     try {
-        opened = openFile(file, Mode::ReadWrite);
+        opened = openWritable(file);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
             fmt::format("Preference store \"{}\" could not be created ({})", file.string(), error.what()));
@@ -259,6 +280,17 @@ Opened startOver(const fs::path& file, const std::string& reason, const Log& log
         "Preference store \"{}\" could not be used ({}); moved it to \"{}\" and started an empty store",
         file.string(), reason, aside.string()));
     return opened;
+}
+
+// Whether the connection keeps the file to itself (ReadWriteAlone); in doubt, yes.
+bool exclusive(sqlite3* db) {
+    std::string mode;
+    try {
+        forEachRow(db, "PRAGMA locking_mode", [&](sqlite3_stmt* row) { mode = columnText(row, 0); });
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+    return mode != "normal";
 }
 
 } // namespace
@@ -279,12 +311,21 @@ struct PrefStore::Database {
             throw std::runtime_error(
                 fmt::format("Preference store \"{}\" could not be prepared ({})", file.string(), error.what()));
         }
+        // A store that can be written checkpoints on a thread of its own. Should
+        // that not start, checkpoints run here as before: slower, never unsafe.
+        if (sqlite3_db_readonly(db, "main") == 0 && !exclusive(db)) {
+            try {
+                checkpointer = std::make_unique<WalCheckpointer>(file);
+            } catch (const std::runtime_error&) {
+            }
+        }
     }
 
     Connection connection; // declared first, so that the statements are finalized before it closes
     Statement begin;
     Statement upsert;
     Statement commit;
+    std::unique_ptr<WalCheckpointer> checkpointer; // last: stopped before the rest closes
 };
 
 std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& log, const Trace* trace) {
@@ -294,6 +335,13 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& lo
         throw std::runtime_error(fmt::format("Preference folder \"{}\" cannot be used ({})", folder.string(),
                                              ec ? ec.message() : "not a folder"));
     const fs::path file = folder / kFileName;
+    std::unique_ptr<FolderLock> lock;
+    try {
+        lock = std::make_unique<FolderLock>(folder, kOpenBusyTimeoutMs);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("Preference store \"{}\" could not be opened ({})", file.string(), error.what()));
+    }
 
     Opened opened;
     try {
@@ -308,7 +356,9 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& lo
 
     Entries values;
     for (auto& [key, value] : opened.rows) values.emplace(std::move(key), Entry{value, false});
-    return std::unique_ptr<PrefStore>(new PrefStore(file, std::move(database), std::move(values), &log, trace));
+    auto store = std::unique_ptr<PrefStore>(new PrefStore(file, std::move(database), std::move(values), &log, trace));
+    store->lock_ = std::move(lock);
+    return store;
 }
 
 std::unique_ptr<PrefStore> PrefStore::inMemory(const Trace* trace) {
@@ -320,7 +370,10 @@ PrefStore::PrefStore(fs::path file, std::unique_ptr<Database> db, Entries values
 
 PrefStore::~PrefStore() {
     endFrame();
-    checkpoint();
+    if (!db_) return;
+    // The last checkpoint is the main thread's, at closing, where waiting is fine.
+    db_->checkpointer.reset();
+    sqlite3_wal_checkpoint_v2(db_->connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 std::int32_t PrefStore::readInt(std::string_view key) const {
@@ -378,6 +431,7 @@ void PrefStore::endFrame() {
     }
     for (const auto& it : pending_) it->second.pending = false;
     pending_.clear();
+    unfolded_ = true;
     if (failing_) {
         failing_ = false;
         log_->info(fmt::format("Preference store \"{}\" is saving again; every value is on disk", file_.string()));
@@ -393,9 +447,19 @@ void PrefStore::reportCommitFailure(std::string_view reason) {
 }
 
 void PrefStore::checkpoint() {
+    if (!db_ || !unfolded_) return; // nothing committed since the last one
+    unfolded_ = false;
+    if (db_->checkpointer) {
+        db_->checkpointer->request();
+        return;
+    }
     // PASSIVE never waits for anyone; a checkpoint that does not happen costs
     // nothing but a longer WAL, so its result is not reported.
-    if (db_) sqlite3_wal_checkpoint_v2(db_->connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(db_->connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void PrefStore::awaitCheckpoint() {
+    if (db_ && db_->checkpointer) db_->checkpointer->awaitIdle();
 }
 
 } // namespace engine
