@@ -31,6 +31,8 @@ public:
     void draw(render::Painter2D& painter, const render::Font& font, const AdsGeometry& at) const;
     // Whether a full-screen ad or the consent dialog holds the screen.
     bool capturesInput() const;
+    // Whether a full-screen ad hides everything under it.
+    bool coversScreen() const;
     // A press released at `point`; returns whether the ads took it.
     bool release(glm::vec2 point, const AdsGeometry& at);
 
