@@ -13,6 +13,7 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -26,6 +27,19 @@ constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, v
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 // Waiting for another process's lock is fine while opening, never in a frame.
 constexpr int kOpenBusyTimeoutMs = 1000;
+
+// In a frame, the only other user of the file is the store's checkpointer,
+// whose connections take the write lock for a moment now and then (to read the
+// WAL index's header while a commit rewrites it). A commit that meets it tries
+// again at once instead of sleeping as SQLite's timeout would; one that still
+// finds the lock taken after that fails and is retried next frame, like any
+// failed commit.
+int retryAtOnce(void*, int attempts) {
+    constexpr int kAttempts = 2000;
+    if (attempts >= kAttempts) return 0;
+    std::this_thread::yield();
+    return 1;
+}
 
 struct CloseConnection {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -208,7 +222,7 @@ Opened openFile(const fs::path& file, Mode mode) {
         throw Inaccessible("it is empty and cannot be written");
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    sqlite3_busy_timeout(db, 0);
+    sqlite3_busy_handler(db, &retryAtOnce, nullptr);
     return opened;
 }
 

@@ -49,7 +49,7 @@ TEST(PrefStoreCheckpoint, NoFrameSyncsTheDiskWhileCheckpointsRunBeside) {
     const auto reopened = PrefStore::open(folder.path(), recorder.log);
     EXPECT_EQ(reopened->readInt("frame"), 3500);
     EXPECT_EQ(reopened->readInt("k0"), 3480);
-    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_TRUE(recorder.errors.empty()) << ::testing::PrintToString(recorder.errors);
 }
 
 TEST(PrefStoreCheckpoint, ASecondStoreOnTheSameFolderIsRefusedWhileTheFirstIsOpen) {
