@@ -115,6 +115,7 @@ void BM_OpenAndRead40Keys(benchmark::State& state) {
 BENCHMARK(BM_OpenAndRead40Keys);
 
 // A scene's worth of commits (ten frames of two writes) folded into the database.
+// Each round waits for the last one's checkpoint outside the timing.
 void BM_Checkpoint(benchmark::State& state) {
     const BenchFolder folder;
     const engine::Log log;
@@ -122,6 +123,7 @@ void BM_Checkpoint(benchmark::State& state) {
     std::int32_t value = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        store->awaitCheckpoint();
         for (int frame = 0; frame < 10; ++frame) {
             store->writeInt("Cash", ++value);
             store->writeInt("rewardcount1", value);
@@ -129,8 +131,10 @@ void BM_Checkpoint(benchmark::State& state) {
         }
         state.ResumeTiming();
         store->checkpoint();
+        if (state.range(0) == 1) store->awaitCheckpoint();
     }
 }
-BENCHMARK(BM_Checkpoint);
+// 0: what the frame that asks for it pays; 1: until the store's thread has done it.
+BENCHMARK(BM_Checkpoint)->Arg(0)->Arg(1)->Iterations(300);
 
 } // namespace

@@ -13,7 +13,10 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
@@ -34,42 +37,81 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+double processCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return 1e3 * static_cast<double>(t.tv_sec) + 1e-3 * static_cast<double>(t.tv_usec); };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 double percentile(std::vector<double> samples, double p) {
     std::sort(samples.begin(), samples.end());
     const auto index = static_cast<std::size_t>(p * static_cast<double>(samples.size() - 1) + 0.5);
     return samples[index];
 }
 
-// 1,000 frames of level 1 while the autopilot drives it, each timed from the
-// engine's frame to the swap; median and 99th percentile in milliseconds.
-void BM_GamePlayFrameInWindow(benchmark::State& state) {
+// `frames` frames, each timed from the engine's frame to the swap, while the
+// car drives (a gentle weave: the world moves in view every frame); median and
+// 99th percentile in milliseconds.
+void timeFrames(benchmark::State& state, app::GameSession& session, app::WindowGame& game, int frames) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<std::size_t>(frames));
+    engine::Runtime& rt = session.runtime();
+    const double cpuBefore = processCpuMs();
+    for (int i = 0; i < frames; ++i) {
+        if (auto* c = rt.findObjectOfType<vehicle::VehicleControls>()) {
+            c->throttle = 0.6f;
+            c->steer = (i / 120) % 2 ? 0.25f : -0.25f;
+        }
+        const Clock::time_point start = Clock::now();
+        rt.frame();
+        game.drawScriptedFrame();
+        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = percentile(ms, 0.5);
+    state.counters["p99_ms"] = percentile(ms, 0.99);
+    // The process's CPU over all its threads (the renderer's among them): the
+    // fill work itself, which moves less than wall time with other load.
+    state.counters["cpu_ms_per_frame"] = (processCpuMs() - cpuBefore) / frames;
+}
+
+// Level 1 in the window after `setUp` (scenario lines) has run, then timed.
+// Interactive, the sandbox keeps a full-screen ad up until the player closes
+// it. DRIVE_BENCH_SHOTS=DIR writes each benchmark's last frame there as a PNG.
+void gamePlayInWindow(benchmark::State& state, const char* name, const std::string& setUp, int frames,
+                      bool interactive = false) {
     app::TemporaryFolder folder;
     app::GameSession session({DRIVE_ASSET_DIR, folder.path(), engine::Platform::Android});
-    app::WindowGame game(session, benchWindow(), {DRIVE_FONT_FILE, {}, false, nullptr});
+    app::WindowGame game(session, benchWindow(), {DRIVE_FONT_FILE, {}, interactive, nullptr});
     std::ostringstream out, err;
-    scenario::runScenarioText("store car1 1\nstore startpanel 1\nstatic MainMenu.CurrentLevel 1\nstart 2\nwait 0.5\n",
+    scenario::runScenarioText("store car1 1\nstore startpanel 1\nstatic MainMenu.CurrentLevel 1\n" + setUp,
                               "bench.scenario", session, {}, out, err);
-    for (auto _ : state) {
-        std::vector<double> ms;
-        ms.reserve(1000);
-        engine::Runtime& controls = session.runtime();
-        for (int i = 0; i < 1000; ++i) {
-            // Full throttle, a gentle weave: the world moves in view every frame.
-            if (auto* c = controls.findObjectOfType<vehicle::VehicleControls>()) {
-                c->throttle = 0.6f;
-                c->steer = (i / 120) % 2 ? 0.25f : -0.25f;
-            }
-            const Clock::time_point start = Clock::now();
-            session.runtime().frame();
-            game.drawScriptedFrame();
-            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        }
-        state.counters["median_ms"] = percentile(ms, 0.5);
-        state.counters["p99_ms"] = percentile(ms, 0.99);
-    }
+    for (auto _ : state) timeFrames(state, session, game, frames);
     state.counters["peak_MB"] = peakMegabytes();
+    if (const char* shots = std::getenv("DRIVE_BENCH_SHOTS"))
+        game.screenshot(std::filesystem::path(shots) / (std::string(name) + ".png"));
 }
+
+// 1,000 frames of level 1 while the car drives.
+void BM_GamePlayFrameInWindow(benchmark::State& state) { gamePlayInWindow(state, "driving", "start 2\nwait 0.5\n", 1000); }
 BENCHMARK(BM_GamePlayFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The level-complete panel with its banners over the level (no interstitial
+// to show): the world dimmed under a panel that does not hide it.
+void BM_CompletePanelFrameInWindow(benchmark::State& state) {
+    gamePlayInWindow(state, "complete-panel", "ads primary.interstitial load empty\nstart 2\nwait 0.5\ncall GameManager.LevelCompleted\nwait 1\n",
+                     500);
+}
+BENCHMARK(BM_CompletePanelFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A full-screen interstitial on screen after the level's end.
+void BM_FullScreenAdFrameInWindow(benchmark::State& state) {
+    gamePlayInWindow(state, "full-screen-ad",
+                     "ads primary.interstitial show complete after 60\nstart 2\nwait 0.5\ncall GameManager.LevelCompleted\n"
+                     "wait 1.5\n",
+                     500, true);
+}
+BENCHMARK(BM_FullScreenAdFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn menu frame: the session (content read and
 // checked, store opened), the window and its GL context, the renderer's

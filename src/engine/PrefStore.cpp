@@ -1,7 +1,9 @@
 #include "engine/PrefStore.h"
 
+#include "engine/FolderLock.h"
 #include "engine/Log.h"
 #include "engine/Trace.h"
+#include "engine/WalCheckpointer.h"
 
 #include <fmt/chrono.h>
 #include <fmt/format.h>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -32,6 +35,19 @@ constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, v
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 // Waiting for another process's lock is fine while opening, never in a frame.
 constexpr int kOpenBusyTimeoutMs = 1000;
+
+// In a frame, the only other user of the file is the store's checkpointer,
+// whose connections take the write lock for a moment now and then (to read the
+// WAL index's header while a commit rewrites it). A commit that meets it tries
+// again at once instead of sleeping as SQLite's timeout would; one that still
+// finds the lock taken after that fails and is retried next frame, like any
+// failed commit.
+int retryAtOnce(void*, int attempts) {
+    constexpr int kAttempts = 2000;
+    if (attempts >= kAttempts) return 0;
+    std::this_thread::yield();
+    return 1;
+}
 
 struct CloseConnection {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -109,6 +125,7 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 
 enum class Mode {
     ReadWrite,
+    ReadWriteAlone, // a place with no room for SQLite's shared-memory file (a full disk)
     ReadOnly,  // a read-only place that still has the WAL's companions
     Immutable, // a read-only place without them: read the file as it stands
 };
@@ -198,7 +215,7 @@ void requireNoLogBesideAnEmptyFile(const fs::path& file) {
 
 Opened openFile(const fs::path& file, Mode mode) {
     requireNoLogBesideAnEmptyFile(file);
-    const bool writable = mode == Mode::ReadWrite;
+    const bool writable = mode == Mode::ReadWrite || mode == Mode::ReadWriteAlone;
     const std::string name = writable ? file.string() : uri(file, mode == Mode::ReadOnly ? "mode=ro" : "immutable=1");
     const int flags = SQLITE_OPEN_NOMUTEX |
                       (writable ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
@@ -212,11 +229,14 @@ Opened openFile(const fs::path& file, Mode mode) {
     // A file that may yet be set aside is left exactly as found.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-    // The game is the store's only user, so it keeps the file locked while open: SQLite then
-    // holds the WAL index in memory and no commit pays for lock calls (a fifth of its cost).
-    // Set before the first read, so that no shared-memory file is ever made.
+    // SQLite's ordinary locking, not its exclusive mode: the checkpointer's own
+    // connections share the file (WalCheckpointer.h). The folder lock keeps other
+    // processes out.
+    // Where that file cannot be made, SQLite's exclusive mode keeps the WAL index
+    // in memory instead, and checkpoints stay on this connection. Set before the
+    // first read, so that no shared-memory file is asked for.
     const bool canWrite = writable && sqlite3_db_readonly(db, "main") == 0;
-    if (canWrite) exec(db, "PRAGMA locking_mode = EXCLUSIVE");
+    if (canWrite && mode == Mode::ReadWriteAlone) exec(db, "PRAGMA locking_mode = EXCLUSIVE");
 
     // One read transaction sees the file in one state.
     exec(db, "BEGIN");
@@ -233,11 +253,18 @@ Opened openFile(const fs::path& file, Mode mode) {
         // The journal mode is kept in the file; the rest holds for this connection.
         exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
                  "PRAGMA journal_size_limit = 1048576;");
+        // The first commit into an empty log writes its header and syncs it: done
+        // here, at start-up, so that no frame's commit is the first. On a full
+        // disk it fails like the frames' commits will, which report it.
+        if (sqlite3_exec(db, fmt::format("BEGIN IMMEDIATE; PRAGMA user_version = {}; COMMIT;", kSchemaVersion).c_str(),
+                         nullptr, nullptr, nullptr) != SQLITE_OK &&
+            sqlite3_get_autocommit(db) == 0)
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     } else if (fresh) {
         throw Inaccessible("it is empty and cannot be written");
     }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    sqlite3_busy_timeout(db, 0);
+    sqlite3_busy_handler(db, &retryAtOnce, nullptr);
     return opened;
 }
 
@@ -279,9 +306,19 @@ Rows readFromCopy(const fs::path& file) {
 // only (its commits then fail and are reported like any failed commit). A file
 // that can be read is never taken for a damaged one: where SQLite cannot open it
 // at all, its values are read from a copy and the store keeps them in memory.
-Opened openUsable(const fs::path& file) {
+// First with SQLite's ordinary locking; where its shared-memory file cannot be
+// made (a full disk), alone.
+Opened openWritable(const fs::path& file) {
     try {
         return openFile(file, Mode::ReadWrite);
+    } catch (const Inaccessible&) {
+        return openFile(file, Mode::ReadWriteAlone);
+    }
+}
+
+Opened openUsable(const fs::path& file) {
+    try {
+        return openWritable(file);
     } catch (const Inaccessible& denied) {
         std::error_code ec;
         if (!fs::exists(file, ec)) throw std::runtime_error(fmt::format("it cannot be created: {}", denied.what()));
@@ -348,14 +385,16 @@ FoundCompanions companionsOf(const fs::path& file) {
     return found;
 }
 
-// Removes the empty companions SQLite made while the file was checked (it makes
-// a WAL for a header that asks for one), so that only the player's files move.
+// Removes the companions SQLite made while the file was checked, so that only
+// the player's files move: an empty WAL (made for a header that asks for one)
+// and the WAL's index (-shm), which holds nothing but what SQLite rebuilds from
+// the WAL; the folder lock keeps every other user of it out.
 void removeCompanionsMadeSince(const fs::path& file, const FoundCompanions& before) {
     for (const fs::path& companion : companionsOf(file).paths) {
         std::error_code ec;
-        if (std::find(before.paths.begin(), before.paths.end(), companion) == before.paths.end() &&
-            fs::file_size(companion, ec) == 0 && !ec)
-            fs::remove(companion, ec);
+        if (std::find(before.paths.begin(), before.paths.end(), companion) != before.paths.end()) continue;
+        const bool index = companion == withSuffix(file, "-shm");
+        if (index || (fs::file_size(companion, ec) == 0 && !ec)) fs::remove(companion, ec);
     }
 }
 
@@ -393,7 +432,7 @@ Opened startOver(const fs::path& file, const std::string& reason, const Rows& ca
     restoreWal(aside, companionsBefore);
     Opened opened;
     try {
-        opened = openFile(file, Mode::ReadWrite);
+        opened = openWritable(file);
         insertRows(opened.connection.get(), carried);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
@@ -407,6 +446,17 @@ Opened startOver(const fs::path& file, const std::string& reason, const Rows& ca
     log.error(fmt::format("Preference store \"{}\" could not be used ({}); moved it to \"{}\" and {}", file.string(),
                           reason, aside.string(), started));
     return opened;
+}
+
+// Whether the connection keeps the file to itself (ReadWriteAlone); in doubt, yes.
+bool exclusive(sqlite3* db) {
+    std::string mode;
+    try {
+        forEachRow(db, "PRAGMA locking_mode", [&](sqlite3_stmt* row) { mode = columnText(row, 0); });
+    } catch (const std::runtime_error&) {
+        return true;
+    }
+    return mode != "normal";
 }
 
 } // namespace
@@ -427,12 +477,21 @@ struct PrefStore::Database {
             throw std::runtime_error(
                 fmt::format("Preference store \"{}\" could not be prepared ({})", file.string(), error.what()));
         }
+        // A store that can be written checkpoints on a thread of its own. Should
+        // that not start, checkpoints run here as before: slower, never unsafe.
+        if (sqlite3_db_readonly(db, "main") == 0 && !exclusive(db)) {
+            try {
+                checkpointer = std::make_unique<WalCheckpointer>(file);
+            } catch (const std::runtime_error&) {
+            }
+        }
     }
 
     Connection connection; // declared first, so that the statements are finalized before it closes
     Statement begin;
     Statement upsert;
     Statement commit;
+    std::unique_ptr<WalCheckpointer> checkpointer; // last: stopped before the rest closes
 };
 
 std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& log, const Trace* trace) {
@@ -442,6 +501,13 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& lo
         throw std::runtime_error(fmt::format("Preference folder \"{}\" cannot be used ({})", folder.string(),
                                              ec ? ec.message() : "not a folder"));
     const fs::path file = folder / kFileName;
+    std::unique_ptr<FolderLock> lock;
+    try {
+        lock = std::make_unique<FolderLock>(folder, kOpenBusyTimeoutMs);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("Preference store \"{}\" could not be opened ({})", file.string(), error.what()));
+    }
 
     const FoundCompanions companionsBefore = companionsOf(file);
     Opened opened;
@@ -464,7 +530,9 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& lo
 
     Entries values;
     for (auto& [key, value] : opened.rows) values.emplace(std::move(key), Entry{value, false});
-    return std::unique_ptr<PrefStore>(new PrefStore(file, std::move(database), std::move(values), &log, trace));
+    auto store = std::unique_ptr<PrefStore>(new PrefStore(file, std::move(database), std::move(values), &log, trace));
+    store->lock_ = std::move(lock);
+    return store;
 }
 
 std::unique_ptr<PrefStore> PrefStore::inMemory(const Trace* trace) {
@@ -476,7 +544,10 @@ PrefStore::PrefStore(fs::path file, std::unique_ptr<Database> db, Entries values
 
 PrefStore::~PrefStore() {
     endFrame();
-    checkpoint();
+    if (!db_) return;
+    // The last checkpoint is the main thread's, at closing, where waiting is fine.
+    db_->checkpointer.reset();
+    sqlite3_wal_checkpoint_v2(db_->connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 std::int32_t PrefStore::readInt(std::string_view key) const {
@@ -534,6 +605,7 @@ void PrefStore::endFrame() {
     }
     for (const auto& it : pending_) it->second.pending = false;
     pending_.clear();
+    unfolded_ = true;
     if (failing_) {
         failing_ = false;
         log_->info(fmt::format("Preference store \"{}\" is saving again; every value is on disk", file_.string()));
@@ -549,9 +621,19 @@ void PrefStore::reportCommitFailure(std::string_view reason) {
 }
 
 void PrefStore::checkpoint() {
+    if (!db_ || !unfolded_) return; // nothing committed since the last one
+    unfolded_ = false;
+    if (db_->checkpointer) {
+        db_->checkpointer->request();
+        return;
+    }
     // PASSIVE never waits for anyone; a checkpoint that does not happen costs
     // nothing but a longer WAL, so its result is not reported.
-    if (db_) sqlite3_wal_checkpoint_v2(db_->connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(db_->connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+void PrefStore::awaitCheckpoint() {
+    if (db_ && db_->checkpointer) db_->checkpointer->awaitIdle();
 }
 
 } // namespace engine

@@ -3,13 +3,14 @@
 //
 // Reads are served from memory. Writes update memory at once and join a pending
 // batch that endFrame() commits as one SQLite transaction (WAL, synchronous
-// NORMAL), so a killed process keeps every frame it finished and no frame waits
-// on the disk for more than one small commit. The WAL is folded back into the
-// database only in checkpoint(), where a pause is harmless.
+// NORMAL), so a killed process keeps every frame it finished. Such a commit
+// only appends to the WAL and never syncs: the syncs are the checkpoints',
+// which checkpoint() hands to a thread of the store's own (WalCheckpointer.h),
+// so that no frame waits on the disk.
 //
 // Main thread only. A file that cannot be used is set aside and a new store
 // started; a commit that fails keeps its values in memory and is retried.
-// An open store keeps its file locked: one store per folder at a time.
+// An open store keeps its folder locked: one store per folder at a time.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,7 @@
 
 namespace engine {
 
+class FolderLock;
 class Log;
 class Trace;
 
@@ -52,7 +54,8 @@ public:
     std::vector<std::pair<std::string, std::int32_t>> entries() const; // sorted by key
 
     void endFrame();   // makes this frame's writes durable; no disk access when none
-    void checkpoint(); // folds the WAL into the database; call where a pause is harmless
+    void checkpoint();      // asks for the WAL to be folded into the database; returns at once
+    void awaitCheckpoint(); // waits until that is done: for tests and tools, never in a frame
 
     // The database file; empty for a store in memory.
     const std::filesystem::path& file() const { return file_; }
@@ -70,12 +73,14 @@ private:
     void reportCommitFailure(std::string_view reason);
 
     std::filesystem::path file_;
-    std::unique_ptr<Database> db_; // null for a store in memory
+    std::unique_ptr<FolderLock> lock_; // declared before db_: let go of once the file is closed
+    std::unique_ptr<Database> db_;     // null for a store in memory
     Entries values_;
     std::vector<Entries::iterator> pending_; // stable: keys are never erased
     const Log* log_;                         // not owned; null for a store in memory
     const Trace* trace_;                     // not owned; may be null
     bool failing_ = false;                   // the last commit failed and was reported
+    bool unfolded_ = true;                   // committed since the last checkpoint (or opened)
 };
 
 } // namespace engine

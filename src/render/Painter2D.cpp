@@ -12,6 +12,9 @@ namespace {
 constexpr float kRim = 1.0f;
 constexpr float kShape = 0.0f;
 constexpr float kGlyph = 1.0f;
+constexpr float kPlain = 2.0f; // a square-cornered box on whole pixels: covered or not, no edge to smooth
+
+bool onWholePixels(glm::vec2 p) { return p == glm::round(p); }
 } // namespace
 
 Painter2D::Painter2D(ShaderDialect dialect)
@@ -64,6 +67,14 @@ void Painter2D::roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis,
 }
 
 void Painter2D::rect(Rect r, glm::vec4 colour, float cornerRadius) {
+    // The distance test would give every pixel of such a box full coverage:
+    // the quad alone says the same (a full-screen backdrop is most of a frame's pixels).
+    if (cornerRadius <= 0.0f && onWholePixels(r.min) && onWholePixels(r.max)) {
+        if (r.max.x <= r.min.x || r.max.y <= r.min.y || colour.a <= 0.0f) return;
+        const auto corner = [&](glm::vec2 p) { return Vertex{p, {}, {}, colour, kPlain}; };
+        quad(corner(r.min), corner({r.max.x, r.min.y}), corner(r.max), corner({r.min.x, r.max.y}), 0);
+        return;
+    }
     roundedBox(r.centre(), 0.5f * r.size(), {1, 0}, cornerRadius, 0.0f, colour);
 }
 

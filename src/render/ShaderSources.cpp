@@ -60,24 +60,33 @@ void main() {
 }
 )";
 
+// The ground faces up everywhere, so its light is one value for the frame,
+// worked out at its corners. Its fog stays per pixel: the plane reaches the
+// far plane in one quad, across which distance is far from linear.
 constexpr const char* kGroundVertex = R"(
 layout(location = 0) in vec2 aCorner;
 uniform mat4 uViewProjection;
 uniform vec2 uCentre;
 uniform float uHalfSize;
 out vec3 vWorld;
+out vec3 vLight;
 
 void main() {
     vec2 xz = uCentre + aCorner * uHalfSize;
     vWorld = vec3(xz.x, 0.0, xz.y);
+    vLight = shade(vec3(1.0), vec3(0.0, 1.0, 0.0));
     gl_Position = uViewProjection * vec4(vWorld, 1.0);
 }
 )";
 
 constexpr const char* kGroundFragment = R"(
 in highp vec3 vWorld;
+in vec3 vLight;
 uniform vec4 uColourA;
 uniform vec4 uColourB;
+uniform highp vec3 uFogColour; // as the vertex stage declares it
+uniform highp vec3 uCameraPosition;
+uniform highp vec2 uFogRange;
 uniform highp float uTile;
 out vec4 fragColour;
 
@@ -89,8 +98,8 @@ void main() {
     highp vec2 i = 2.0 * (abs(fract((p - 0.5 * w) * 0.5) - 0.5) - abs(fract((p + 0.5 * w) * 0.5) - 0.5)) / w;
     float checker = 0.5 - 0.5 * i.x * i.y;
     vec3 albedo = mix(uColourA.rgb, uColourB.rgb, checker);
-    vec3 lit = shade(albedo, vec3(0.0, 1.0, 0.0));
-    fragColour = vec4(mix(lit, uFogColour, fogAmount(vWorld)), 1.0);
+    highp float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    fragColour = vec4(mix(albedo * vLight, uFogColour, fog), 1.0);
 }
 )";
 
@@ -103,31 +112,33 @@ layout(location = 3) in vec4 aColourB;
 layout(location = 4) in vec3 aNormal;
 layout(location = 5) in vec2 aParams;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
 out vec2 vLocal;
 out vec4 vColourA;
 out vec4 vColourB;
-out vec3 vNormal;
+out vec3 vLight;
+out float vFog;
 out vec2 vParams;
 
+// A decal is flat and small: its light and fog are worked out at its corners.
 void main() {
-    vWorld = aPosition;
     vLocal = aLocal;
     vColourA = aColourA;
     vColourB = aColourB;
-    vNormal = aNormal;
+    vLight = shade(vec3(1.0), normalize(aNormal));
+    vFog = fogAmount(aPosition);
     vParams = aParams;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 constexpr const char* kDecalFragment = R"(
-in highp vec3 vWorld;
 in highp vec2 vLocal;
 in vec4 vColourA;
 in vec4 vColourB;
-in vec3 vNormal;
+in vec3 vLight;
+in float vFog;
 in vec2 vParams;
+uniform highp vec3 uFogColour; // as the vertex stage declares it
 out vec4 fragColour;
 
 // Integral of a square wave that is 1 on the second half of each period.
@@ -136,7 +147,7 @@ highp float oddHalves(highp float s) {
 }
 
 void main() {
-    float fog = fogAmount(vWorld);
+    float fog = vFog;
     if (vParams.x < 0.5) {
         // Band k of vParams.y across local x in [0, 1]: even bands A, odd bands B,
         // box-filtered over the pixel so thin far stripes do not flicker.
@@ -144,8 +155,7 @@ void main() {
         highp float w = max(fwidth(s), 0.0001);
         float b = clamp((oddHalves(s + 0.5 * w) - oddHalves(s - 0.5 * w)) / w, 0.0, 1.0);
         vec4 albedo = mix(vColourA, vColourB, b);
-        vec3 lit = shade(albedo.rgb, normalize(vNormal));
-        fragColour = vec4(mix(lit, uFogColour, fog), albedo.a);
+        fragColour = vec4(mix(albedo.rgb * vLight, uFogColour, fog), albedo.a);
     } else {
         // A rounded-rectangle blob in units of the half extents: full darkness
         // well inside the footprint, nothing a little past its edge.
@@ -159,7 +169,8 @@ void main() {
 )";
 
 // Window pixels, top-left origin. Shapes (kind 0) are rounded boxes drawn by
-// signed distance; glyphs (kind 1) sample the font atlas's coverage.
+// signed distance; glyphs (kind 1) sample the font atlas's coverage; plain
+// boxes (kind 2) cover their pixels whole.
 constexpr const char* kPainterVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
@@ -197,8 +208,9 @@ highp float roundedBox(highp vec2 p, highp vec2 b, highp float r) {
 }
 
 void main() {
-    float coverage;
-    if (vKind > 0.5) {
+    float coverage = 1.0; // kind 2: a plain box on whole pixels
+    if (vKind > 1.5) {
+    } else if (vKind > 0.5) {
         coverage = texture(uAtlas, vLocal).r;
     } else {
         highp float d = roundedBox(vLocal, vShape.xy, vShape.z);
@@ -217,8 +229,8 @@ std::string lit(const char* body) { return std::string(kLighting) + body; }
 ShaderSource shaderSource(ShaderId id) {
     switch (id) {
     case ShaderId::Scene: return {"scene", lit(kSceneVertex), kSceneFragment};
-    case ShaderId::Ground: return {"ground", kGroundVertex, lit(kGroundFragment)};
-    case ShaderId::Decal: return {"decal", kDecalVertex, lit(kDecalFragment)};
+    case ShaderId::Ground: return {"ground", lit(kGroundVertex), kGroundFragment};
+    case ShaderId::Decal: return {"decal", lit(kDecalVertex), kDecalFragment};
     case ShaderId::Painter: return {"painter", kPainterVertex, kPainterFragment};
     }
     return {"unknown", {}, {}};

@@ -13,7 +13,7 @@ bool inside(const render::Rect& r, glm::vec2 p) {
 constexpr glm::vec4 kBannerFill{0.98f, 0.98f, 0.96f, 1.0f};
 constexpr glm::vec4 kBannerEdge{0.85f, 0.55f, 0.10f, 1.0f};
 constexpr glm::vec4 kBannerInk{0.15f, 0.15f, 0.18f, 1.0f};
-constexpr glm::vec4 kAdBackdrop{0.05f, 0.06f, 0.09f, 0.97f};
+constexpr glm::vec4 kAdBackdrop{0.05f, 0.06f, 0.09f, 1.0f}; // opaque, as a real full-screen ad: nothing is drawn under it
 constexpr glm::vec4 kAdCard{0.93f, 0.55f, 0.12f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
@@ -99,6 +99,8 @@ void AdsOverlay::draw(render::Painter2D& p, const render::Font& font, const AdsG
 }
 
 bool AdsOverlay::capturesInput() const { return screen_.fullScreen() || screen_.consentForm(); }
+
+bool AdsOverlay::coversScreen() const { return screen_.fullScreen().has_value(); }
 
 bool AdsOverlay::bannerAt(glm::vec2 point, const AdsGeometry& at) const {
     for (const adnet::ScreenBanner& b : screen_.banners())

@@ -33,6 +33,8 @@ public:
     void draw(render::Painter2D& painter, const render::Font& font, const AdsGeometry& at) const;
     // Whether a full-screen ad or the consent dialog holds the screen.
     bool capturesInput() const;
+    // Whether a full-screen ad hides everything under it.
+    bool coversScreen() const;
     // Whether a shown banner lies at `point`: a press there is the banner's,
     // as a banner view on top of the game takes the tap, never a button's under it.
     bool bannerAt(glm::vec2 point, const AdsGeometry& at) const;

@@ -30,14 +30,21 @@ DrivingGeometry GameView::drivingGeometryFor(glm::ivec2 framebuffer) {
 }
 
 void GameView::draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double seconds, float dt, const UiLook& look) {
-    const render::Camera camera = cameras_.update(rt, dt);
+    // On a software renderer filling pixels is nearly all of a frame: what a
+    // full-screen ad or an opaque cover hides is not drawn at all.
+    const engine::UiLayout layout = layoutFor(framebuffer);
+    const bool adCovers = ads_.coversScreen();
+    const bool worldHidden = adCovers || opaqueCover(rt, layout, glm::vec2(framebuffer));
+    const render::Camera camera = cameras_.update(rt, dt); // the cameras keep their pace while hidden
     scene_.begin(camera, framebuffer, daylight());
-    world_.draw(scene_, rt, seconds);
+    if (!worldHidden) world_.draw(scene_, rt, seconds);
     scene_.end();
 
     painter_.begin(framebuffer);
-    driving_.draw(painter_, font_, drivingGeometryFor(framebuffer));
-    paintUi(painter_, font_, rt, layoutFor(framebuffer), look);
+    if (!adCovers) {
+        driving_.draw(painter_, font_, drivingGeometryFor(framebuffer));
+        paintUi(painter_, font_, rt, layout, look);
+    }
     ads_.draw(painter_, font_, adsGeometryFor(framebuffer));
     notes_.advance(dt);
     notes_.draw(painter_, font_, glm::vec2(framebuffer), layoutFor(framebuffer).scale());

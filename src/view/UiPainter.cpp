@@ -64,9 +64,15 @@ void paintUi(render::Painter2D& painter, const render::Font& font, const engine:
         }
         const float radius = ui.cornerRadius * scale;
         if (fill.a > 0.0f) {
-            if (button && !disabled) // a faint drop under buttons lifts them off their card
-                painter.rect({rect.min + glm::vec2(0.0f, 3.0f * scale), rect.max + glm::vec2(0.0f, 3.0f * scale)},
-                             {0.0f, 0.0f, 0.0f, 0.25f * fill.a}, radius);
+            if (button && !disabled) { // a faint drop under buttons lifts them off their card
+                // Under an opaque face only its lower edge shows: that strip alone
+                // is drawn (its rounded top stays hidden under the face's straight sides).
+                const glm::vec2 drop(0.0f, 3.0f * scale);
+                const float r = std::min(radius, 0.5f * std::min(rect.max.x - rect.min.x, rect.max.y - rect.min.y));
+                const float stripTop = rect.max.y - 2.0f * r - drop.y - 1.0f;
+                const glm::vec2 top = fill.a >= 1.0f ? glm::vec2(rect.min.x, std::max(rect.min.y, stripTop)) : rect.min;
+                painter.rect({top + drop, rect.max + drop}, {0.0f, 0.0f, 0.0f, 0.25f * fill.a}, radius);
+            }
             painter.rect(rect, fill, radius);
         }
         if (button && button == look.chosen)
@@ -77,6 +83,15 @@ void paintUi(render::Painter2D& painter, const render::Font& font, const engine:
         if (!words.empty()) painter.textInRect(font, words, labelRect(rect, ui.labelPlace), ui.fontSize * scale, ink);
         paintMark(painter, rect, ui.mark, scale);
     });
+}
+
+bool opaqueCover(const engine::Runtime& rt, const engine::UiLayout& layout, glm::vec2 framebuffer) {
+    bool covered = false;
+    layout.visit(rt, [&](const engine::GameObject&, const engine::UiRect& ui, const engine::ScreenRect& screen) {
+        covered = covered || (ui.fill.a >= 1.0f && ui.cornerRadius <= 0.0f && screen.min.x <= 0.0f &&
+                              screen.min.y <= 0.0f && screen.max.x >= framebuffer.x && screen.max.y >= framebuffer.y);
+    });
+    return covered;
 }
 
 } // namespace view

@@ -116,8 +116,16 @@ TEST(LevelFile, ALevelTooBigToCheckIsRefused) {
     zigzag.back() = ']';
     zigzag += '}';
 
+    // Many thin barriers on one spot: little ground each, but a run of cells per row each to keep.
+    std::string thin = R"({"level": 7, "spawn": {"position": [0, 0, 0]},
+        "finish": {"position": [0, 0, 300], "size": [10, 1, 10]}, "path": [[0, 0], [0, 300]], "barriers": [)";
+    for (int i = 0; i < 1300; ++i) thin += R"({"position": [50, 0, 100], "size": [0.01, 1, 200]},)";
+    thin.back() = ']';
+    thin += '}';
+
     const std::pair<std::string, std::string> cases[] = {
         {piled, "level07.json: barriers: cover too much ground to check (more than 16000000 grid cells in all)"},
+        {thin, "level07.json: barriers: cover too much ground to check (more than 1000000 runs of grid cells)"},
         {zigzag, "level07.json: path: too long to check against its barriers (more than 16000000 tests)"},
     };
     for (const auto& [text, message] : cases) {

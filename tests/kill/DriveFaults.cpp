@@ -385,13 +385,15 @@ int runReadOnly(const fs::path& drive, const fs::path& work) {
     std::cout << fmt::format("read-only folder with a store: played on, kept {}\n  {}\nread-only folder without one:\n  {}\n",
                              show(after), errors[0], noStore[0]);
 
-    // A kill leaves the WAL and no index beside it; then the folder and its files become
-    // read-only. SQLite can open such a store neither way: the game reads it from a copy.
+    // A kill leaves the WAL; without its index beside it (as a store that kept the
+    // index in memory leaves it: an older build, or one on a full disk) and with the
+    // folder and its files made read-only, SQLite can open the store neither way:
+    // the game reads it from a copy.
     const fs::path killedFolder = work / "killed", killedScratch = work / "reading-killed";
     fs::create_directories(killedFolder);
     const Run killed = runDrive(drive, autoplay(killedFolder, 1, 30), Kill{0.05, true});
-    require(killed.killed && fs::exists(killedFolder / "prefs.db-wal") && !fs::exists(killedFolder / "prefs.db-shm"),
-            "the run to be killed left no WAL alone " + describe(killed));
+    require(killed.killed && fs::exists(killedFolder / "prefs.db-wal"), "the killed run left no WAL " + describe(killed));
+    fs::remove(killedFolder / "prefs.db-shm");
     const Values stored = readStore(killedFolder, killedScratch);
     const int frontier = static_cast<int>(valueOf(stored, "LevelCompleted"));
     require(frontier < 30, "the run to be killed played every level");

@@ -3,6 +3,7 @@
 #include "engine/PrefStore.h"
 #include "StoreTestSupport.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -30,7 +31,7 @@ void runSql(const fs::path& file, const char* script) {
 void makeStore(const fs::path& folder, int keys) {
     const engine::Log log;
     const auto store = PrefStore::open(folder, log);
-    for (int i = 0; i < keys; ++i) store->writeInt("a rather long key to fill pages " + std::to_string(i), i);
+    for (int i = 0; i < keys; ++i) store->writeInt(fmt::format("a rather long key to fill pages {}", i), i);
 }
 
 std::string fromHex(const std::string& hex) {

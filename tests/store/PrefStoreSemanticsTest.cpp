@@ -131,6 +131,7 @@ TEST(PrefStoreSemantics, OnlyCheckpointFoldsTheWalIntoTheDatabase) {
     }
     EXPECT_TRUE(snapshotOfDatabaseFile().empty());
     store->checkpoint();
+    store->awaitCheckpoint(); // it runs on the store's own thread
     EXPECT_EQ(snapshotOfDatabaseFile(), (std::vector<std::pair<std::string, std::int32_t>>{{"frame", 1500}}));
     EXPECT_TRUE(recorder.errors.empty());
 }

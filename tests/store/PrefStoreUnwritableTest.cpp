@@ -106,7 +106,10 @@ TEST(PrefStoreUnwritable, ReadOnlyFolderAfterAKillShowsTheStoredValues) {
     int status = 0;
     ASSERT_EQ(waitpid(killed, &status, 0), killed);
     ASSERT_TRUE(fs::exists(folder / "prefs.db-wal"));
-    ASSERT_FALSE(fs::exists(folder / "prefs.db-shm"));
+    // Without its index: as a store that kept it in memory leaves the WAL (an
+    // older build, or one on a full disk), the case where SQLite cannot read the
+    // file in place at all.
+    fs::remove(folder / "prefs.db-shm");
 
     const auto before = filesIn(folder.path());
     constexpr fs::perms kReadable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;

@@ -124,7 +124,9 @@ TEST_F(WindowShots, FullScreenAdCoversTheScreenWithItsCountdown) {
     // The test ad's card in the middle of the screen, over a dark backdrop.
     const engine::ScreenRect middle{{440.0f, 240.0f}, {840.0f, 480.0f}};
     EXPECT_GT(shareOf(image, middle, {0.93f, 0.55f, 0.12f, 1.0f}), 0.5);
-    EXPECT_GT(shareOf(image, {{0.0f, 0.0f}, {200.0f, 720.0f}}, {0.05f, 0.06f, 0.09f, 1.0f}), 0.8);
+    // The backdrop is opaque: nothing of the menu or its world is drawn under it.
+    EXPECT_GT(shareOf(image, {{0.0f, 0.0f}, {200.0f, 720.0f}}, {0.05f, 0.06f, 0.09f, 1.0f}), 0.999);
+    EXPECT_GT(shareOf(image, {{0.0f, 580.0f}, {1280.0f, 720.0f}}, {0.05f, 0.06f, 0.09f, 1.0f}), 0.999);
 }
 
 // A real mouse click, pushed as SDL events, presses PLAY through the window's
