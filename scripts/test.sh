@@ -2,8 +2,9 @@
 # Installs what is missing, builds the optimized game with its tests and
 # benchmarks and passes every test (the window's on a virtual X display); then
 # the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (scripts/sanitize.sh), and the ad networks' hand-over to the main thread
-# under ThreadSanitizer. JOBS (default: the machine's cores) sets the build's
+# (scripts/sanitize.sh), and the two places where threads meet under
+# ThreadSanitizer: the ad networks' hand-over to the main thread and the
+# store's checkpoints on a thread of its own. JOBS (default: the machine's cores) sets the build's
 # and ctest's parallelism.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,5 +18,6 @@ ctest --preset test -j "$JOBS"
 scripts/sanitize.sh
 
 cmake --preset tsan
-cmake --build --preset tsan -j "$JOBS" --target adnet_tests
+cmake --build --preset tsan -j "$JOBS" --target adnet_tests store_tests
 TSAN_OPTIONS="halt_on_error=1" build/tsan/tests/adnet/adnet_tests --gtest_brief=1
+TSAN_OPTIONS="halt_on_error=1" build/tsan/tests/store/store_tests --gtest_brief=1
