@@ -24,6 +24,7 @@ SceneRenderer::SceneRenderer(ShaderDialect dialect)
     : sceneProgram_(makeProgram(ShaderId::Scene, dialect)),
       groundProgram_(makeProgram(ShaderId::Ground, dialect)),
       decalProgram_(makeProgram(ShaderId::Decal, dialect)),
+      skyProgram_(makeProgram(ShaderId::Sky, dialect)),
       sceneUniforms_(litUniforms(sceneProgram_)),
       groundUniforms_(litUniforms(groundProgram_)),
       decalUniforms_(litUniforms(decalProgram_)),
@@ -48,6 +49,11 @@ SceneRenderer::SceneRenderer(ShaderDialect dialect)
     VertexArray::floatAttribute(3, 4, stride, offsetof(DecalVertex, colourB));
     VertexArray::floatAttribute(4, 3, stride, offsetof(DecalVertex, normal));
     VertexArray::floatAttribute(5, 2, stride, offsetof(DecalVertex, params));
+
+    skyArray_.bind();
+    skyVertices_.bind();
+    VertexArray::floatAttribute(0, 2, sizeof(SkyVertex), offsetof(SkyVertex, position));
+    VertexArray::floatAttribute(1, 3, sizeof(SkyVertex), offsetof(SkyVertex, colour));
     glBindVertexArray(0);
 }
 
@@ -181,6 +187,28 @@ void SceneRenderer::drawDecals() {
     ++drawCalls_;
 }
 
+void SceneRenderer::drawSky() {
+    if (!lighting_.zenithColour) return; // the clear colour is the sky
+    // Each row's colour from how far above the horizon the view ray through the
+    // screen's middle at that height points.
+    const glm::mat4 toWorld = glm::inverse(viewProjection_);
+    std::array<SkyVertex, 2 * (kSkyRows + 1)> vertices;
+    for (int row = 0; row <= kSkyRows; ++row) {
+        const float y = 1.0f - 2.0f * static_cast<float>(row) / static_cast<float>(kSkyRows);
+        const glm::vec4 far = toWorld * glm::vec4(0.0f, y, 1.0f, 1.0f);
+        const glm::vec3 ray = glm::normalize(glm::vec3(far) / far.w - camera_.position);
+        const float up = glm::smoothstep(0.0f, 0.55f, ray.y);
+        const glm::vec3 colour = glm::mix(lighting_.skyColour, *lighting_.zenithColour, up);
+        vertices[static_cast<std::size_t>(2 * row)] = {{-1.0f, y}, colour};
+        vertices[static_cast<std::size_t>(2 * row + 1)] = {{1.0f, y}, colour};
+    }
+    skyProgram_.use();
+    skyArray_.bind();
+    skyVertices_.upload(vertices.data(), sizeof(vertices));
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(vertices.size()));
+    ++drawCalls_;
+}
+
 void SceneRenderer::end() {
     drawCalls_ = 0;
     glEnable(GL_DEPTH_TEST);
@@ -198,6 +226,11 @@ void SceneRenderer::end() {
 
     glDisable(GL_CULL_FACE);
     drawGroundPlane();
+    // After everything opaque, at the far plane: it fills only the pixels
+    // nothing covers, so the sky costs no overdraw.
+    glDepthMask(GL_FALSE);
+    drawSky();
+    glDepthMask(GL_TRUE);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

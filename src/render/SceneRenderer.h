@@ -62,6 +62,11 @@ private:
         glm::vec3 normal;
         glm::vec2 params;  // kind (0 stripes, 1 shadow), stripe count or darkness
     };
+    struct SkyVertex {
+        glm::vec2 position; // clip space
+        glm::vec3 colour;
+    };
+    static constexpr int kSkyRows = 12;
     struct Ground {
         glm::vec4 colourA;
         glm::vec4 colourB;
@@ -78,10 +83,12 @@ private:
     void drawInstances(ShapeBatch& batch, const std::vector<Instance>& instances);
     void drawGroundPlane();
     void drawDecals();
+    void drawSky();
 
     ShaderProgram sceneProgram_;
     ShaderProgram groundProgram_;
     ShaderProgram decalProgram_;
+    ShaderProgram skyProgram_;
     LitUniforms sceneUniforms_;
     LitUniforms groundUniforms_;
     LitUniforms decalUniforms_;
@@ -92,6 +99,8 @@ private:
     Buffer groundCorners_{GL_ARRAY_BUFFER};
     VertexArray decalArray_;
     Buffer decalVertices_{GL_ARRAY_BUFFER};
+    VertexArray skyArray_;
+    Buffer skyVertices_{GL_ARRAY_BUFFER};
 
     Camera camera_;
     glm::mat4 viewProjection_{1.0f};

@@ -222,6 +222,26 @@ void main() {
 }
 )";
 
+// The sky behind everything: rows across the screen, their colours worked out
+// on the CPU from each row's height above the horizon.
+constexpr const char* kSkyVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec3 aColour;
+out vec3 vColour;
+
+void main() {
+    vColour = aColour;
+    gl_Position = vec4(aPosition, 1.0, 1.0); // at the far plane: behind everything drawn
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+in vec3 vColour;
+out vec4 fragColour;
+
+void main() { fragColour = vec4(vColour, 1.0); }
+)";
+
 std::string lit(const char* body) { return std::string(kLighting) + body; }
 
 } // namespace
@@ -232,6 +252,7 @@ ShaderSource shaderSource(ShaderId id) {
     case ShaderId::Ground: return {"ground", lit(kGroundVertex), kGroundFragment};
     case ShaderId::Decal: return {"decal", lit(kDecalVertex), kDecalFragment};
     case ShaderId::Painter: return {"painter", kPainterVertex, kPainterFragment};
+    case ShaderId::Sky: return {"sky", kSkyVertex, kSkyFragment};
     }
     return {"unknown", {}, {}};
 }

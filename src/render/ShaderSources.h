@@ -9,8 +9,9 @@
 
 namespace render {
 
-enum class ShaderId { Scene, Ground, Decal, Painter };
-inline constexpr std::array kAllShaders{ShaderId::Scene, ShaderId::Ground, ShaderId::Decal, ShaderId::Painter};
+enum class ShaderId { Scene, Ground, Decal, Painter, Sky };
+inline constexpr std::array kAllShaders{ShaderId::Scene, ShaderId::Ground, ShaderId::Decal, ShaderId::Painter,
+                                        ShaderId::Sky};
 
 struct ShaderSource {
     const char* name;

@@ -11,6 +11,7 @@ render::Lighting daylight() {
     light.sunColour = {0.8f, 0.77f, 0.7f};
     light.ambient = {0.42f, 0.45f, 0.5f};
     light.skyColour = glm::vec3(world_palette::kSky);
+    light.zenithColour = glm::vec3(world_palette::kSkyZenith);
     light.fogStart = 120.0f;
     light.fogEnd = 420.0f;
     return light;

@@ -4,7 +4,8 @@
 
 namespace view::world_palette {
 
-inline constexpr glm::vec4 kSky{0.62f, 0.78f, 0.93f, 1.0f};
+inline constexpr glm::vec4 kSky{0.62f, 0.78f, 0.93f, 1.0f};       // at the horizon
+inline constexpr glm::vec4 kSkyZenith{0.29f, 0.50f, 0.85f, 1.0f}; // straight up
 inline constexpr glm::vec4 kGrassA{0.36f, 0.58f, 0.30f, 1.0f};
 inline constexpr glm::vec4 kGrassB{0.33f, 0.54f, 0.28f, 1.0f};
 inline constexpr glm::vec4 kShowroomA{0.30f, 0.32f, 0.36f, 1.0f};

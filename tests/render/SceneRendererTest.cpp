@@ -169,6 +169,24 @@ TEST_F(SceneRendererTest, SeeThroughShapesBlendOverWhatIsBehindThem) {
     EXPECT_GT(middle.b, 30);
 }
 
+TEST_F(SceneRendererTest, ASkyWithAZenithShadesUpFromTheHorizonBehindWhatIsDrawn) {
+    Camera level;
+    level.position = {0, 2, 0};
+    const auto draw = [](SceneRenderer& s) {
+        s.drawShape(Shape::Box, at({0, 2, 5}), {1, 0, 0, 1});
+        s.drawGround({0.9f, 0.9f, 0.9f, 1}, {0.9f, 0.9f, 0.9f, 1}, 2.0f);
+    };
+    const PngImage plain = frame(level, draw);
+    lighting_.zenithColour = glm::vec3(0.1f, 0.2f, 0.6f);
+    const PngImage shaded = frame(level, draw);
+    EXPECT_TRUE(near(shaded.at(10, 126), sky(), 6)) << "at the horizon, the horizon's colour";
+    EXPECT_TRUE(near(shaded.at(10, 0), toBytes(*lighting_.zenithColour), 12)) << ::testing::PrintToString(shaded.at(10, 0));
+    EXPECT_LT(shaded.at(10, 60).b, shaded.at(10, 120).b) << "deeper with height";
+    // What is drawn stays in front of it: the box, and the ground below the horizon.
+    for (const glm::ivec2 p : {glm::ivec2(128, 128), glm::ivec2(10, 200), glm::ivec2(200, 250)})
+        EXPECT_TRUE(near(shaded.at(p.x, p.y), plain.at(p.x, p.y), 0)) << p.x << "," << p.y;
+}
+
 TEST_F(SceneRendererTest, DrawsEachShapeKindInOneCall) {
     frame(lookingDownFrom10m(), [](SceneRenderer& s) {
         for (int i = 0; i < 300; ++i) s.drawShape(Shape::Box, at({i % 20, 0.5f, i / 20}), {1, 1, 1, 1});
