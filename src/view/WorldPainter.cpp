@@ -44,14 +44,14 @@ float yawOf(engine::Quat rotation) {
     return std::atan2(f.x, f.z);
 }
 
-void drawWheel(render::SceneRenderer& r, engine::Vec3 at, engine::Quat rotation) {
+void drawWheel(render::ShapeSink& r, engine::Vec3 at, engine::Quat rotation) {
     const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(rotation),
                                    {kWheelWidth, 2.0f * kWheelRadius, 2.0f * kWheelRadius});
     r.drawShape(Shape::Cylinder, m, palette::kTyre);
     r.drawShape(Shape::Cylinder, glm::scale(m, {1.05f, 0.55f, 0.55f}), {0.75f, 0.75f, 0.78f, 1.0f});
 }
 
-void shadowUnder(render::SceneRenderer& r, const engine::Transform& t, engine::Vec2 footprint, float darkness,
+void shadowUnder(render::ShapeSink& r, const engine::Transform& t, engine::Vec2 footprint, float darkness,
                  float sunOffset = 0.0f) {
     // Moved away from the sun (high, ahead and to the right: see GameView's
     // daylight) by `sunOffset` metres, so that a tall body's shadow falls beside it.
@@ -82,7 +82,7 @@ float unitHash(std::uint32_t n) {
 
 } // namespace
 
-void WorldPainter::draw(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
+void WorldPainter::draw(render::ShapeSink& r, const engine::Runtime& rt, double seconds) {
     const bool menu = !rt.findAllNamed("CarStand").empty();
     if (menu) {
         r.drawGround(palette::kShowroomA, palette::kShowroomB, 2.0f);
@@ -96,7 +96,7 @@ void WorldPainter::draw(render::SceneRenderer& r, const engine::Runtime& rt, dou
     drawCelebrations(r, rt, seconds);
 }
 
-void WorldPainter::drawLevel(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
+void WorldPainter::drawLevel(render::ShapeSink& r, const engine::Runtime& rt, double seconds) {
     for (const gameplay::Finishscript* finish : rt.findObjectsOfType<gameplay::Finishscript>()) {
         const engine::GameObject& zone = finish->gameObject();
         drawRoad(r, levelIndexOf(zone.parent()));
@@ -150,7 +150,7 @@ void WorldPainter::drawLevel(render::SceneRenderer& r, const engine::Runtime& rt
     }
 }
 
-void WorldPainter::drawScenery(render::SceneRenderer& r, const engine::Runtime& rt) {
+void WorldPainter::drawScenery(render::ShapeSink& r, const engine::Runtime& rt) {
     for (const gameplay::Finishscript* finish : rt.findObjectsOfType<gameplay::Finishscript>()) {
         const int index = levelIndexOf(finish->gameObject().parent());
         if (index < 0 || index >= static_cast<int>(content_.levels.size())) continue;
@@ -167,7 +167,7 @@ void WorldPainter::drawScenery(render::SceneRenderer& r, const engine::Runtime& 
     }
 }
 
-void WorldPainter::drawRoad(render::SceneRenderer& r, int levelIndex) {
+void WorldPainter::drawRoad(render::ShapeSink& r, int levelIndex) {
     if (levelIndex < 0 || levelIndex >= static_cast<int>(content_.levels.size())) return;
     const std::vector<engine::Vec2>& path = content_.levels[static_cast<std::size_t>(levelIndex)].path;
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
@@ -190,7 +190,7 @@ void WorldPainter::drawRoad(render::SceneRenderer& r, int levelIndex) {
     }
 }
 
-void WorldPainter::drawVehicles(render::SceneRenderer& r, const engine::Runtime& rt) {
+void WorldPainter::drawVehicles(render::ShapeSink& r, const engine::Runtime& rt) {
     for (const vehicle::VehicleController* car : rt.findObjectsOfType<vehicle::VehicleController>()) {
         const engine::GameObject& o = car->gameObject();
         for (const engine::GameObject* child : o.children()) {
@@ -217,7 +217,7 @@ void WorldPainter::drawVehicles(render::SceneRenderer& r, const engine::Runtime&
     }
 }
 
-void WorldPainter::drawShowroom(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
+void WorldPainter::drawShowroom(render::ShapeSink& r, const engine::Runtime& rt, double seconds) {
     for (const engine::GameObject* stand : rt.findAllNamed("CarStand")) {
         const engine::Vec3 at = stand->transform().position();
         const glm::mat4 disc = glm::rotate(glm::translate(glm::mat4(1.0f), at + engine::Vec3{0.0f, 0.06f, 0.0f}),
@@ -257,7 +257,7 @@ void WorldPainter::drawShowroom(render::SceneRenderer& r, const engine::Runtime&
     }
 }
 
-void WorldPainter::drawCelebrations(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
+void WorldPainter::drawCelebrations(render::ShapeSink& r, const engine::Runtime& rt, double seconds) {
     std::erase_if(celebrations_, [](const Celebration& c) { return !c.object; });
     for (const engine::GameObject* o : rt.findAllNamed("particles (copy)")) {
         if (!o->activeInHierarchy()) continue;

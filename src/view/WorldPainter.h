@@ -4,7 +4,7 @@
 // celebration, and in the menu the vehicle on show with its flag.
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
-#include "render/SceneRenderer.h"
+#include "render/ShapeSink.h"
 #include "scenes/GameContent.h"
 #include "view/Scenery.h"
 
@@ -19,7 +19,7 @@ public:
     explicit WorldPainter(const scenes::GameContent& content) : content_(content) {}
 
     // `seconds` is the view's own clock, for what spins and flies.
-    void draw(render::SceneRenderer& renderer, const engine::Runtime& rt, double seconds);
+    void draw(render::ShapeSink& renderer, const engine::Runtime& rt, double seconds);
 
 private:
     struct Celebration {
@@ -27,12 +27,12 @@ private:
         double since = 0.0;
     };
 
-    void drawLevel(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
-    void drawRoad(render::SceneRenderer& r, int levelIndex);
-    void drawScenery(render::SceneRenderer& r, const engine::Runtime& rt);
-    void drawVehicles(render::SceneRenderer& r, const engine::Runtime& rt);
-    void drawShowroom(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
-    void drawCelebrations(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
+    void drawLevel(render::ShapeSink& r, const engine::Runtime& rt, double seconds);
+    void drawRoad(render::ShapeSink& r, int levelIndex);
+    void drawScenery(render::ShapeSink& r, const engine::Runtime& rt);
+    void drawVehicles(render::ShapeSink& r, const engine::Runtime& rt);
+    void drawShowroom(render::ShapeSink& r, const engine::Runtime& rt, double seconds);
+    void drawCelebrations(render::ShapeSink& r, const engine::Runtime& rt, double seconds);
 
     const scenes::GameContent& content_;
     std::vector<Celebration> celebrations_;
