@@ -63,13 +63,13 @@ void viewWalk(benchmark::State& state, int scene, int level) {
     auto session = startAt(scene, level);
     engine::Runtime& rt = session->runtime();
     view::CameraRig cameras;
-    view::WorldPainter world(session->content());
+    view::WorldPainter world(session->content(), session->drawn());
     DrawList list;
     double seconds = 0.0;
     for (auto _ : state) {
         list.clear();
-        benchmark::DoNotOptimize(cameras.update(rt, 1.0f / 60.0f));
-        world.draw(list, rt, seconds);
+        benchmark::DoNotOptimize(cameras.update(session->drawn(), 1.0f / 60.0f));
+        world.draw(list, seconds);
         seconds += 1.0 / 60.0;
     }
     state.counters["objects"] = static_cast<double>(rt.objectCount());

@@ -76,8 +76,11 @@ void registerGameTypes(engine::TypeRegistry& types) {
 
 GameSession::GameSession(const SessionOptions& options)
     : content_(std::make_shared<scenes::GameContent>(scenes::loadGameContent(options.assetFolder))),
-      runtime_(std::make_unique<engine::Runtime>(scenes::makeSceneTable(content_), options.platform)) {
+      runtime_(std::make_unique<engine::Runtime>(scenes::makeSceneTable(content_, drawn_), options.platform)) {
     engine::Runtime& rt = *runtime_;
+    rt.setCopyListener([drawn = drawn_](const engine::GameObject& original, engine::GameObject& copy) {
+        drawn->copied(original, copy);
+    });
     if (options.dataFolder) rt.setStore(openStore(*options.dataFolder, rt));
     registerGameTypes(rt.types());
     core::bindCrossSceneStatics(rt.statics());

@@ -63,7 +63,7 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
     pads_ = std::make_unique<platform::Gamepads>();
     adnet::SandboxScreen& ads = session_.adNetworks().screen();
     ads.setInteractive(options_.interactive);
-    view_ = std::make_unique<view::GameView>(session_.content(), ads, options_.fontFile,
+    view_ = std::make_unique<view::GameView>(session_.content(), session_.drawn(), ads, options_.fontFile,
                                              window_->es3() ? render::ShaderDialect::Es3 : render::ShaderDialect::Desktop);
     if (options_.interactive) {
         // A player's run: addresses, shared text and quitting reach the desktop.

@@ -4,11 +4,24 @@
 
 namespace scenes {
 
-engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content) {
+engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content,
+                                  std::shared_ptr<core::WorldViewModel> drawn) {
     return {
-        {kLoading, kLoadingName, [](engine::Runtime& rt) { buildLoadingScene(rt); }},
-        {kMenu, kMenuName, [content](engine::Runtime& rt) { buildMenuScene(rt, *content); }},
-        {kGamePlay, kGamePlayName, [content](engine::Runtime& rt) { buildGamePlayScene(rt, *content); }},
+        {kLoading, kLoadingName,
+         [drawn](engine::Runtime& rt) {
+             drawn->clear();
+             buildLoadingScene(rt);
+         }},
+        {kMenu, kMenuName,
+         [content, drawn](engine::Runtime& rt) {
+             drawn->clear();
+             buildMenuScene(rt, *content, *drawn);
+         }},
+        {kGamePlay, kGamePlayName,
+         [content, drawn](engine::Runtime& rt) {
+             drawn->clear();
+             buildGamePlayScene(rt, *content, *drawn);
+         }},
     };
 }
 

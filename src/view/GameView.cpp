@@ -17,9 +17,9 @@ render::Lighting daylight() {
 }
 } // namespace
 
-GameView::GameView(const scenes::GameContent& content, adnet::SandboxScreen& ads,
+GameView::GameView(const scenes::GameContent& content, const core::WorldViewModel& drawn, adnet::SandboxScreen& ads,
                    const std::filesystem::path& fontFile, render::ShaderDialect dialect)
-    : scene_(dialect), painter_(dialect), font_(fontFile), world_(content), ads_(ads) {}
+    : drawn_(drawn), scene_(dialect), painter_(dialect), font_(fontFile), world_(content, drawn), ads_(ads) {}
 
 AdsGeometry GameView::adsGeometryFor(glm::ivec2 framebuffer) {
     return {glm::vec2(framebuffer), layoutFor(framebuffer).scale()};
@@ -30,9 +30,9 @@ DrivingGeometry GameView::drivingGeometryFor(glm::ivec2 framebuffer) {
 }
 
 void GameView::draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double seconds, float dt, const UiLook& look) {
-    const render::Camera camera = cameras_.update(rt, dt);
+    const render::Camera camera = cameras_.update(drawn_, dt);
     scene_.begin(camera, framebuffer, daylight());
-    world_.draw(scene_, rt, seconds);
+    world_.draw(scene_, seconds);
     scene_.end();
 
     painter_.begin(framebuffer);
