@@ -10,6 +10,23 @@ void WorldViewModel::addVehicleTemplate(const engine::GameObject& original, int 
     vehicleTemplates_.push_back({ObjectRef(&original), index});
 }
 
+void WorldViewModel::setControlModeButton(int mode, const engine::GameObject& button) {
+    if (mode >= 1 && mode <= static_cast<int>(controlModeButtons_.size()))
+        controlModeButtons_[static_cast<std::size_t>(mode - 1)] = &button;
+}
+
+const engine::GameObject* WorldViewModel::controlModeButton(int mode) const {
+    if (mode < 1 || mode > static_cast<int>(controlModeButtons_.size())) return nullptr;
+    const ObjectRef& button = controlModeButtons_[static_cast<std::size_t>(mode - 1)];
+    return shown(button) ? button.get() : nullptr;
+}
+
+const engine::GameObject* WorldViewModel::drivenVehicle() const {
+    for (const ShownVehicle& v : vehicles_)
+        if (shown(v.object)) return v.object.get();
+    return nullptr;
+}
+
 void WorldViewModel::copied(const engine::GameObject& original, const engine::GameObject& copy) {
     std::erase_if(vehicles_, [](const ShownVehicle& v) { return !v.object; });
     std::erase_if(celebrations_, [](const ObjectRef& c) { return !c; });

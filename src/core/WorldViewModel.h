@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ public:
     // Copies of these are drawn as vehicle `index` and as the celebration.
     void addVehicleTemplate(const engine::GameObject& original, int index);
     void addCelebrationTemplate(const engine::GameObject& original) { celebrationTemplates_.emplace_back(&original); }
+    // The settings panel's button of control mode `mode` (1 buttons, 2 tilt, 3 wheel).
+    void setControlModeButton(int mode, const engine::GameObject& button);
+    // The object the front end's pedals, wheel and pad write the driver's input into.
+    void setDrivingInput(engine::GameObject& input) { drivingInput_ = &input; }
 
     // Hears every copy the runtime makes; keeps those of a named template.
     void copied(const engine::GameObject& original, const engine::GameObject& copy);
@@ -64,6 +69,12 @@ public:
     const std::vector<ObjectRef>& cameras() const { return cameras_; }
     const std::vector<ShownVehicle>& vehicles() const { return vehicles_; }
     const std::vector<ObjectRef>& celebrations() const { return celebrations_; }
+    // The driving input's object while it is on, else null.
+    engine::GameObject* drivingInput() const { return shown(drivingInput_) ? drivingInput_.get() : nullptr; }
+    // The button of control mode `mode` while it is on screen, else null.
+    const engine::GameObject* controlModeButton(int mode) const;
+    // The first vehicle copy on show, else null.
+    const engine::GameObject* drivenVehicle() const;
 
 private:
     std::vector<LevelView> levels_;
@@ -73,6 +84,8 @@ private:
     std::vector<ObjectRef> celebrationTemplates_;
     std::vector<ShownVehicle> vehicles_;
     std::vector<ObjectRef> celebrations_;
+    engine::Ref<engine::GameObject> drivingInput_;
+    std::array<ObjectRef, 3> controlModeButtons_;
 };
 
 } // namespace core

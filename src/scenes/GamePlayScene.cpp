@@ -98,6 +98,7 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content, core::W
 
     GameObject& controls = object(rt, "vehicleControls", &canvas);
     controls.addComponent<vehicle::VehicleControls>();
+    drawn.setDrivingInput(controls);
     gm.vehicleControls = controls;
     // Each mode button shows while another mode is on and switches to its own.
     gm.steeringControllsButton = button(rt, "steeringControllsButton", &canvas, gm, "str").gameObject();

@@ -50,12 +50,12 @@ void buildMainPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
     balance.text = balance.gameObject().addComponent<engine::Text>();
 }
 
-void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm) {
+void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, core::WorldViewModel& drawn) {
     GameObject& settings = object(rt, "SettingPanel", &canvas, false);
     mm.SettingPanel = settings;
-    button(rt, "ArrowControlsButton", &settings, mm, "btnArrow");
-    button(rt, "TiltControlsButton", &settings, mm, "gyro");
-    button(rt, "SteeringControlsButton", &settings, mm, "str");
+    drawn.setControlModeButton(1, button(rt, "ArrowControlsButton", &settings, mm, "btnArrow").gameObject());
+    drawn.setControlModeButton(2, button(rt, "TiltControlsButton", &settings, mm, "gyro").gameObject());
+    drawn.setControlModeButton(3, button(rt, "SteeringControlsButton", &settings, mm, "str").gameObject());
     button(rt, "PrivacyButton", &settings, mm, "Privacy");
     button(rt, "ConsentButton", &settings, mm, "ShowConsentForm");
     button(rt, "SettingBackButton", &settings, mm, "Back");
@@ -205,7 +205,7 @@ void buildMenuScene(engine::Runtime& rt, const GameContent& content, core::World
 
     GameObject& canvas = object(rt, "Canvas");
     buildMainPanel(rt, canvas, mm, share, rewards);
-    buildSettingAndExit(rt, canvas, mm);
+    buildSettingAndExit(rt, canvas, mm, drawn);
     buildVehiclePanel(rt, canvas, mm, rewards, content);
     buildLevelPanel(rt, canvas, mm);
     mm.loadingPannel = text(rt, "loadingPannel", &canvas, "Loading...").gameObject();

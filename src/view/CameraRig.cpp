@@ -37,8 +37,7 @@ render::Camera CameraRig::update(const core::WorldViewModel& drawn, float dt) {
             followed_ = {};
             return cameraOf(*camera);
         }
-    for (const core::ShownVehicle& car : drawn.vehicles())
-        if (core::shown(car.object)) return chase(*car.object, dt);
+    if (const engine::GameObject* car = drawn.drivenVehicle()) return chase(*car, dt);
     followed_ = {};
     // Nothing to look at (the loading scene): a view over the empty ground.
     render::Camera still;
