@@ -7,7 +7,9 @@
 #include "menu/MainMenu.h"
 #include "render/ShapeSink.h"
 #include "scenes/SceneIndex.h"
+#include "vehicle/VehicleControls.h"
 #include "view/CameraRig.h"
+#include "view/DrivingTargets.h"
 #include "view/WorldPainter.h"
 
 #include <benchmark/benchmark.h>
@@ -91,9 +93,23 @@ void BM_EngineFrameGamePlay(benchmark::State& state) {
 void BM_ViewWalkMenu(benchmark::State& state) { viewWalk(state, scenes::kMenu, 1); }
 void BM_EngineFrameMenu(benchmark::State& state) { engineFrame(state, scenes::kMenu, 1); }
 
+// The driving controls, the pad and the engine hum each want the scene's
+// driving input every frame: searched for by type, and as handed over.
+void BM_DrivingInputSearched(benchmark::State& state) {
+    auto session = startAt(scenes::kGamePlay, 30);
+    const engine::Runtime& rt = session->runtime();
+    for (auto _ : state) benchmark::DoNotOptimize(rt.findObjectOfType<vehicle::VehicleControls>());
+}
+void BM_DrivingInputHandedOver(benchmark::State& state) {
+    auto session = startAt(scenes::kGamePlay, 30);
+    for (auto _ : state) benchmark::DoNotOptimize(view::drivingInputOf(session->drawn()));
+}
+
 } // namespace
 
 BENCHMARK(BM_ViewWalkGamePlay)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFrameGamePlay)->Arg(1)->Arg(30)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ViewWalkMenu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EngineFrameMenu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrivingInputSearched)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrivingInputHandedOver)->Unit(benchmark::kMicrosecond);
