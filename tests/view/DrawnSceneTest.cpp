@@ -125,6 +125,19 @@ TEST_F(DrawnScene, ThePainterStopsDrawingWhatIsDestroyedOrSwitchedOff) {
     EXPECT_EQ(off.grounds, 1);
 }
 
+TEST_F(DrawnScene, ACopyOfTheCelebrationIsDrawnAndOtherCopiesAreNot) {
+    play(1, 1);
+    const int before = paint().shapes;
+    const engine::GameObject& effect = *rt().findAllNamed("particles").front();
+    rt().instantiate(effect, {0.0f, 2.0f, 0.0f}, engine::identityRotation());
+    const engine::GameObject& ground = *rt().findAllNamed("Ground").front();
+    rt().instantiate(ground, {0.0f, 0.0f, 0.0f}, engine::identityRotation());
+    ASSERT_EQ(drawn().celebrations().size(), 1u);
+    EXPECT_EQ(drawn().celebrations().front()->name(), "particles (copy)");
+    EXPECT_EQ(drawn().vehicles().size(), 1u);
+    EXPECT_EQ(paint().shapes, before + 80); // its confetti
+}
+
 TEST_F(DrawnScene, TheCameraFollowsTheFinishCameraOnceItIsOn) {
     play(1, 1);
     view::CameraRig rig;
