@@ -142,7 +142,7 @@ public:
     }
     physics::PhysicsWorld& world() { return *world_; }
     float drift() {
-        car_->body()->syncObject();
+        car_->body()->syncObject(*world_);
         return glm::length(car_->transform().position() - recording_.end);
     }
 

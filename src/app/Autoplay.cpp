@@ -6,12 +6,14 @@
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
 #include "core/SceneIndex.h"
+#include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
 #include "gameplay/Autopilot.h"
 #include "menu/MainMenu.h"
 #include "vehicle/VehicleControls.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fmt/format.h>
@@ -19,11 +21,36 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace app {
 namespace {
 
 constexpr long kSecond = 60; // frames
+
+// The objects of one name, searched for once: a wait that checks them every
+// frame reads a few references instead of searching the whole scene. Once all
+// of them are gone (a scene load) it looks again, for the new scene's.
+class Watched {
+public:
+    Watched(const engine::Runtime& rt, std::string_view name) : rt_(rt), name_(name) { resolve(); }
+    bool active() {
+        if (!objects_.empty() && std::none_of(objects_.begin(), objects_.end(), [](const auto& o) { return bool(o); }))
+            resolve();
+        return std::any_of(objects_.begin(), objects_.end(), [](const engine::Ref<const engine::GameObject>& o) {
+            return o && !o->destroying() && o->activeInHierarchy();
+        });
+    }
+
+private:
+    void resolve() {
+        objects_.clear();
+        for (const engine::GameObject* o : rt_.findAllNamed(name_)) objects_.emplace_back(o);
+    }
+    const engine::Runtime& rt_;
+    std::string name_;
+    std::vector<engine::Ref<const engine::GameObject>> objects_;
+};
 
 class Player {
 public:
@@ -63,7 +90,8 @@ public:
     // The sandbox viewer watches each full-screen ad to its end (a second by
     // default): wait for the cover to go and the ad to run out before tapping on.
     void waitForAds() {
-        until([&] { return !active("adLoadingScreen"); }, 20 * kSecond);
+        Watched cover(rt_, "adLoadingScreen");
+        until([&] { return !cover.active(); }, 20 * kSecond);
         frames(2 * kSecond);
     }
 
@@ -119,10 +147,12 @@ Outcome playLevel(Player& p, const scenes::GameContent& content, int level) {
     if (!controls) throw std::runtime_error("no driving controls in the level");
     const engine::Ref<vehicle::VehicleControls> held(*controls);
     gameplay::Autopilot pilot(p.rt(), content.levels[static_cast<std::size_t>(level - 1)], *controls);
+    Watched complete(p.rt(), "CompletePanel");
+    Watched failed(p.rt(), "FailedPanel");
     const bool ended = p.until(
         [&] {
-            if (p.active("CompletePanel")) return true;
-            if (p.active("FailedPanel")) return true;
+            if (complete.active()) return true;
+            if (failed.active()) return true;
             if (held && held->gameObject().activeInHierarchy()) pilot.drive();
             return false;
         },
@@ -199,9 +229,10 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
             vehicle = chooseVehicle(p, newest);
             chooseLevel(p, next);
         } else {
+            Watched complete(rt, "CompletePanel");
             p.press("nextLevelBtn");
             if (!p.until([&] { return rt.loadPending() == false && rt.activeSceneName() == core::kGamePlayName &&
-                                      !p.active("CompletePanel"); },
+                                      !complete.active(); },
                          5 * kSecond))
                 throw std::runtime_error("the next level did not start");
             p.frames(2);

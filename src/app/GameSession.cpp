@@ -77,8 +77,11 @@ void registerGameTypes(engine::TypeRegistry& types) {
 
 GameSession::GameSession(const SessionOptions& options)
     : content_(std::make_shared<scenes::GameContent>(scenes::loadGameContent(options.assetFolder))),
-      runtime_(std::make_unique<engine::Runtime>(scenes::makeSceneTable(content_), options.platform)) {
+      runtime_(std::make_unique<engine::Runtime>(scenes::makeSceneTable(content_, drawn_), options.platform)) {
     engine::Runtime& rt = *runtime_;
+    rt.setCopyListener([drawn = drawn_](const engine::GameObject& original, engine::GameObject& copy) {
+        drawn->copied(original, copy);
+    });
     if (options.dataFolder) rt.setStore(openStore(*options.dataFolder, rt));
     registerGameTypes(rt.types());
     // The values that cross scenes belong to this session, reachable by name for tools.

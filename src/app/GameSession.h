@@ -2,6 +2,7 @@
 // One run of the game: the runtime with the game's scenes, classes, statics
 // and packages installed, its store opened. Every front end (headless,
 // scenario, window) drives a GameSession.
+#include "core/WorldViewModel.h"
 #include "scenario/Host.h"
 #include "scenes/GameContent.h"
 
@@ -30,6 +31,8 @@ public:
 
     engine::Runtime& runtime() override { return *runtime_; }
     const scenes::GameContent& content() const { return *content_; }
+    // What the view draws of the scene on show, refreshed at each load.
+    const core::WorldViewModel& drawn() const { return *drawn_; }
     void start(std::optional<int> buildIndex) override;
     void addCommands(scenario::CommandTable& table) override;
     void afterFrame() override {
@@ -45,6 +48,7 @@ public:
 
 private:
     std::shared_ptr<const scenes::GameContent> content_;
+    std::shared_ptr<core::WorldViewModel> drawn_ = std::make_shared<core::WorldViewModel>();
     std::unique_ptr<engine::Runtime> runtime_;
     std::function<void()> frameObserver_;
 };

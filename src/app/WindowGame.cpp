@@ -5,6 +5,7 @@
 #include "engine/Ui.h"
 #include "render/Screenshot.h"
 #include "view/ControlModeLook.h"
+#include "view/DrivingTargets.h"
 #include "view/KeyShortcuts.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
@@ -63,7 +64,7 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
     pads_ = std::make_unique<platform::Gamepads>();
     adnet::SandboxScreen& ads = session_.adNetworks().screen();
     ads.setInteractive(options_.interactive);
-    view_ = std::make_unique<view::GameView>(session_.content(), ads, options_.fontFile,
+    view_ = std::make_unique<view::GameView>(session_.content(), session_.drawn(), ads, options_.fontFile,
                                              window_->es3() ? render::ShaderDialect::Es3 : render::ShaderDialect::Desktop);
     if (options_.interactive) {
         // A player's run: addresses, shared text and quitting reach the desktop.
@@ -206,7 +207,7 @@ void WindowGame::usePad(const platform::PadReading& pad) {
     // An unplugged pad reads as one let go of: the car stops being driven by it.
     if (!pad.connected && !padDroveLastFrame_) return;
     if (pad.startPressed) pressShortcut(view::Shortcut::Pause);
-    auto* controls = view_->ads().capturesInput() ? nullptr : session_.runtime().findObjectOfType<vehicle::VehicleControls>();
+    auto* controls = view_->ads().capturesInput() ? nullptr : view::drivingInputOf(session_.drawn());
     if (!controls) {
         // Around the driving, A and B are Enter and Escape.
         if (pad.aPressed) pressShortcut(view::Shortcut::Main);
@@ -242,9 +243,8 @@ void WindowGame::onBackground(bool background) {
 }
 
 void WindowGame::updateEngineHum() {
-    engine::Runtime& rt = session_.runtime();
-    const auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();
-    const auto* car = controls ? rt.findObjectOfType<vehicle::VehicleController>() : nullptr;
+    const auto* controls = view::drivingInputOf(session_.drawn());
+    const auto* car = controls ? view::drivenVehicleOf(session_.drawn()) : nullptr;
     if (!car) {
         audio_->setEngineHum(false, 0.0f);
         return;
@@ -258,7 +258,7 @@ void WindowGame::draw(float dt) {
     view::UiLook look;
     for (const auto& [id, press] : presses_)
         if (press.button) look.held = press.button.get();
-    look.chosen = view::chosenControlModeButton(session_.runtime());
+    look.chosen = view::chosenControlModeButton(session_.runtime(), session_.drawn());
     view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, dt, look);
     takeDueScreenshots();
     window_->swap();
@@ -267,7 +267,7 @@ void WindowGame::draw(float dt) {
 void WindowGame::screenshot(const std::filesystem::path& file) {
     const glm::ivec2 fb = window_->drawableSize();
     view::UiLook look;
-    look.chosen = view::chosenControlModeButton(session_.runtime());
+    look.chosen = view::chosenControlModeButton(session_.runtime(), session_.drawn());
     view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, 0.0f, look);
     render::writePng(file, fb, render::readPixels(fb));
     window_->swap();

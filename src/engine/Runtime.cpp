@@ -125,6 +125,7 @@ GameObject& Runtime::instantiate(const GameObject& original, Vec3 position, Quat
     root->transform_.setLocalRotation(rotation);
     if (trace_.enabled())
         trace_.emit(fmt::format("spawn {} {:.2f} {:.2f} {:.2f}", root->name(), position.x, position.y, position.z));
+    if (copyListener_) copyListener_(original, *root);
 
     wakeAll(std::vector<Ref<GameObject>>(made.begin(), made.end()));
     return *root;

@@ -17,6 +17,7 @@
 #include "engine/Trace.h"
 #include "engine/TypeInfo.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -82,6 +83,10 @@ public:
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
     // A copy of `original` and its children, named "<name> (copy)", at the root.
     GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation);
+    // Hears each root copy instantiate() makes, once it is whole and before it
+    // wakes: how a view learns of what a scene makes while it runs. One listener.
+    using CopyListener = std::function<void(const GameObject& original, GameObject& copy)>;
+    void setCopyListener(CopyListener listener) { copyListener_ = std::move(listener); }
     // Marks for destruction at the end of the frame (with its children).
     void destroy(GameObject& object);
     // The object (a root) and its children survive scene loads.
@@ -159,6 +164,7 @@ private:
     Invoker invoker_;
     std::mt19937 random_{20260101u};
     std::vector<std::unique_ptr<System>> systems_;
+    CopyListener copyListener_;
 
     ObjectList sceneObjects_;
     ObjectList persistentObjects_;

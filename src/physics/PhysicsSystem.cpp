@@ -36,7 +36,7 @@ void PhysicsSystem::fixedStep(float dt) {
             sawDead = true;
             continue;
         }
-        if (!body->isKinematic && world_.enabled(body->body())) body->syncObject();
+        if (!body->isKinematic && world_.enabled(body->body())) body->syncObject(world_);
     }
     if (sawDead) std::erase_if(followers_, [](const auto& r) { return !r; });
 

@@ -41,8 +41,8 @@ void RigidBody::setFreezeRotation(bool on) {
     PhysicsSystem::of(runtime()).world().setFreezeRotation(body_, on);
 }
 
-void RigidBody::syncObject() {
-    const Pose pose = PhysicsSystem::of(runtime()).world().pose(body_);
+void RigidBody::syncObject(const PhysicsWorld& world) {
+    const Pose pose = world.pose(body_);
     transform().setPosition(pose.position);
     transform().setRotation(pose.rotation);
 }

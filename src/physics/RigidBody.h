@@ -7,6 +7,8 @@
 
 namespace physics {
 
+class PhysicsWorld;
+
 class RigidBody : public engine::ComponentOf<RigidBody> {
 public:
     float mass = 1.0f;
@@ -23,8 +25,9 @@ public:
     // Creates the body now if the object is active and it has none yet.
     BodyId ensureBody();
 
-    // Moves the object to the body's pose (after a physics step).
-    void syncObject();
+    // Moves the object to the body's pose in `world` (after a physics step). The
+    // world is handed in: the step that calls this for every body already has it.
+    void syncObject(const PhysicsWorld& world);
 
     void onEnable() override;
     void onDisable() override;

@@ -7,6 +7,7 @@
 #include "render/GlObjects.h"
 #include "render/Lighting.h"
 #include "render/Shape.h"
+#include "render/ShapeSink.h"
 
 #include <glm/glm.hpp>
 
@@ -16,7 +17,7 @@
 
 namespace render {
 
-class SceneRenderer {
+class SceneRenderer final : public ShapeSink {
 public:
     explicit SceneRenderer(ShaderDialect dialect = ShaderDialect::Desktop);
 
@@ -24,17 +25,17 @@ public:
     void begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting);
     // A colour alpha below 1 makes the shape see-through (drawn after the
     // opaque world, unsorted). Models must not mirror (no negative scale).
-    void drawShape(Shape shape, const glm::mat4& model, glm::vec4 colour);
+    void drawShape(Shape shape, const glm::mat4& model, glm::vec4 colour) override;
     // An endless plane at y = 0 in a checker of `tileMetres` squares that
     // fades into the fog. The last call in a frame wins.
-    void drawGround(glm::vec4 colourA, glm::vec4 colourB, float tileMetres);
+    void drawGround(glm::vec4 colourA, glm::vec4 colourB, float tileMetres) override;
     // The unit square of the XZ plane (y = 0) under `model`, cut along its
     // local X into `stripes` bands alternating a, b, a, ... Colour alpha blends.
-    void drawStripes(const glm::mat4& model, glm::vec4 a, glm::vec4 b, float stripes);
+    void drawStripes(const glm::mat4& model, glm::vec4 a, glm::vec4 b, float stripes) override;
     // A soft dark blob just above the ground under a vehicle or object:
     // `halfExtents` along its local X and Z, turned by `yawDegrees` about +Y
     // (positive turns +Z towards +X); `darkness` 0..1 is the blob's opacity.
-    void drawContactShadow(glm::vec3 centreOnGround, glm::vec2 halfExtents, float yawDegrees, float darkness);
+    void drawContactShadow(glm::vec3 centreOnGround, glm::vec2 halfExtents, float yawDegrees, float darkness) override;
     void end();
 
     // GL draw calls made by the last end().

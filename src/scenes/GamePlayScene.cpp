@@ -1,5 +1,6 @@
 #include "core/Levels.h"
 #include "core/Payouts.h"
+#include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
 #include "rewards/GamePlayRewardManager.h"
 #include "scenes/AdsObjects.h"
@@ -54,7 +55,7 @@ void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
 }
 } // namespace
 
-void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
+void buildGamePlayScene(engine::Runtime& rt, const GameContent& content, core::WorldViewModel& drawn) {
     buildRewardDispatcher(rt);
     GameObject& controller = object(rt, "GameManager");
     auto& gm = controller.addComponent<gameplay::GameManager>();
@@ -65,17 +66,24 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
     buildGround(rt);
 
     for (const levels::LevelData& level : content.levels) {
-        const BuiltLevel built = buildLevel(rt, level);
+        BuiltLevel built = buildLevel(rt, level);
         gm.Levels.emplace_back(*built.root);
         gm.InstantiationPoint.emplace_back(*built.spawnPoint);
+        drawn.addLevel(std::move(built.drawn));
+        if (const auto* finish = built.finishZone->getComponent<gameplay::Finishscript>())
+            if (finish->cameraRotate) drawn.addCamera(*finish->cameraRotate);
     }
 
     // The vehicle models are templates: their holder stays inactive, so the
     // model the controller activates takes part in nothing until it is copied.
     GameObject& templates = object(rt, "VehicleTemplates", nullptr, false);
     GameObject& celebration = object(rt, "particles", &templates);
-    for (int k = 1; k <= core::kVehicleCount; ++k)
-        gm.Cars.emplace_back(buildVehicleTemplate(rt, content.vehicles[k - 1], k, templates, celebration));
+    drawn.addCelebrationTemplate(celebration);
+    for (int k = 1; k <= core::kVehicleCount; ++k) {
+        GameObject& car = buildVehicleTemplate(rt, content.vehicles[k - 1], k, templates, celebration);
+        gm.Cars.emplace_back(car);
+        drawn.addVehicleTemplate(car, k - 1);
+    }
 
     gm.audioo = audioSource(rt, "audioo", &controller);
     gm.crash = audioSource(rt, "crash", &controller, 1.2f);
@@ -89,6 +97,7 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content) {
 
     GameObject& controls = object(rt, "vehicleControls", &canvas);
     controls.addComponent<vehicle::VehicleControls>();
+    drawn.setDrivingInput(controls);
     gm.vehicleControls = controls;
     // Each mode button shows while another mode is on and switches to its own.
     gm.steeringControllsButton = button(rt, "steeringControllsButton", &canvas, gm, &gameplay::GameManager::str).gameObject();

@@ -4,11 +4,24 @@
 
 namespace scenes {
 
-engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content) {
+engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content,
+                                  std::shared_ptr<core::WorldViewModel> drawn) {
     return {
-        {core::kLoading, core::kLoadingName, [](engine::Runtime& rt) { buildLoadingScene(rt); }},
-        {core::kMenu, core::kMenuName, [content](engine::Runtime& rt) { buildMenuScene(rt, *content); }},
-        {core::kGamePlay, core::kGamePlayName, [content](engine::Runtime& rt) { buildGamePlayScene(rt, *content); }},
+        {core::kLoading, core::kLoadingName,
+         [drawn](engine::Runtime& rt) {
+             drawn->clear();
+             buildLoadingScene(rt);
+         }},
+        {core::kMenu, core::kMenuName,
+         [content, drawn](engine::Runtime& rt) {
+             drawn->clear();
+             buildMenuScene(rt, *content, *drawn);
+         }},
+        {core::kGamePlay, core::kGamePlayName,
+         [content, drawn](engine::Runtime& rt) {
+             drawn->clear();
+             buildGamePlayScene(rt, *content, *drawn);
+         }},
     };
 }
 

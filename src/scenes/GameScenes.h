@@ -1,5 +1,6 @@
 #pragma once
 // The scene table of the game: {build index, name, builder}.
+#include "core/WorldViewModel.h"
 #include "engine/SceneTable.h"
 #include "scenes/GameContent.h"
 
@@ -13,14 +14,16 @@ class Runtime;
 
 namespace scenes {
 
-engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content);
+// Each load hands `drawn` what the view draws of the new scene.
+engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content,
+                                  std::shared_ptr<core::WorldViewModel> drawn);
 
 // The objects that live for the whole run. The loading scene makes them in a
 // normal start; a run that boots straight into another scene makes them first.
 std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& runtime);
 
 void buildLoadingScene(engine::Runtime& runtime);
-void buildMenuScene(engine::Runtime& runtime, const GameContent& content);
-void buildGamePlayScene(engine::Runtime& runtime, const GameContent& content);
+void buildMenuScene(engine::Runtime& runtime, const GameContent& content, core::WorldViewModel& drawn);
+void buildGamePlayScene(engine::Runtime& runtime, const GameContent& content, core::WorldViewModel& drawn);
 
 } // namespace scenes

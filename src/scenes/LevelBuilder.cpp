@@ -10,6 +10,7 @@
 #include "scenes/SceneKit.h"
 #include "vehicle/VehicleController.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace scenes {
@@ -26,6 +27,9 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
     const int index = level.number - 1;
     BuiltLevel built;
     built.root = &object(rt, fmt::format("Levels[{}]", index), nullptr, false);
+    built.drawn.index = index;
+    built.drawn.title = level.title;
+    built.drawn.root = built.root;
 
     for (std::size_t i = 0; i < level.barriers.size(); ++i) {
         const levels::BoxPlacement& b = level.barriers[i];
@@ -33,6 +37,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
         barrier.setTag(std::string(core::tags::kBarrier));
         place(barrier, b.position, b.yaw);
         barrier.addComponent<physics::BoxCollider>().size = b.size;
+        (std::max(b.size.x, b.size.z) > kWallLength ? built.drawn.walls : built.drawn.barriers).emplace_back(&barrier);
     }
 
     built.finishZone = &object(rt, "FinishZone", built.root);
@@ -40,6 +45,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
     auto& zone = built.finishZone->addComponent<physics::BoxCollider>();
     zone.size = level.finish.size;
     zone.isTrigger = true;
+    built.drawn.finishZone = built.finishZone;
     auto& finish = built.finishZone->addComponent<gameplay::Finishscript>();
     finish.clapping = audioSource(rt, "clapping", built.finishZone, 3.0f);
     // The finish camera waits behind and above the zone, looking at it; it
@@ -57,6 +63,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
         volume.size = {1.5f, 1.5f, 1.5f};
         volume.isTrigger = true;
         gift.addComponent<rewards::giftscript>();
+        built.drawn.gifts.emplace_back(&gift);
     }
 
     built.spawnPoint = &object(rt, fmt::format("InstantiationPoint[{}]", index), built.root);

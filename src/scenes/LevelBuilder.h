@@ -1,6 +1,7 @@
 #pragma once
 // Turns level data into scene objects: the level root (inactive until chosen)
 // with its barriers, finish zone and spawn point, and the vehicle templates.
+#include "core/WorldViewModel.h"
 #include "engine/Runtime.h"
 #include "levels/LevelData.h"
 #include "scenes/VehicleSpec.h"
@@ -11,7 +12,11 @@ struct BuiltLevel {
     engine::GameObject* root = nullptr;
     engine::GameObject* spawnPoint = nullptr;
     engine::GameObject* finishZone = nullptr;
+    core::LevelView drawn; // what the view draws of it
 };
+
+// A barrier this long or longer (m, along either side) is drawn as a wall.
+inline constexpr float kWallLength = 5.0f;
 
 // Level N (1-based) as "Levels[N-1]" with its spawn point "InstantiationPoint[N-1]".
 BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level);

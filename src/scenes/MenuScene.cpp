@@ -56,12 +56,12 @@ void buildMainPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
     balance.text = balance.gameObject().addComponent<engine::Text>();
 }
 
-void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm) {
+void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, core::WorldViewModel& drawn) {
     GameObject& settings = object(rt, "SettingPanel", &canvas, false);
     mm.SettingPanel = settings;
-    button(rt, "ArrowControlsButton", &settings, mm, &menu::MainMenu::btnArrow);
-    button(rt, "TiltControlsButton", &settings, mm, &menu::MainMenu::gyro);
-    button(rt, "SteeringControlsButton", &settings, mm, &menu::MainMenu::str);
+    drawn.setControlModeButton(1, button(rt, "ArrowControlsButton", &settings, mm, &menu::MainMenu::btnArrow).gameObject());
+    drawn.setControlModeButton(2, button(rt, "TiltControlsButton", &settings, mm, &menu::MainMenu::gyro).gameObject());
+    drawn.setControlModeButton(3, button(rt, "SteeringControlsButton", &settings, mm, &menu::MainMenu::str).gameObject());
     button(rt, "PrivacyButton", &settings, mm, &menu::MainMenu::Privacy);
     button(rt, "ConsentButton", &settings, mm, &menu::MainMenu::ShowConsentForm);
     button(rt, "SettingBackButton", &settings, mm, &menu::MainMenu::Back);
@@ -157,7 +157,7 @@ void buildRewardPanels(engine::Runtime& rt, GameObject& canvas, rewards::MenuRew
 
 } // namespace
 
-void buildMenuScene(engine::Runtime& rt, const GameContent& content) {
+void buildMenuScene(engine::Runtime& rt, const GameContent& content, core::WorldViewModel& drawn) {
     buildRewardDispatcher(rt); // before the menu's reward manager, which reaches it by instance
 
     GameObject& controller = object(rt, "MainMenu");
@@ -180,8 +180,16 @@ void buildMenuScene(engine::Runtime& rt, const GameContent& content) {
 
     // The vehicles on show stand on a turntable, with the flag beside them.
     GameObject& stand = object(rt, "CarStand");
-    for (int n = 0; n < core::kVehicleCount; ++n) mm.Truck.emplace_back(object(rt, fmt::format("Truck[{}]", n), &stand, n == 0));
+    core::ShowroomView showroom;
+    showroom.stand = &stand;
+    for (int n = 0; n < core::kVehicleCount; ++n) {
+        GameObject& shown = object(rt, fmt::format("Truck[{}]", n), &stand, n == 0);
+        mm.Truck.emplace_back(shown);
+        showroom.vehicles.push_back({&shown, n});
+    }
     GameObject& skin = object(rt, "playerSkin", &stand);
+    showroom.flag = &skin;
+    drawn.setShowroom(std::move(showroom));
     skin.transform().setLocalPosition({1.5f, 1.0f, 0.0f});
     skin.addComponent<engine::SkinnedMeshRenderer>().material = layout::kFlags[0];
     rewards.playerSkin = skin;
@@ -198,10 +206,12 @@ void buildMenuScene(engine::Runtime& rt, const GameContent& content) {
     selectionCam.transform().setPosition({4.0f, 2.4f, -7.0f});
     selectionCam.transform().lookAt(stand.transform().position() + engine::Vec3{0.0f, 0.6f, 0.0f});
     mm.selectionCam = selectionCam;
+    drawn.addCamera(selectionCam);
+    drawn.addCamera(menuCamera);
 
     GameObject& canvas = object(rt, "Canvas");
     buildMainPanel(rt, canvas, mm, share, rewards);
-    buildSettingAndExit(rt, canvas, mm);
+    buildSettingAndExit(rt, canvas, mm, drawn);
     buildVehiclePanel(rt, canvas, mm, rewards, content);
     buildLevelPanel(rt, canvas, mm);
     mm.loadingPannel = text(rt, "loadingPannel", &canvas, "Loading...").gameObject();

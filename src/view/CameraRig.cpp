@@ -1,7 +1,6 @@
 #include "view/CameraRig.h"
 
 #include "engine/Renderer.h"
-#include "vehicle/VehicleController.h"
 
 #include <cmath>
 
@@ -15,12 +14,6 @@ constexpr float kLookAhead = 4.0f;
 constexpr float kLookHeight = 0.4f;
 // How fast the chase camera closes on where it should be, per second.
 constexpr float kFollowRate = 4.0f;
-
-const engine::GameObject* activeNamed(const engine::Runtime& rt, std::string_view name) {
-    for (const engine::GameObject* o : rt.findAllNamed(name))
-        if (o->activeInHierarchy()) return o;
-    return nullptr;
-}
 
 engine::Vec3 flatForward(const engine::GameObject& o) {
     engine::Vec3 f = o.transform().forward();
@@ -37,14 +30,14 @@ render::Camera cameraOf(const engine::GameObject& object) {
     return camera;
 }
 
-render::Camera CameraRig::update(const engine::Runtime& rt, float dt) {
+render::Camera CameraRig::update(const core::WorldViewModel& drawn, float dt) {
     // The finish camera, then the menu's cameras, each when its object is on.
-    for (std::string_view name : {"cameraRotate", "selectionCam", "menuCamera"})
-        if (const engine::GameObject* camera = activeNamed(rt, name)) {
+    for (const core::ObjectRef& camera : drawn.cameras())
+        if (core::shown(camera)) {
             followed_ = {};
             return cameraOf(*camera);
         }
-    if (const auto* car = rt.findObjectOfType<vehicle::VehicleController>()) return chase(car->gameObject(), dt);
+    if (const engine::GameObject* car = drawn.drivenVehicle()) return chase(*car, dt);
     followed_ = {};
     // Nothing to look at (the loading scene): a view over the empty ground.
     render::Camera still;

@@ -2,15 +2,15 @@
 // Which camera the player sees through: the finish camera once it is on, a
 // chase camera behind the car while driving, the menu's own cameras in the
 // menu. The chase camera trails the car smoothly and snaps to a new one.
+#include "core/WorldViewModel.h"
 #include "engine/Ref.h"
-#include "engine/Runtime.h"
 #include "render/Camera.h"
 
 namespace view {
 
 class CameraRig {
 public:
-    render::Camera update(const engine::Runtime& rt, float dt);
+    render::Camera update(const core::WorldViewModel& drawn, float dt);
 
 private:
     render::Camera chase(const engine::GameObject& car, float dt);

@@ -1,6 +1,7 @@
 #include "view/DrivingControls.h"
 
 #include "vehicle/VehicleSettings.h"
+#include "view/DrivingTargets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +68,7 @@ float DrivingGeometry::wheelRadius() const { return 120.0f * scale; }
 void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Pointer>& pointers,
                              const std::vector<std::int64_t>& claimed, const TiltReading& tilt,
                              const DrivingGeometry& at, float dt) {
-    auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();
+    auto* controls = drivingInputOf(drawn_);
     visible_ = controls != nullptr;
     if (!controls) {
         controls_ = {};
@@ -147,14 +148,14 @@ void DrivingControls::update(engine::Runtime& rt, const std::vector<platform::Po
     }
     wroteLastFrame_ = pressing;
     // Without a sensor the keys or a pad steer: the gauge shows what they do.
-    const auto* car = tilt.gravity ? nullptr : rt.findObjectOfType<vehicle::VehicleController>();
+    const auto* car = tilt.gravity ? nullptr : drivenVehicleOf(drawn_);
     gauge_ = car ? car->steer() : steer_;
 }
 
 bool DrivingControls::takeNoSensorNote() { return std::exchange(noSensorNote_, false); }
 
 void DrivingControls::follow(engine::Runtime& rt) {
-    auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();
+    auto* controls = drivingInputOf(drawn_);
     visible_ = controls != nullptr;
     if (!controls) return;
     if (auto settings = vehicle::VehicleSettings::instance(rt)) mode_ = settings->mobileControlType();

@@ -6,6 +6,7 @@
 // back to centre when let go). Gas and brake are pedals on the right in
 // every mode. What they press goes to the scene's VehicleControls, which
 // also reads the keyboard.
+#include "core/WorldViewModel.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "platform/EventPump.h"
@@ -43,6 +44,9 @@ struct DrivingGeometry {
 
 class DrivingControls {
 public:
+    // `drawn` says where the scene's driving input and vehicle are; it outlives the controls.
+    explicit DrivingControls(const core::WorldViewModel& drawn) : drawn_(drawn) {}
+
     // Feeds the scene's controls (when they are up) from the pointers that are
     // not on a button; `claimed` lists the pointers the interface took.
     void update(engine::Runtime& rt, const std::vector<platform::Pointer>& pointers,
@@ -59,6 +63,7 @@ public:
     static constexpr const char* kNoSensorNote = "No tilt sensor: steer with the arrow keys";
 
 private:
+    const core::WorldViewModel& drawn_;
     vehicle::ControlMode mode_ = vehicle::ControlMode::Buttons;
     std::optional<vehicle::ControlMode> shownMode_; // the mode of the last update, none before a level
     bool noSensorNote_ = false;

@@ -18,9 +18,9 @@ render::Lighting daylight() {
 }
 } // namespace
 
-GameView::GameView(const scenes::GameContent& content, adnet::SandboxScreen& ads,
+GameView::GameView(const scenes::GameContent& content, const core::WorldViewModel& drawn, adnet::SandboxScreen& ads,
                    const std::filesystem::path& fontFile, render::ShaderDialect dialect)
-    : scene_(dialect), painter_(dialect), font_(fontFile), world_(content), ads_(ads) {}
+    : drawn_(drawn), scene_(dialect), painter_(dialect), font_(fontFile), world_(content, drawn), driving_(drawn), ads_(ads) {}
 
 AdsGeometry GameView::adsGeometryFor(glm::ivec2 framebuffer) {
     return {glm::vec2(framebuffer), layoutFor(framebuffer).scale()};
@@ -36,9 +36,9 @@ void GameView::draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double se
     const engine::UiLayout layout = layoutFor(framebuffer);
     const bool adCovers = ads_.coversScreen();
     const bool worldHidden = adCovers || opaqueCover(rt, layout, glm::vec2(framebuffer));
-    const render::Camera camera = cameras_.update(rt, dt); // the cameras keep their pace while hidden
+    const render::Camera camera = cameras_.update(drawn_, dt); // the cameras keep their pace while hidden
     scene_.begin(camera, framebuffer, daylight());
-    if (!worldHidden) world_.draw(scene_, rt, seconds);
+    if (!worldHidden) world_.draw(scene_, seconds);
     scene_.end();
 
     painter_.begin(framebuffer);

@@ -2,6 +2,7 @@
 // Draws one frame of the game: the world through the current camera, the
 // driving controls, the user interface, the ads over everything.
 #include "adnet/SandboxScreen.h"
+#include "core/WorldViewModel.h"
 #include "engine/Runtime.h"
 #include "engine/UiLayout.h"
 #include "render/Font.h"
@@ -23,8 +24,9 @@ namespace view {
 class GameView {
 public:
     // Needs a current GL context; throws std::runtime_error for a missing font or a shader that fails.
-    GameView(const scenes::GameContent& content, adnet::SandboxScreen& ads, const std::filesystem::path& fontFile,
-             render::ShaderDialect dialect);
+    // `drawn` is the session's account of what the scene on show holds; it outlives the view.
+    GameView(const scenes::GameContent& content, const core::WorldViewModel& drawn, adnet::SandboxScreen& ads,
+             const std::filesystem::path& fontFile, render::ShaderDialect dialect);
 
     // `seconds` is the view's clock (game time), `dt` the time since the last draw.
     void draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double seconds, float dt, const UiLook& look);
@@ -37,6 +39,7 @@ public:
     static DrivingGeometry drivingGeometryFor(glm::ivec2 framebuffer);
 
 private:
+    const core::WorldViewModel& drawn_;
     render::SceneRenderer scene_;
     render::Painter2D painter_;
     render::Font font_;

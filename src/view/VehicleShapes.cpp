@@ -16,21 +16,21 @@ glm::mat4 part(const glm::mat4& base, glm::vec3 centre, glm::vec3 size) {
 }
 
 // A box between two corners of the shell's unit space.
-void box(render::SceneRenderer& r, const glm::mat4& shell, glm::vec3 lo, glm::vec3 hi, glm::vec4 colour) {
+void box(render::ShapeSink& r, const glm::mat4& shell, glm::vec3 lo, glm::vec3 hi, glm::vec4 colour) {
     r.drawShape(Shape::Box, part(shell, 0.5f * (lo + hi), hi - lo), colour);
 }
 
 glm::vec4 darker(glm::vec4 c, float f) { return {glm::vec3(c) * f, c.a}; }
 
 // A glass cabin from z0 to z1 up to `top`, under a roof of the body's colour.
-void cabin(render::SceneRenderer& r, const glm::mat4& s, float z0, float z1, float top, glm::vec4 colour, float width = 0.9f) {
+void cabin(render::ShapeSink& r, const glm::mat4& s, float z0, float z1, float top, glm::vec4 colour, float width = 0.9f) {
     const float w = 0.5f * width;
     box(r, s, {-w, 0.0f, z0}, {w, top, z1}, palette::kGlass);
     box(r, s, {-w - 0.01f, top, z0 - 0.01f}, {w + 0.01f, top + 0.06f, z1 + 0.01f}, colour);
 }
 
 // What every body shares: the lower body, bumpers, lights and wheel arches.
-void chassis(render::SceneRenderer& r, const glm::mat4& s, glm::vec4 colour, float top) {
+void chassis(render::ShapeSink& r, const glm::mat4& s, glm::vec4 colour, float top) {
     box(r, s, {-0.5f, -0.38f, -0.48f}, {0.5f, top, 0.48f}, colour);
     box(r, s, {-0.51f, -0.42f, 0.46f}, {0.51f, -0.26f, 0.52f}, palette::kBumper);
     box(r, s, {-0.51f, -0.42f, -0.52f}, {0.51f, -0.26f, -0.46f}, palette::kBumper);
@@ -54,7 +54,7 @@ BodyStyle bodyStyleOf(int vehicle) {
     }
 }
 
-void drawVehicleBody(render::SceneRenderer& r, const glm::mat4& s, glm::vec4 colour, BodyStyle style) {
+void drawVehicleBody(render::ShapeSink& r, const glm::mat4& s, glm::vec4 colour, BodyStyle style) {
     switch (style) {
     case BodyStyle::Hatchback: // short bonnet, cabin to the tail
         chassis(r, s, colour, 0.0f);

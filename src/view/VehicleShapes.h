@@ -3,7 +3,7 @@
 // (a unit box: x across, y up, z forward, front at +z) and recognisable in
 // silhouette: a hatchback, a sedan, a pickup, a van and a truck. Every body
 // has a bonnet, a cabin with windows, bumpers, lights and wheel arches.
-#include "render/SceneRenderer.h"
+#include "render/ShapeSink.h"
 
 #include <glm/glm.hpp>
 
@@ -14,6 +14,6 @@ enum class BodyStyle { Hatchback, Sedan, Pickup, Van, Truck };
 // Vehicle k (1..5) of the game's list; anything else draws as a sedan.
 BodyStyle bodyStyleOf(int vehicle);
 
-void drawVehicleBody(render::SceneRenderer& r, const glm::mat4& shell, glm::vec4 colour, BodyStyle style);
+void drawVehicleBody(render::ShapeSink& r, const glm::mat4& shell, glm::vec4 colour, BodyStyle style);
 
 } // namespace view

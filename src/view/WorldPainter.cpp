@@ -1,19 +1,15 @@
 #include "view/WorldPainter.h"
 
 #include "engine/Renderer.h"
-#include "gameplay/Finishscript.h"
 #include "physics/BoxCollider.h"
-#include "rewards/GamePlayRewardManager.h"
 #include "vehicle/VehicleController.h"
 #include "view/Scenery.h"
 #include "view/VehicleShapes.h"
 #include "view/WorldPalette.h"
 
-#include <charconv>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <string_view>
 
 namespace view {
 
@@ -44,30 +40,19 @@ float yawOf(engine::Quat rotation) {
     return std::atan2(f.x, f.z);
 }
 
-void drawWheel(render::SceneRenderer& r, engine::Vec3 at, engine::Quat rotation) {
+void drawWheel(render::ShapeSink& r, engine::Vec3 at, engine::Quat rotation) {
     const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(rotation),
                                    {kWheelWidth, 2.0f * kWheelRadius, 2.0f * kWheelRadius});
     r.drawShape(Shape::Cylinder, m, palette::kTyre);
     r.drawShape(Shape::Cylinder, glm::scale(m, {1.05f, 0.55f, 0.55f}), {0.75f, 0.75f, 0.78f, 1.0f});
 }
 
-void shadowUnder(render::SceneRenderer& r, const engine::Transform& t, engine::Vec2 footprint, float darkness,
+void shadowUnder(render::ShapeSink& r, const engine::Transform& t, engine::Vec2 footprint, float darkness,
                  float sunOffset = 0.0f) {
     // Moved away from the sun (high, ahead and to the right: see GameView's
     // daylight) by `sunOffset` metres, so that a tall body's shadow falls beside it.
     const engine::Vec3 p = t.position() + engine::Vec3{-0.4f, 0.0f, 0.3f} * sunOffset;
     r.drawContactShadow({p.x, 0.0f, p.z}, footprint * 0.5f + 0.25f, glm::degrees(yawOf(t.rotation())), darkness);
-}
-
-// "Levels[7]" -> 7.
-int levelIndexOf(const engine::GameObject* root) {
-    if (!root) return -1;
-    const std::string& name = root->name();
-    const auto open = name.find('[');
-    int index = -1;
-    if (open == std::string::npos) return -1;
-    std::from_chars(name.data() + open + 1, name.data() + name.size(), index);
-    return index;
 }
 
 // A hash of an integer into [0, 1): repeatable confetti without a generator.
@@ -82,24 +67,24 @@ float unitHash(std::uint32_t n) {
 
 } // namespace
 
-void WorldPainter::draw(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
-    const bool menu = !rt.findAllNamed("CarStand").empty();
-    if (menu) {
+void WorldPainter::draw(render::ShapeSink& r, double seconds) {
+    if (const auto& showroom = drawn_.showroom(); showroom && showroom->stand && !showroom->stand->destroying()) {
         r.drawGround(palette::kShowroomA, palette::kShowroomB, 2.0f);
-        drawShowroom(r, rt, seconds);
+        drawShowroom(r, *showroom, seconds);
         return;
     }
     r.drawGround(palette::kGrassA, palette::kGrassB, 4.0f);
-    drawLevel(r, rt, seconds);
-    drawScenery(r, rt);
-    drawVehicles(r, rt);
-    drawCelebrations(r, rt, seconds);
+    // The level played is the one whose root is on; the others wait inactive.
+    for (const core::LevelView& level : drawn_.levels())
+        if (core::shown(level.root)) drawLevel(r, level, seconds);
+    drawVehicles(r);
+    drawCelebrations(r, seconds);
 }
 
-void WorldPainter::drawLevel(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
-    for (const gameplay::Finishscript* finish : rt.findObjectsOfType<gameplay::Finishscript>()) {
-        const engine::GameObject& zone = finish->gameObject();
-        drawRoad(r, levelIndexOf(zone.parent()));
+void WorldPainter::drawLevel(render::ShapeSink& r, const core::LevelView& level, double seconds) {
+    if (core::shown(level.finishZone)) {
+        const engine::GameObject& zone = *level.finishZone;
+        drawRoad(r, level.index);
         const auto* box = zone.getComponent<physics::BoxCollider>();
         const engine::Vec3 size = box ? box->size : engine::Vec3{6.0f, 2.0f, 6.0f};
         const engine::Vec3 at = zone.transform().position();
@@ -124,13 +109,13 @@ void WorldPainter::drawLevel(render::SceneRenderer& r, const engine::Runtime& rt
                                              glm::quarter_pi<float>(), engine::Vec3{1.0f, 0.0f, 1.0f});
         r.drawShape(Shape::Box, glm::scale(beacon, engine::Vec3{1.4f}), palette::kBeacon);
     }
-    for (const physics::BoxCollider* box : rt.findObjectsOfType<physics::BoxCollider>()) {
-        const engine::GameObject& o = box->gameObject();
-        if (o.tag() != "barrier") continue;
-        const engine::Transform& t = o.transform();
+    auto drawBlock = [&](const core::ObjectRef& block, bool wall) {
+        if (!core::shown(block)) return;
+        const auto* box = block->getComponent<physics::BoxCollider>();
+        if (!box) return;
+        const engine::Transform& t = block->transform();
         const glm::mat4 m = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
         const engine::Vec3 s = box->size;
-        const bool wall = std::max(s.x, s.z) > 5.0f;
         r.drawShape(Shape::Box, part(m, box->center, s), wall ? palette::kWall : palette::kBarrier);
         if (wall)
             r.drawShape(Shape::Box, part(m, box->center + engine::Vec3{0.0f, 0.5f * s.y, 0.0f}, {s.x + 0.04f, 0.12f, s.z + 0.04f}),
@@ -138,9 +123,12 @@ void WorldPainter::drawLevel(render::SceneRenderer& r, const engine::Runtime& rt
         else
             r.drawShape(Shape::Box, part(m, box->center, {s.x + 0.02f, 0.25f * s.y, s.z + 0.02f}), palette::kBarrierBand);
         shadowUnder(r, t, {s.x, s.z}, 0.35f);
-    }
-    for (const rewards::giftscript* gift : rt.findObjectsOfType<rewards::giftscript>()) {
-        const engine::Vec3 at = gift->gameObject().transform().position();
+    };
+    for (const core::ObjectRef& wall : level.walls) drawBlock(wall, true);
+    for (const core::ObjectRef& barrier : level.barriers) drawBlock(barrier, false);
+    for (const core::ObjectRef& gift : level.gifts) {
+        if (!core::shown(gift)) continue;
+        const engine::Vec3 at = gift->transform().position();
         const float bob = 0.15f * static_cast<float>(std::sin(seconds * 2.0));
         const glm::mat4 m = yawMatrix({at.x, 0.9f + bob, at.z}, static_cast<float>(seconds));
         r.drawShape(Shape::Box, part(m, {}, {0.9f, 0.9f, 0.9f}), palette::kGift);
@@ -148,26 +136,24 @@ void WorldPainter::drawLevel(render::SceneRenderer& r, const engine::Runtime& rt
         r.drawShape(Shape::Box, part(m, {}, {0.18f, 0.95f, 0.95f}), palette::kRibbon);
         r.drawContactShadow({at.x, 0.0f, at.z}, {0.6f, 0.6f}, 0.0f, 0.4f);
     }
+    if (core::shown(level.finishZone)) drawScenery(r, level.index);
 }
 
-void WorldPainter::drawScenery(render::SceneRenderer& r, const engine::Runtime& rt) {
-    for (const gameplay::Finishscript* finish : rt.findObjectsOfType<gameplay::Finishscript>()) {
-        const int index = levelIndexOf(finish->gameObject().parent());
-        if (index < 0 || index >= static_cast<int>(content_.levels.size())) continue;
-        auto placed = scenery_.find(index);
-        if (placed == scenery_.end())
-            placed = scenery_.emplace(index, sceneryFor(content_.levels[static_cast<std::size_t>(index)])).first;
-        for (const SceneryItem& item : placed->second) {
-            const glm::mat4 at = glm::translate(glm::mat4(1.0f), {item.at.x, 0.0f, item.at.y});
-            const float h = item.size;
-            r.drawShape(Shape::Box, part(at, {0.0f, 0.2f * h, 0.0f}, {0.12f * h, 0.4f * h, 0.12f * h}), palette::kTrunk);
-            r.drawShape(Shape::Sphere, part(at, {0.0f, 0.6f * h, 0.0f}, glm::vec3(0.55f * h)),
-                        (item.at.x + item.at.y) > 0.0f ? palette::kLeaves : palette::kLeavesDark);
-        }
+void WorldPainter::drawScenery(render::ShapeSink& r, int index) {
+    if (index < 0 || index >= static_cast<int>(content_.levels.size())) return;
+    auto placed = scenery_.find(index);
+    if (placed == scenery_.end())
+        placed = scenery_.emplace(index, sceneryFor(content_.levels[static_cast<std::size_t>(index)])).first;
+    for (const SceneryItem& item : placed->second) {
+        const glm::mat4 at = glm::translate(glm::mat4(1.0f), {item.at.x, 0.0f, item.at.y});
+        const float h = item.size;
+        r.drawShape(Shape::Box, part(at, {0.0f, 0.2f * h, 0.0f}, {0.12f * h, 0.4f * h, 0.12f * h}), palette::kTrunk);
+        r.drawShape(Shape::Sphere, part(at, {0.0f, 0.6f * h, 0.0f}, glm::vec3(0.55f * h)),
+                    (item.at.x + item.at.y) > 0.0f ? palette::kLeaves : palette::kLeavesDark);
     }
 }
 
-void WorldPainter::drawRoad(render::SceneRenderer& r, int levelIndex) {
+void WorldPainter::drawRoad(render::ShapeSink& r, int levelIndex) {
     if (levelIndex < 0 || levelIndex >= static_cast<int>(content_.levels.size())) return;
     const std::vector<engine::Vec2>& path = content_.levels[static_cast<std::size_t>(levelIndex)].path;
     for (std::size_t i = 0; i + 1 < path.size(); ++i) {
@@ -190,14 +176,16 @@ void WorldPainter::drawRoad(render::SceneRenderer& r, int levelIndex) {
     }
 }
 
-void WorldPainter::drawVehicles(render::SceneRenderer& r, const engine::Runtime& rt) {
-    for (const vehicle::VehicleController* car : rt.findObjectsOfType<vehicle::VehicleController>()) {
-        const engine::GameObject& o = car->gameObject();
+void WorldPainter::drawVehicles(render::ShapeSink& r) {
+    for (const core::ShownVehicle& shown : drawn_.vehicles()) {
+        if (!core::shown(shown.object)) continue;
+        const engine::GameObject& o = *shown.object;
+        const auto* car = o.getComponent<vehicle::VehicleController>();
+        if (!car) continue;
         for (const engine::GameObject* child : o.children()) {
             const auto* mesh = child->getComponent<engine::MeshRenderer>();
             if (!mesh || !child->activeInHierarchy()) continue;
-            drawVehicleBody(r, worldMatrix(child->transform()), mesh->material.colour,
-                            bodyStyleOf(levelIndexOf(&o) + 1));
+            drawVehicleBody(r, worldMatrix(child->transform()), mesh->material.colour, bodyStyleOf(shown.index + 1));
             const engine::Vec3 s = child->transform().lossyScale();
             shadowUnder(r, o.transform(), {s.x, s.z}, 0.6f, 0.35f * s.y);
         }
@@ -217,50 +205,45 @@ void WorldPainter::drawVehicles(render::SceneRenderer& r, const engine::Runtime&
     }
 }
 
-void WorldPainter::drawShowroom(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
-    for (const engine::GameObject* stand : rt.findAllNamed("CarStand")) {
-        const engine::Vec3 at = stand->transform().position();
-        const glm::mat4 disc = glm::rotate(glm::translate(glm::mat4(1.0f), at + engine::Vec3{0.0f, 0.06f, 0.0f}),
-                                           glm::half_pi<float>(), engine::Vec3{0.0f, 0.0f, 1.0f});
-        r.drawShape(Shape::Cylinder, glm::scale(disc, {0.12f, 7.0f, 7.0f}), palette::kTurntable);
-        const float turn = static_cast<float>(seconds) * 0.3f;
-        for (std::size_t n = 0; n < stand->children().size(); ++n) {
-            const engine::GameObject* child = stand->children()[n];
-            if (!child->activeInHierarchy()) continue;
-            if (const auto* flag = child->getComponent<engine::MeshRenderer>()) {
-                const engine::Vec3 p = child->transform().position();
-                r.drawShape(Shape::Box, part(glm::translate(glm::mat4(1.0f), {p.x, 0.0f, p.z}), {0.0f, 1.4f, 0.0f},
-                                             {0.06f, 2.8f, 0.06f}),
-                            palette::kFlagPole);
-                const float wave = 0.1f * static_cast<float>(std::sin(seconds * 3.0));
-                r.drawShape(Shape::Box,
-                            part(yawMatrix({p.x, 0.0f, p.z}, wave), {0.0f, 2.4f, 0.45f}, {0.04f, 0.7f, 0.9f}),
-                            flag->material.colour);
-                continue;
-            }
-            // "Truck[k]": the vehicle k on show, turning on the turntable.
-            const int k = levelIndexOf(child);
-            if (k < 0 || k >= static_cast<int>(content_.vehicles.size())) continue;
-            const scenes::VehicleSpec& spec = content_.vehicles[static_cast<std::size_t>(k)];
-            const glm::mat4 base = yawMatrix(child->transform().position() + engine::Vec3{0.0f, 0.12f, 0.0f}, turn);
-            drawVehicleBody(r, part(base, {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f}, spec.size), spec.colour,
-                            bodyStyleOf(k + 1));
-            const glm::quat wheelTurn = glm::angleAxis(turn, engine::kUp);
-            for (float x : {-0.5f, 0.5f})
-                for (float z : {-0.5f, 0.5f}) {
-                    const engine::Vec3 local{x * (spec.size.x - 0.1f), kWheelRadius, z * (spec.size.z - 1.4f)};
-                    drawWheel(r, engine::Vec3(base * glm::vec4(local, 1.0f)), wheelTurn);
-                }
-            r.drawContactShadow(child->transform().position(), {0.5f * spec.size.x + 0.3f, 0.5f * spec.size.z + 0.3f},
-                                glm::degrees(turn), 0.6f);
+void WorldPainter::drawShowroom(render::ShapeSink& r, const core::ShowroomView& showroom, double seconds) {
+    const engine::Vec3 at = showroom.stand->transform().position();
+    const glm::mat4 disc = glm::rotate(glm::translate(glm::mat4(1.0f), at + engine::Vec3{0.0f, 0.06f, 0.0f}),
+                                       glm::half_pi<float>(), engine::Vec3{0.0f, 0.0f, 1.0f});
+    r.drawShape(Shape::Cylinder, glm::scale(disc, {0.12f, 7.0f, 7.0f}), palette::kTurntable);
+    const float turn = static_cast<float>(seconds) * 0.3f;
+    if (core::shown(showroom.flag))
+        if (const auto* flag = showroom.flag->getComponent<engine::MeshRenderer>()) {
+            const engine::Vec3 p = showroom.flag->transform().position();
+            r.drawShape(Shape::Box, part(glm::translate(glm::mat4(1.0f), {p.x, 0.0f, p.z}), {0.0f, 1.4f, 0.0f},
+                                         {0.06f, 2.8f, 0.06f}),
+                        palette::kFlagPole);
+            const float wave = 0.1f * static_cast<float>(std::sin(seconds * 3.0));
+            r.drawShape(Shape::Box, part(yawMatrix({p.x, 0.0f, p.z}, wave), {0.0f, 2.4f, 0.45f}, {0.04f, 0.7f, 0.9f}),
+                        flag->material.colour);
         }
+    // The vehicle on show, turning on the turntable.
+    for (const core::ShownVehicle& shown : showroom.vehicles) {
+        const int k = shown.index;
+        if (!core::shown(shown.object) || k < 0 || k >= static_cast<int>(content_.vehicles.size())) continue;
+        const engine::Vec3 standsAt = shown.object->transform().position();
+        const scenes::VehicleSpec& spec = content_.vehicles[static_cast<std::size_t>(k)];
+        const glm::mat4 base = yawMatrix(standsAt + engine::Vec3{0.0f, 0.12f, 0.0f}, turn);
+        drawVehicleBody(r, part(base, {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f}, spec.size), spec.colour, bodyStyleOf(k + 1));
+        const glm::quat wheelTurn = glm::angleAxis(turn, engine::kUp);
+        for (float x : {-0.5f, 0.5f})
+            for (float z : {-0.5f, 0.5f}) {
+                const engine::Vec3 local{x * (spec.size.x - 0.1f), kWheelRadius, z * (spec.size.z - 1.4f)};
+                drawWheel(r, engine::Vec3(base * glm::vec4(local, 1.0f)), wheelTurn);
+            }
+        r.drawContactShadow(standsAt, {0.5f * spec.size.x + 0.3f, 0.5f * spec.size.z + 0.3f}, glm::degrees(turn), 0.6f);
     }
 }
 
-void WorldPainter::drawCelebrations(render::SceneRenderer& r, const engine::Runtime& rt, double seconds) {
+void WorldPainter::drawCelebrations(render::ShapeSink& r, double seconds) {
     std::erase_if(celebrations_, [](const Celebration& c) { return !c.object; });
-    for (const engine::GameObject* o : rt.findAllNamed("particles (copy)")) {
-        if (!o->activeInHierarchy()) continue;
+    for (const core::ObjectRef& copy : drawn_.celebrations()) {
+        if (!core::shown(copy)) continue;
+        const engine::GameObject* o = copy.get();
         auto known = std::find_if(celebrations_.begin(), celebrations_.end(),
                                   [&](const Celebration& c) { return c.object.get() == o; });
         if (known == celebrations_.end()) known = celebrations_.insert(celebrations_.end(), {o, seconds});

@@ -1,10 +1,11 @@
 #pragma once
-// Draws the scene's world from its objects: the ground, the active level's
-// road, barriers, finish arch and gifts, the trees around it, the vehicles with their wheels, the
-// celebration, and in the menu the vehicle on show with its flag.
+// Draws the scene's world from what its builder handed over: the ground, the
+// active level's road, barriers, finish arch and gifts, the trees around it,
+// the vehicles with their wheels, the celebration, and in the menu the vehicle
+// on show with its flag.
+#include "core/WorldViewModel.h"
 #include "engine/Ref.h"
-#include "engine/Runtime.h"
-#include "render/SceneRenderer.h"
+#include "render/ShapeSink.h"
 #include "scenes/GameContent.h"
 #include "view/Scenery.h"
 
@@ -16,10 +17,11 @@ namespace view {
 
 class WorldPainter {
 public:
-    explicit WorldPainter(const scenes::GameContent& content) : content_(content) {}
+    WorldPainter(const scenes::GameContent& content, const core::WorldViewModel& drawn)
+        : content_(content), drawn_(drawn) {}
 
     // `seconds` is the view's own clock, for what spins and flies.
-    void draw(render::SceneRenderer& renderer, const engine::Runtime& rt, double seconds);
+    void draw(render::ShapeSink& renderer, double seconds);
 
 private:
     struct Celebration {
@@ -27,14 +29,15 @@ private:
         double since = 0.0;
     };
 
-    void drawLevel(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
-    void drawRoad(render::SceneRenderer& r, int levelIndex);
-    void drawScenery(render::SceneRenderer& r, const engine::Runtime& rt);
-    void drawVehicles(render::SceneRenderer& r, const engine::Runtime& rt);
-    void drawShowroom(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
-    void drawCelebrations(render::SceneRenderer& r, const engine::Runtime& rt, double seconds);
+    void drawLevel(render::ShapeSink& r, const core::LevelView& level, double seconds);
+    void drawRoad(render::ShapeSink& r, int levelIndex);
+    void drawScenery(render::ShapeSink& r, int levelIndex);
+    void drawVehicles(render::ShapeSink& r);
+    void drawShowroom(render::ShapeSink& r, const core::ShowroomView& showroom, double seconds);
+    void drawCelebrations(render::ShapeSink& r, double seconds);
 
     const scenes::GameContent& content_;
+    const core::WorldViewModel& drawn_;
     std::vector<Celebration> celebrations_;
     std::map<int, std::vector<SceneryItem>> scenery_; // by level index, placed the first time it shows
 };

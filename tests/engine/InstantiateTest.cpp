@@ -72,6 +72,23 @@ TEST_F(InstantiateTest, CopyOfAnInactiveTemplateSleepsUntilActivated) {
     EXPECT_EQ(hooksOf("Prefab (copy)"), (Hooks{"awake", "onEnable", "start", "update", "lateUpdate"}));
 }
 
+TEST_F(InstantiateTest, TheCopyListenerHearsEachRootCopyBeforeItWakes) {
+    Probe& prefab = probe("Prefab");
+    probe("Part", &prefab.gameObject());
+    journal.clear();
+    std::vector<std::pair<const GameObject*, const GameObject*>> heard;
+    rt.setCopyListener([&](const GameObject& original, GameObject& copy) {
+        heard.emplace_back(&original, &copy);
+        journal.push_back("heard " + copy.name());
+    });
+    GameObject& copy = rt.instantiate(prefab.gameObject(), Vec3(0.0f), identityRotation());
+    ASSERT_EQ(heard.size(), 1u); // the root only, not its children
+    EXPECT_EQ(heard[0].first, &prefab.gameObject());
+    EXPECT_EQ(heard[0].second, &copy);
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "heard Prefab (copy)");
+}
+
 TEST_F(InstantiateTest, FindsOnlyActiveLiveObjectsByTypeAndTag) {
     GameObject& hidden = probe("Hidden").gameObject();
     hidden.setTag("Player");

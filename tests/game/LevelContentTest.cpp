@@ -2,12 +2,12 @@
 // can open without a bend or a gate coming at once, and a difficulty that the
 // autopilot's drive shows rising from a first level that already asks for a
 // steer to the last.
-#include "scenes/GameContent.h"
-#include "core/CrossSceneState.h"
 #include "app/LevelDifficulty.h"
+#include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "levels/GiftPlacement.h"
 #include "levels/LevelFile.h"
+#include "scenes/GameContent.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

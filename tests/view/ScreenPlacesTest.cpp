@@ -1,22 +1,22 @@
 // Where the view puts the ads, the driving controls and the scenery: at every
 // tested screen size no banner covers a driving control and no button that can
 // show while driving lies on one; no tree stands where the player drives.
-#include "scenes/GameContent.h"
-#include "core/CrossSceneState.h"
 #include "adnet/AdTypes.h"
 #include "adnet/SandboxScreen.h"
 #include "app/GameSession.h"
+#include "core/CrossSceneState.h"
+#include "core/Levels.h"
+#include "core/SceneIndex.h"
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
+#include "levels/LevelFile.h"
 #include "menu/MainMenu.h"
-#include "core/SceneIndex.h"
+#include "scenes/GameContent.h"
 #include "scenes/SceneUi.h"
 #include "view/AdsOverlay.h"
 #include "view/DrivingControls.h"
 #include "view/GameView.h"
 #include "view/Scenery.h"
-#include "levels/LevelFile.h"
-#include "core/Levels.h"
 
 #include <fmt/format.h>
 

@@ -1,15 +1,15 @@
 // The window as a player meets it on the desktop: real mouse, key and window
 // events through the game's own event path, the game stepped as `play` steps it.
-#include "core/CrossSceneState.h"
 #include "PlayerInput.h"
 #include "WindowFixture.h"
+#include "core/CrossSceneState.h"
 
 #include "adnet/SandboxAdNetworks.h"
 #include "engine/UiLayout.h"
 #include "gameplay/Autopilot.h"
 #include "menu/MainMenu.h"
-#include "vehicle/VehicleControls.h"
 #include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
 #include "view/DrivingControls.h"
 #include "view/KeyShortcuts.h"
 
