@@ -1,0 +1,49 @@
+# The web build: WebAssembly through Emscripten, with the libraries
+# scripts/install-web-deps.sh built from Debian's sources (no Emscripten ports:
+# they download at build time). Two targets:
+#   DRIVE_WEB_TARGET=browser  the page: drive.js + drive.wasm + packed data, WebGL 2
+#   DRIVE_WEB_TARGET=node     the headless game and the tests under node
+# The toolchain has no threads without -pthread (which would need cross-origin
+# isolation), so the build says so and the thread users pick their inline forms.
+set(DRIVE_WEB_TARGET "node" CACHE STRING "Where the web build runs: node or browser")
+set_property(CACHE DRIVE_WEB_TARGET PROPERTY STRINGS node browser)
+set(DRIVE_NO_THREADS ON)
+
+# emcc's JavaScript tools at link time need Debian's node modules (acorn), which
+# a node from elsewhere does not look for by itself.
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+
+# Threads: nothing to link, and no -pthread.
+add_library(Threads::Threads INTERFACE IMPORTED)
+set(Threads_FOUND TRUE)
+
+# Exceptions are off by default in emcc: the game's error paths rely on them.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+
+if(DRIVE_WEB_TARGET STREQUAL "node")
+  # Real files through node's fs (the data folder, scenarios, screenshots), and
+  # a script node runs as a program, exit status included.
+  add_link_options(-sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+endif()
+# ctest runs the programs through this (the web-node preset sets it: the node
+# here fetches the wasm by URL unless told not to).
+set(DRIVE_NODE_COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR})
+
+# A program the tests run by its path (cmake -P scripts): the script starts with
+# a line that runs it under node, and is marked executable.
+function(drive_web_runnable target)
+  if(DRIVE_WEB_TARGET STREQUAL "node")
+    set(shebang ${PROJECT_BINARY_DIR}/web-shebang.js)
+    list(JOIN DRIVE_NODE_COMMAND " " node_line)
+    file(WRITE ${shebang} "#!/usr/bin/env -S ${node_line}\n")
+    target_link_options(${target} PRIVATE "SHELL:--extern-pre-js ${shebang}")
+    add_custom_command(TARGET ${target} POST_BUILD COMMAND chmod +x $<TARGET_FILE:${target}>)
+  endif()
+endfunction()
+
+# OpenGL is WebGL 2 through emcc's own GL library: nothing to link by name.
+add_library(OpenGL::GL INTERFACE IMPORTED)
+if(DRIVE_WEB_TARGET STREQUAL "browser")
+  target_link_options(OpenGL::GL INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
+endif()
