@@ -30,10 +30,27 @@ endif()
 # here fetches the wasm by URL unless told not to).
 set(DRIVE_NODE_COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR})
 
-# A program the tests run by its path (cmake -P scripts): the script starts with
-# a line that runs it under node, and is marked executable.
+# The game's program on the web.
+#   node:    the tests run it by its path (cmake -P scripts), so the script
+#            starts with a line that runs it under node, and is marked executable.
+#   browser: the page (web/index.html) loads drive.js, which loads drive.wasm and
+#            drive.data: the assets and the font, packed at the paths the game
+#            was built to look in.
 function(drive_web_runnable target)
-  if(DRIVE_WEB_TARGET STREQUAL "node")
+  if(DRIVE_WEB_TARGET STREQUAL "browser")
+    target_link_options(${target} PRIVATE
+      "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets"
+      "SHELL:--preload-file ${DRIVE_FONT_FILE}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+      -sENVIRONMENT=web
+      # The frame loop waits for the browser's frame callback in place (platform/FrameLoop).
+      -sASYNCIFY)
+    # SDL's audio calls these helpers; emcc includes them by itself only for its
+    # own SDL port. LINK_FLAGS passes the '$' through untouched (link options escape it).
+    set_property(TARGET ${target} APPEND_STRING PROPERTY LINK_FLAGS
+                 " '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]'")
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:${target}>/index.html)
+  elseif(DRIVE_WEB_TARGET STREQUAL "node")
     set(shebang ${PROJECT_BINARY_DIR}/web-shebang.js)
     list(JOIN DRIVE_NODE_COMMAND " " node_line)
     file(WRITE ${shebang} "#!/usr/bin/env -S ${node_line}\n")

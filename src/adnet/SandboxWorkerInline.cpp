@@ -18,7 +18,7 @@ constexpr double kTimeTolerance = 1e-6;
 // thread_ stays empty: nothing runs beside the main thread.
 SandboxWorker::SandboxWorker(engine::MainThreadQueue& queue) : queue_(queue) {}
 
-SandboxWorker::~SandboxWorker() = default;
+SandboxWorker::~SandboxWorker() { stopping_ = true; }
 
 bool SandboxWorker::later(const Entry& a, const Entry& b) {
     return a.due != b.due ? a.due > b.due : a.order > b.order;

@@ -2,6 +2,7 @@
 
 #include "adnet/SandboxAdNetworks.h"
 #include "engine/Ui.h"
+#include "platform/FrameLoop.h"
 #include "render/Screenshot.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
@@ -68,8 +69,7 @@ WindowGame::~WindowGame() {
 }
 
 int WindowGame::play() {
-    while (step()) {
-    }
+    platform::runFrames([this] { return step(); });
     return 0;
 }
 

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# The web build's tests: installs what the web build needs (Debian's emscripten
+# and chromium, the libraries built for WebAssembly), builds the headless game
+# and the test suite for node (the web-node preset) and passes every test that
+# can run there. Left out by label: cases that start threads ("threads") or
+# fork processes ("fork"); not built there: the monkey and kill campaigns
+# (fork), the fuzzers (libFuzzer), and the install, render and platform tests
+# (a GL window). JOBS (default: the machine's cores) sets the parallelism.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export JOBS=${JOBS:-$(nproc)}
+
+DRIVE_JOBS="$JOBS" scripts/install-web-deps.sh
+cmake --preset web-node
+cmake --build --preset web-node -j "$JOBS"
+ctest --preset web-node -j "$JOBS" -LE "^(threads|fork)$"
