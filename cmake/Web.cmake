@@ -42,6 +42,8 @@ function(drive_web_runnable target)
       "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@${PROJECT_SOURCE_DIR}/assets"
       "SHELL:--preload-file ${DRIVE_FONT_FILE}@/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
       -sENVIRONMENT=web
+      # The saved progress lives in IndexedDB through IDBFS (web/index.html).
+      -lidbfs.js -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
       # The frame loop waits for the browser's frame callback in place (platform/FrameLoop).
       -sASYNCIFY)
     # SDL's audio calls these helpers; emcc includes them by itself only for its

@@ -16,10 +16,18 @@ namespace {
 EM_ASYNC_JS(void, awaitBrowserFrame, (), {
     await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
 });
+// The page's own work after each frame, if it has any (web/index.html keeps
+// the saved progress in the browser's storage from there).
+EM_JS(void, tellPageFrameEnded, (), {
+    if (Module["afterFrame"]) Module["afterFrame"]();
+});
 } // namespace
 
 void runFrames(std::function<bool()> frame) {
-    while (frame()) awaitBrowserFrame();
+    while (frame()) {
+        tellPageFrameEnded();
+        awaitBrowserFrame();
+    }
 }
 #else
 void runFrames(std::function<bool()> frame) {
