@@ -44,8 +44,13 @@ function(drive_web_runnable target)
       -sENVIRONMENT=web
       # The saved progress lives in IndexedDB through IDBFS (web/index.html).
       -lidbfs.js -sFORCE_FILESYSTEM=1 "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency']"
-      # The frame loop waits for the browser's frame callback in place (platform/FrameLoop).
-      -sASYNCIFY)
+      # The frame loop waits for the browser's frame callback in place
+      # (platform/FrameLoop.cpp). Keeping only the calls down to that wait
+      # resumable (ASYNCIFY_IGNORE_INDIRECT) breaks the start-up, so every
+      # function is: about 0.45 MB more compressed wasm.
+      -sASYNCIFY
+      # Smaller code where the browser downloads it.
+      -Os)
     # SDL's audio calls these helpers; emcc includes them by itself only for its
     # own SDL port. LINK_FLAGS passes the '$' through untouched (link options escape it).
     set_property(TARGET ${target} APPEND_STRING PROPERTY LINK_FLAGS

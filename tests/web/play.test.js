@@ -108,7 +108,9 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
     const loadStart = Date.now();
     await page.goto(url);
     const menu = await waitForPixel(page, PLAY.x, PLAY.y, orange, 30);
-    check(menu, `the menu after the loading scene (${((Date.now() - loadStart) / 1000).toFixed(1)} s after load)`);
+    const ready = await page.evaluate(() => Module.readyAt / 1000);
+    check(menu, `the menu after the loading scene (${((Date.now() - loadStart) / 1000).toFixed(1)} s after load; ` +
+                `game started ${ready.toFixed(2)} s after navigation)`);
     await page.screenshot({ path: `${shots}/1-menu.png` });
 
     // A setting changed by a tap survives a reload.
