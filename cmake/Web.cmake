@@ -55,8 +55,8 @@ function(drive_web_runnable target)
     # own SDL port. LINK_FLAGS passes the '$' through untouched (link options escape it).
     set_property(TARGET ${target} APPEND_STRING PROPERTY LINK_FLAGS
                  " '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]'")
-    add_custom_command(TARGET ${target} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/index.html $<TARGET_FILE_DIR:${target}>/index.html)
+    # Beside drive.js; copied again whenever the page changes.
+    configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_BINARY_DIR}/index.html COPYONLY)
   elseif(DRIVE_WEB_TARGET STREQUAL "node")
     set(shebang ${PROJECT_BINARY_DIR}/web-shebang.js)
     list(JOIN DRIVE_NODE_COMMAND " " node_line)

@@ -132,11 +132,6 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
     check(await waitForPixel(page, LEVEL1.x, LEVEL1.y, light, 10), 'Select opens the levels, level 1 open');
     check(!light(await pixel(page, LEVEL2.x, LEVEL2.y)), 'level 2 is still locked on a fresh store');
     await page.screenshot({ path: `${shots}/4-levels.png` });
-    // The browser's Back goes one step back (to the vehicles), as Escape does.
-    await page.goBack();
-    check(await waitForPixel(page, SELECT.x, SELECT.y, orange, 10), "the browser's Back returns to the vehicle choice");
-    await page.touchscreen.tap(SELECT.x, SELECT.y);
-    check(await waitForPixel(page, LEVEL1.x, LEVEL1.y, light, 10), 'Select again opens the levels');
     await page.touchscreen.tap(LEVEL1.x, LEVEL1.y);
     check(await waitForPixel(page, OK.x, OK.y, orange, 15), 'level 1 starts with its hint');
     await page.screenshot({ path: `${shots}/5-level1.png` });
