@@ -153,6 +153,13 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
     await fingers('touchEnd', []);
     check(rate > 0, `frames while driving: ${rate.toFixed(1)} per second`);
 
+    // The phone's tilt reaches the game through the page's device-motion readings.
+    const motion = await page.evaluate(() => {
+      window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: { x: 2, y: 0.5, z: 9.5 } }));
+      return Module.motion ? [Module.motion.x, Module.motion.z] : null;
+    });
+    check(motion !== null && motion[0] === 2 && motion[1] === 9.5, 'a device-motion reading is handed to the game');
+
     // The page fills a portrait screen too.
     await page.setViewport({ width: H, height: W, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     await sleep(1000);
