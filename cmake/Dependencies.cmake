@@ -1,6 +1,8 @@
 # Every dependency comes from the system's packages; nothing is vendored.
 find_package(PkgConfig REQUIRED)
-find_package(Threads REQUIRED)
+if(NOT EMSCRIPTEN)  # the web build has no threads (cmake/Web.cmake)
+  find_package(Threads REQUIRED)
+endif()
 find_package(SQLite3 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)

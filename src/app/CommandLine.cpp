@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "core/Levels.h"
+#include "engine/DecimalText.h"
 
 #include <charconv>
 #include <fmt/format.h>
@@ -58,9 +59,8 @@ std::optional<int> wholeNumber(const std::string& text) {
     return n;
 }
 std::optional<double> decimalNumber(const std::string& text) {
-    double d = 0.0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), d);
-    if (ec != std::errc{} || p != text.data() + text.size() || !std::isfinite(d)) return std::nullopt;
+    const auto d = engine::parseDecimal(text);
+    if (!d || !std::isfinite(*d)) return std::nullopt;
     return d;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "adnet/SandboxAdNetworks.h"
 #include "app/WindowDevice.h"
 #include "engine/Ui.h"
+#include "platform/FrameLoop.h"
 #include "render/Screenshot.h"
 #include "view/ControlModeLook.h"
 #include "view/DrivingTargets.h"
@@ -88,8 +89,7 @@ WindowGame::~WindowGame() {
 }
 
 int WindowGame::play() {
-    while (step()) {
-    }
+    platform::runFrames([this] { return step(); });
     return 0;
 }
 

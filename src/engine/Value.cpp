@@ -1,5 +1,7 @@
 #include "engine/Value.h"
 
+#include "engine/DecimalText.h"
+
 #include <charconv>
 #include <fmt/format.h>
 
@@ -22,8 +24,7 @@ Value parseValue(const std::string& text, bool quoted) {
     std::int64_t i = 0;
     const char* end = text.data() + text.size();
     if (auto [p, ec] = std::from_chars(text.data(), end, i); ec == std::errc{} && p == end) return i;
-    double d = 0;
-    if (auto [p, ec] = std::from_chars(text.data(), end, d); ec == std::errc{} && p == end) return d;
+    if (const auto d = parseDecimal(text)) return *d;
     return text;
 }
 

@@ -31,16 +31,23 @@ SdlAudio::SdlAudio() {
         channels_ = have.channels;
     }
     device_ = device;
-    // Making every clip takes tens of milliseconds: the game starts meanwhile,
-    // in silence, and hears what it asked for once the clips are there.
-    maker_ = std::thread([this, rate = have.freq] {
+    auto makeClips = [this, rate = have.freq] {
         auto mixer = std::make_unique<Mixer>(rate);
         const std::lock_guard lock(mutex_);
         for (auto& op : waiting_) op(*mixer);
         waiting_.clear();
         if (humWaiting_) mixer->setEngineHum(humWaiting_->first, humWaiting_->second);
         mixer_ = std::move(mixer);
-    });
+    };
+#if defined(__EMSCRIPTEN__)
+    // The web build has no threads: the clips are made here, before the first
+    // sound is asked for, so nothing waits and the order of events is unchanged.
+    makeClips();
+#else
+    // Making every clip takes tens of milliseconds: the game starts meanwhile,
+    // in silence, and hears what it asked for once the clips are there.
+    maker_ = std::thread(std::move(makeClips));
+#endif
     SDL_PauseAudioDevice(device, 0);
 }
 

@@ -45,7 +45,12 @@ std::optional<std::string> SdlSubsystems::videoUnavailableReason() {
     // otherwise fall back to drawing off screen, where nobody sees the game,
     // and a Wayland client without a compositor only complains on stderr.
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+#if defined(__EMSCRIPTEN__)
+    // In a browser the page's canvas is the display.
+    if (!asked || !*asked) SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
+#else
     if ((!asked || !*asked) && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
     try {
         WindowOptions probe;
         probe.size = {64, 64};

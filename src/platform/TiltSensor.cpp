@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +18,40 @@ namespace {
 constexpr float kSmoothingSeconds = 0.08f;
 constexpr float kAssumedReadingSeconds = 1.0f / 60.0f; // when SDL has no timestamps
 
+#if defined(__EMSCRIPTEN__)
+// The page's latest device-motion reading with gravity (m/s², the device's
+// axes as on Android: x right, y up, z out of the screen); false before one.
+// The page asks for permission where the browser wants it (web/index.html).
+EM_JS(int, browserMotion, (float* x, float* y, float* z), {
+    var g = Module["motion"];
+    if (!g) return 0;
+    HEAPF32[x >> 2] = g.x;
+    HEAPF32[y >> 2] = g.y;
+    HEAPF32[z >> 2] = g.z;
+    return 1;
+});
+#endif
+
+bool readSensor(_SDL_Sensor* sensor, Uint64& timestamp, float data[3]) {
+#if defined(__EMSCRIPTEN__)
+    (void)sensor;
+    timestamp = 0;
+    return browserMotion(&data[0], &data[1], &data[2]) != 0;
+#else
+    return sensor && SDL_SensorGetDataWithTimestamp(sensor, &timestamp, data, 3) == 0;
+#endif
+}
+
 } // namespace
+
+bool TiltSensor::available() const {
+#if defined(__EMSCRIPTEN__)
+    float data[3];
+    return browserMotion(&data[0], &data[1], &data[2]) != 0;
+#else
+    return sensor_ != nullptr;
+#endif
+}
 
 TiltSensor::TiltSensor() {
     SDL_SetHint(SDL_HINT_ACCELEROMETER_AS_JOYSTICK, "0");
@@ -33,10 +70,10 @@ TiltSensor::~TiltSensor() {
 }
 
 std::optional<glm::vec3> TiltSensor::gravity() {
-    if (!sensor_) return std::nullopt;
+    if (!available()) return std::nullopt;
     float data[3] = {0.0f, 0.0f, 0.0f};
     Uint64 timestamp = 0;
-    if (SDL_SensorGetDataWithTimestamp(sensor_, &timestamp, data, 3) != 0) return filtered_;
+    if (!readSensor(sensor_, timestamp, data)) return filtered_;
     const glm::vec3 reading{data[0], data[1], data[2]};
     if (!filtered_) {
         filtered_ = reading;

@@ -1,6 +1,7 @@
 #pragma once
-// The device's accelerometer through SDL's sensor API, and the display's
-// rotation that says how its axes meet the screen.
+// The device's accelerometer through SDL's sensor API (in a browser, which SDL
+// has no sensor driver for: the page's device-motion events), and the
+// display's rotation that says how its axes meet the screen.
 #include "platform/TiltSteering.h"
 
 #include <glm/vec3.hpp>
@@ -24,7 +25,8 @@ public:
     TiltSensor(const TiltSensor&) = delete;
     TiltSensor& operator=(const TiltSensor&) = delete;
 
-    bool available() const { return sensor_ != nullptr; }
+    // In a browser: once the page has had a device-motion reading.
+    bool available() const;
 
     // The latest reading, low-passed so a bump in the road does not steer;
     // nothing without a sensor. SDL refreshes it when events are pumped.

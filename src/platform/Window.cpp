@@ -18,8 +18,10 @@ struct ContextKind {
     const char* name;
 };
 
+#if !defined(__EMSCRIPTEN__)
 constexpr ContextKind kDesktop{SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG,
                                "OpenGL 3.3 core"};
+#endif
 constexpr ContextKind kEs3{SDL_GL_CONTEXT_PROFILE_ES, 3, 0, 0, "OpenGL ES 3.0"};
 
 void requestContext(const ContextKind& kind) {
@@ -48,7 +50,12 @@ Window::Window(const WindowOptions& options) {
     // gets a window of its own.
     std::string why;
     const glm::ivec2 size = fitToDisplay(options.size);
+#if defined(__EMSCRIPTEN__)
+    // A browser offers WebGL 2, which is OpenGL ES 3.0, and nothing else.
+    for (const ContextKind& kind : {kEs3}) {
+#else
     for (const ContextKind& kind : {kDesktop, kEs3}) {
+#endif
         requestContext(kind);
         window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.x, size.y, flags);

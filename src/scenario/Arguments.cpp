@@ -1,5 +1,7 @@
 #include "scenario/Arguments.h"
 
+#include "engine/DecimalText.h"
+
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
@@ -17,10 +19,8 @@ std::optional<std::int64_t> integerOf(const Word& word) {
 
 std::optional<double> numberOf(const Word& word) {
     if (word.quoted) return std::nullopt;
-    double value = 0;
-    const char* end = word.text.data() + word.text.size();
-    auto [p, ec] = std::from_chars(word.text.data(), end, value);
-    if (ec != std::errc{} || p != end || !std::isfinite(value)) return std::nullopt;
+    const auto value = engine::parseDecimal(word.text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 
