@@ -20,7 +20,7 @@ set(layers
   "gameplay:engine,core,ads,levels,physics,vehicle"
   "menu:engine,core,ads,physics,vehicle"
   "scenes:engine,core,levels,ads,rewards,gameplay,menu,physics,vehicle"
-  "view:engine,render,platform,physics,vehicle,core,levels,scenes,gameplay,rewards,adnet"
+  "view:engine,render,platform,physics,vehicle,core,levels,scenes,adnet/AdScreen.h,adnet/AdSlot.h,adnet/AdTypes.h"
   "app:engine,render,platform,physics,vehicle,adnet,scenario,core,levels,ads,rewards,gameplay,menu,scenes,view")
 
 set(faults "")
@@ -46,6 +46,19 @@ foreach(entry IN LISTS layers)
       string(APPEND faults "  ${shown}: ${folder} may not include ${header}\n")
     endforeach()
   endforeach()
+endforeach()
+
+# SDL lives in the device layer alone.
+file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+foreach(file IN LISTS sources)
+  file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
+  if(shown MATCHES "^platform/")
+    continue()
+  endif()
+  file(STRINGS "${file}" sdl REGEX "^#include <SDL")
+  if(sdl)
+    string(APPEND faults "  ${shown}: only platform may include SDL\n")
+  endif()
 endforeach()
 
 if(faults)

@@ -20,8 +20,8 @@
 //
 // Banners are listed in either mode. Main thread only, like every sandbox
 // callback (the worker only posts them to the main thread's queue).
+#include "adnet/AdScreen.h"
 #include "adnet/AdSlot.h"
-#include "adnet/AdTypes.h"
 #include "adnet/SandboxWorker.h"
 
 #include <atomic>
@@ -35,28 +35,7 @@ namespace adnet {
 
 class SandboxBannerView;
 
-struct ScreenBanner {
-    AdSlot slot;
-    AdSize size;
-    AdPosition position;
-    bool loaded;        // an ad has arrived; before that the place is empty
-    std::string label;  // e.g. "Test ad: 320x50"
-};
-
-struct ScreenFullScreenAd {
-    AdSlot slot;
-    std::string title;  // e.g. "Test ad: rewarded"
-    bool pays;
-    double secondsLeft;  // of the countdown; 0 once it has run out
-    bool rewardEarned;
-};
-
-struct ScreenConsentForm {
-    std::string title;
-    std::string message;
-};
-
-class SandboxScreen {
+class SandboxScreen final : public AdScreen {
 public:
     static constexpr double kCountdownSeconds = 5.0;
 
@@ -68,12 +47,11 @@ public:
     // The viewer's side.
     void setInteractive(bool on) { interactive_ = on; }
     bool interactive() const { return interactive_; }
-    // Shown (neither hidden nor destroyed) banners, loaded or not, oldest first.
-    std::vector<ScreenBanner> banners() const;
-    std::optional<ScreenFullScreenAd> fullScreen() const;
-    void closeFullScreen();
-    std::optional<ScreenConsentForm> consentForm() const;
-    void answerConsentForm();
+    std::vector<ScreenBanner> banners() const override;
+    std::optional<ScreenFullScreenAd> fullScreen() const override;
+    void closeFullScreen() override;
+    std::optional<ScreenConsentForm> consentForm() const override;
+    void answerConsentForm() override;
 
     // The sandbox's side. A full-screen show on screen: its ad owns it, so it
     // leaves the screen when the ad lets go of it.

@@ -11,7 +11,6 @@
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -112,7 +111,7 @@ bool WindowGame::step() {
         // physics, delayed calls and the ads' countdowns stand still.
         frameDebt_ = 0.0;
         draw(0.0f);
-        SDL_Delay(10);
+        platform::idleBriefly();
         return true;
     }
     routePointers(adsCapture);

@@ -4,6 +4,8 @@
 #include <emscripten.h>
 #endif
 
+#include <SDL.h>
+
 #include <utility>
 
 namespace platform {
@@ -35,5 +37,7 @@ void runFrames(std::function<bool()> frame) {
     }
 }
 #endif
+
+void idleBriefly() { SDL_Delay(10); }
 
 } // namespace platform

@@ -11,4 +11,8 @@ namespace platform {
 // frame waits for the browser's frame callback first.
 void runFrames(std::function<bool()> frame);
 
+// A short wait in place of a frame while the game is in the background, so
+// that the loop does not spin.
+void idleBriefly();
+
 } // namespace platform

@@ -115,7 +115,7 @@ void rewardPanels(std::vector<Entry>& t) {
     // gives a message alone: the drive has no clock.
     t.push_back(panel("rewardPannel", {680, 410}, pal::kOfferCard, "A gift! Watch an ad for", {0, 24}));
     const std::array<std::pair<const char*, std::string>, 4> offers{
-        {{"rewardCoinsBtn", "+" + core::payouts::coinsOfferLabel(core::payouts::kGamePlayCoins)},
+        {{"rewardCoinsBtn", fmt::format("+{}", core::payouts::coinsOfferLabel(core::payouts::kGamePlayCoins))},
          {"rewardTimeBtn", "A bonus message"},
          {"rewardSkinBtn", "New paint"},
          {"rewardDoubleOfferBtn", fmt::format("A +{} offer", core::payouts::kGamePlayDouble)}}};

@@ -3,7 +3,7 @@
 // and places, a full-screen test ad with its countdown and close button, the
 // consent form as a dialog. While a full-screen ad or the dialog is up, every
 // press goes to it.
-#include "adnet/SandboxScreen.h"
+#include "adnet/AdScreen.h"
 #include "render/Font.h"
 #include "render/Painter2D.h"
 #include "render/Rect.h"
@@ -28,7 +28,7 @@ struct AdsGeometry {
 
 class AdsOverlay {
 public:
-    explicit AdsOverlay(adnet::SandboxScreen& screen) : screen_(screen) {}
+    explicit AdsOverlay(adnet::AdScreen& screen) : screen_(screen) {}
 
     void draw(render::Painter2D& painter, const render::Font& font, const AdsGeometry& at) const;
     // Whether a full-screen ad or the consent dialog holds the screen.
@@ -49,7 +49,7 @@ public:
     static constexpr const char* kClosedEarly = "No reward: the ad was closed early";
 
 private:
-    adnet::SandboxScreen& screen_;
+    adnet::AdScreen& screen_;
 };
 
 } // namespace view

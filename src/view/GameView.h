@@ -1,7 +1,7 @@
 #pragma once
 // Draws one frame of the game: the world through the current camera, the
 // driving controls, the user interface, the ads over everything.
-#include "adnet/SandboxScreen.h"
+#include "adnet/AdScreen.h"
 #include "core/WorldViewModel.h"
 #include "engine/Runtime.h"
 #include "engine/UiLayout.h"
@@ -25,7 +25,7 @@ class GameView {
 public:
     // Needs a current GL context; throws std::runtime_error for a missing font or a shader that fails.
     // `drawn` is the session's account of what the scene on show holds; it outlives the view.
-    GameView(const scenes::GameContent& content, const core::WorldViewModel& drawn, adnet::SandboxScreen& ads,
+    GameView(const scenes::GameContent& content, const core::WorldViewModel& drawn, adnet::AdScreen& ads,
              const std::filesystem::path& fontFile, render::ShaderDialect dialect);
 
     // `seconds` is the view's clock (game time), `dt` the time since the last draw.
