@@ -2,8 +2,9 @@
 # The web build's tests: installs what the web build needs (Debian's emscripten
 # and chromium, the libraries built for WebAssembly), builds the headless game
 # and the test suite for node (the web-node preset) and passes every test that
-# can run there. Left out by label: cases that start threads ("threads") or
-# fork processes ("fork"); not built there: the monkey and kill campaigns
+# can run there. Left out by label: cases that start threads ("threads"), fork
+# processes ("fork") or set the process's environment for the game ("env": the
+# web runtime gives the game an environment of its own); not built there: the monkey and kill campaigns
 # (fork), the fuzzers (libFuzzer), and the install, render and platform tests
 # (a GL window). Then the page itself in headless Chromium (tests/web). JOBS
 # (default: the machine's cores) sets the parallelism.
@@ -14,7 +15,7 @@ export JOBS=${JOBS:-$(nproc)}
 DRIVE_JOBS="$JOBS" scripts/install-web-deps.sh
 cmake --preset web-node
 cmake --build --preset web-node -j "$JOBS"
-ctest --preset web-node -j "$JOBS" -LE "^(threads|fork)$"
+ctest --preset web-node -j "$JOBS" -LE "^(threads|fork|env)$"
 
 # The page in Debian's Chromium, played by touch as on a phone.
 cmake --preset web
