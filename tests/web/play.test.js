@@ -74,7 +74,9 @@ async function waitForPixel(page, x, y, test, seconds) {
 const W = 844, H = 390;
 const at = (x, y) => ({ x: Math.round(x * W), y: Math.round(y * H) });
 const PLAY = at(0.5, 0.776), SELECT = at(0.895, 0.894), LEVEL1 = at(0.1875, 0.33), LEVEL2 = at(0.257, 0.33);
-const OK = at(0.5, 0.582), GAS = at(0.935, 0.79), RIGHT = at(0.186, 0.82), LEFT = at(0.07, 0.82);
+// LEVEL1_FACE: a point of level 1's button away from its number and its mark.
+const LEVEL1_FACE = at(0.165, 0.30);
+const OK = at(0.5, 0.527), GAS = at(0.935, 0.79), RIGHT = at(0.379, 0.82), LEFT = at(0.263, 0.82);
 const SOUND = { x: Math.round(0.0155 * W), y: Math.round(0.112 * H), width: Math.round(0.128 * W), height: Math.round(0.1 * H) };
 
 const crop = (page, box) => page.screenshot({ clip: { ...box, scale: 1 }, type: 'png' });
@@ -129,7 +131,7 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
     check(await waitForPixel(page, SELECT.x, SELECT.y, orange, 10), 'PLAY opens the vehicle choice');
     await page.screenshot({ path: `${shots}/3-vehicles.png` });
     await page.touchscreen.tap(SELECT.x, SELECT.y);
-    check(await waitForPixel(page, LEVEL1.x, LEVEL1.y, light, 10), 'Select opens the levels, level 1 open');
+    check(await waitForPixel(page, LEVEL1_FACE.x, LEVEL1_FACE.y, orange, 10), 'Select opens the levels, level 1 open and marked as the next');
     check(!light(await pixel(page, LEVEL2.x, LEVEL2.y)), 'level 2 is still locked on a fresh store');
     await page.screenshot({ path: `${shots}/4-levels.png` });
     await page.touchscreen.tap(LEVEL1.x, LEVEL1.y);
