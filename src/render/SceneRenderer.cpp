@@ -190,22 +190,26 @@ void SceneRenderer::drawDecals() {
 void SceneRenderer::drawSky() {
     if (!lighting_.zenithColour) return; // the clear colour is the sky
     // Each row's colour from how far above the horizon the view ray through the
-    // screen's middle at that height points.
+    // screen's middle at that height points. The rows end a little below the
+    // horizon: under it the ground covers everything, and even a pixel that
+    // only fails the depth test costs the software renderer its time.
     const glm::mat4 toWorld = glm::inverse(viewProjection_);
     std::array<SkyVertex, 2 * (kSkyRows + 1)> vertices;
+    std::size_t count = 0;
     for (int row = 0; row <= kSkyRows; ++row) {
         const float y = 1.0f - 2.0f * static_cast<float>(row) / static_cast<float>(kSkyRows);
         const glm::vec4 far = toWorld * glm::vec4(0.0f, y, 1.0f, 1.0f);
         const glm::vec3 ray = glm::normalize(glm::vec3(far) / far.w - camera_.position);
         const float up = glm::smoothstep(0.0f, 0.55f, ray.y);
         const glm::vec3 colour = glm::mix(lighting_.skyColour, *lighting_.zenithColour, up);
-        vertices[static_cast<std::size_t>(2 * row)] = {{-1.0f, y}, colour};
-        vertices[static_cast<std::size_t>(2 * row + 1)] = {{1.0f, y}, colour};
+        vertices[count++] = {{-1.0f, y}, colour};
+        vertices[count++] = {{1.0f, y}, colour};
+        if (ray.y < -0.05f) break; // this row is already well under the horizon
     }
     skyProgram_.use();
     skyArray_.bind();
-    skyVertices_.upload(vertices.data(), sizeof(vertices));
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(vertices.size()));
+    skyVertices_.upload(vertices.data(), count * sizeof(SkyVertex));
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(count));
     ++drawCalls_;
 }
 
