@@ -46,8 +46,9 @@ public:
         rt.store().writeInt("startpanel", 1);
         core::crossScene(rt).CurrentLevel = level;
         session_->start(core::kGamePlay);
-        autopilot_ = std::make_unique<gameplay::Autopilot>(rt, session_->content().levels.at(static_cast<std::size_t>(level - 1)),
-                                                            *rt.findObjectOfType<vehicle::VehicleControls>());
+        autopilot_ = std::make_unique<gameplay::Autopilot>(
+            rt, session_->content().levels.at(static_cast<std::size_t>(level - 1)),
+            *rt.findObjectOfType<vehicle::VehicleControls>());
     }
 
     engine::Runtime& runtime() { return session_->runtime(); }

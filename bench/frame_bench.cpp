@@ -34,8 +34,7 @@ void BM_GameplayFrames(benchmark::State& state) {
     for (auto _ : state)
         for (int i = 0; i < 6; ++i) rt.frame();
     state.counters["objects"] = static_cast<double>(rt.objectCount());
-    state.counters["inWorld"] =
-        static_cast<double>(physics::PhysicsSystem::of(rt).world().objectsInWorld());
+    state.counters["inWorld"] = static_cast<double>(physics::PhysicsSystem::of(rt).world().objectsInWorld());
 }
 
 void BM_PhysicsSteps(benchmark::State& state) {

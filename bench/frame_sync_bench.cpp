@@ -8,22 +8,22 @@
 //
 // The disk folder is made under the working directory (DRIVE_DISK_DIR=PATH to
 // choose another), the memory one under /dev/shm; each must be what it says.
+#include "CountingVfs.h"
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "engine/Runtime.h"
 #include "engine/System.h"
-#include "CountingVfs.h"
 
 #include <benchmark/benchmark.h>
 
+#include <linux/magic.h>
+#include <sys/vfs.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <linux/magic.h>
 #include <ostream>
 #include <streambuf>
-#include <sys/vfs.h>
 #include <vector>
 
 namespace {
@@ -43,9 +43,9 @@ public:
     std::vector<double> frames(Clock::time_point end) const {
         std::vector<double> lengths;
         for (std::size_t i = 0; i < starts_.size(); ++i)
-            lengths.push_back(std::chrono::duration<double, std::micro>((i + 1 < starts_.size() ? starts_[i + 1] : end) -
-                                                                        starts_[i])
-                                  .count());
+            lengths.push_back(
+                std::chrono::duration<double, std::micro>((i + 1 < starts_.size() ? starts_[i + 1] : end) - starts_[i])
+                    .count());
         return lengths;
     }
 

@@ -20,12 +20,11 @@ using namespace physics;
 
 constexpr float kStep = 1.0f / 50.0f;
 constexpr int kBoxesPerLevel = 40;
-constexpr float kLevelSpacing = 400.0f;  // levels sit side by side, far apart
+constexpr float kLevelSpacing = 400.0f; // levels sit side by side, far apart
 
 std::vector<BodyId> buildLevel(PhysicsWorld& world, int level, bool enabled) {
     const glm::vec3 origin(static_cast<float>(level) * kLevelSpacing, 0, 0);
-    const glm::vec3 sizes[] = {{0.5f, 1.0f, 0.5f}, {2.0f, 1.0f, 0.3f}, {1.0f, 0.5f, 1.0f},
-                               {4.0f, 2.0f, 4.0f}};
+    const glm::vec3 sizes[] = {{0.5f, 1.0f, 0.5f}, {2.0f, 1.0f, 0.3f}, {1.0f, 0.5f, 1.0f}, {4.0f, 2.0f, 4.0f}};
     std::vector<BodyId> bodies;
     std::uint32_t seed = 12345u + static_cast<std::uint32_t>(level);
     const auto next = [&seed] {
@@ -38,13 +37,12 @@ std::vector<BodyId> buildLevel(PhysicsWorld& world, int level, bool enabled) {
         box.boxes = {Box{half}};
         // Along both sides of a 200 m road, clear of the car's spot at the level's origin.
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
-        box.position = origin + glm::vec3(side * (8.0f + 20.0f * next()), half.y,
-                                          10.0f + 190.0f * next());
+        box.position = origin + glm::vec3(side * (8.0f + 20.0f * next()), half.y, 10.0f + 190.0f * next());
         box.user = static_cast<std::uint64_t>(level * 100 + i);
         box.enabled = enabled;
         bodies.push_back(world.create(box));
     }
-    for (const float z : {150.0f, 60.0f}) {  // finish zone, gift
+    for (const float z : {150.0f, 60.0f}) { // finish zone, gift
         BodyDef zone;
         zone.trigger = true;
         zone.boxes = {Box{{3.0f, 2.0f, 1.0f}}};
@@ -64,7 +62,7 @@ std::unique_ptr<PhysicsWorld> makeScene(int levels, int enabledLevels, bool bull
     world.create(ground);
     for (int level = 0; level < levels; ++level) {
         const std::vector<BodyId> bodies = buildLevel(world, level, level < enabledLevels);
-        if (level > 0) {  // the other levels' triggers are left out of the count
+        if (level > 0) { // the other levels' triggers are left out of the count
             world.destroy(bodies[bodies.size() - 1]);
             world.destroy(bodies[bodies.size() - 2]);
         }
@@ -75,7 +73,7 @@ std::unique_ptr<PhysicsWorld> makeScene(int levels, int enabledLevels, bool bull
     car.boxes = {Box{{0.9f, 0.7f, 2.1f}}};
     car.position = {0, 1.2f, 0};
     world.createVehicle(world.create(car));
-    for (int i = 0; i < 100; ++i) world.step(kStep);  // settle: a car at rest on its wheels
+    for (int i = 0; i < 100; ++i) world.step(kStep); // settle: a car at rest on its wheels
     return scene;
 }
 
@@ -100,4 +98,4 @@ BENCHMARK(BM_ThirtyLevelsOneEnabled);
 BENCHMARK(BM_OneLevelBulletDefaults);
 BENCHMARK(BM_ThirtyLevelsBulletDefaults);
 
-}  // namespace
+} // namespace

@@ -11,15 +11,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 // CPU seconds of one whole run of `drive --headless --scenario FILE`, or a negative number on failure.
 double processCpuSeconds(const fs::path& scenario) {
     const char* other = std::getenv("DRIVE_START_BINARY"); // to measure another build the same way
-    const std::string drive = other != nullptr && *other != 0 ? other : DRIVE_BINARY, headless = "--headless", option = "--scenario", file = scenario.string();
+    const std::string drive = other != nullptr && *other != 0 ? other : DRIVE_BINARY, headless = "--headless",
+                      option = "--scenario", file = scenario.string();
     char* argv[] = {const_cast<char*>(drive.c_str()), const_cast<char*>(headless.c_str()),
                     const_cast<char*>(option.c_str()), const_cast<char*>(file.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
@@ -43,7 +44,9 @@ double processCpuSeconds(const fs::path& scenario) {
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
-    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); };
+    const auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -74,7 +77,8 @@ levels::VehicleEnvelope largestVehicle() {
 void BM_ReadAndCheckLevelFiles(benchmark::State& state) {
     const levels::VehicleEnvelope vehicle = largestVehicle();
     for (auto _ : state)
-        benchmark::DoNotOptimize(levels::readLevelFolder(fs::path(DRIVE_ASSET_DIR) / "levels", core::kLevelCount, vehicle));
+        benchmark::DoNotOptimize(
+            levels::readLevelFolder(fs::path(DRIVE_ASSET_DIR) / "levels", core::kLevelCount, vehicle));
 }
 
 void BM_CheckLevelsOnly(benchmark::State& state) {

@@ -87,7 +87,9 @@ void engineFrame(benchmark::State& state, int scene, int level) {
     state.counters["objects"] = static_cast<double>(rt.objectCount());
 }
 
-void BM_ViewWalkGamePlay(benchmark::State& state) { viewWalk(state, core::kGamePlay, static_cast<int>(state.range(0))); }
+void BM_ViewWalkGamePlay(benchmark::State& state) {
+    viewWalk(state, core::kGamePlay, static_cast<int>(state.range(0)));
+}
 void BM_EngineFrameGamePlay(benchmark::State& state) {
     engineFrame(state, core::kGamePlay, static_cast<int>(state.range(0)));
 }

@@ -10,14 +10,14 @@
 #include "scenario/Runner.h"
 #include "vehicle/VehicleControls.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -40,7 +40,9 @@ double peakMegabytes() {
 double processCpuMs() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& t) { return 1e3 * static_cast<double>(t.tv_sec) + 1e-3 * static_cast<double>(t.tv_usec); };
+    const auto ms = [](const timeval& t) {
+        return 1e3 * static_cast<double>(t.tv_sec) + 1e-3 * static_cast<double>(t.tv_usec);
+    };
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
@@ -93,23 +95,27 @@ void gamePlayInWindow(benchmark::State& state, const char* name, const std::stri
 }
 
 // 1,000 frames of level 1 while the car drives.
-void BM_GamePlayFrameInWindow(benchmark::State& state) { gamePlayInWindow(state, "driving", "start 2\nwait 0.5\n", 1000); }
+void BM_GamePlayFrameInWindow(benchmark::State& state) {
+    gamePlayInWindow(state, "driving", "start 2\nwait 0.5\n", 1000);
+}
 BENCHMARK(BM_GamePlayFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The level-complete panel with its banners over the level (no interstitial
 // to show): the world dimmed under a panel that does not hide it.
 void BM_CompletePanelFrameInWindow(benchmark::State& state) {
-    gamePlayInWindow(state, "complete-panel", "ads primary.interstitial load empty\nstart 2\nwait 0.5\ncall GameManager.LevelCompleted\nwait 1\n",
-                     500);
+    gamePlayInWindow(
+        state, "complete-panel",
+        "ads primary.interstitial load empty\nstart 2\nwait 0.5\ncall GameManager.LevelCompleted\nwait 1\n", 500);
 }
 BENCHMARK(BM_CompletePanelFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A full-screen interstitial on screen after the level's end.
 void BM_FullScreenAdFrameInWindow(benchmark::State& state) {
-    gamePlayInWindow(state, "full-screen-ad",
-                     "ads primary.interstitial show complete after 60\nstart 2\nwait 0.5\ncall GameManager.LevelCompleted\n"
-                     "wait 1.5\n",
-                     500, true);
+    gamePlayInWindow(
+        state, "full-screen-ad",
+        "ads primary.interstitial show complete after 60\nstart 2\nwait 0.5\ncall GameManager.LevelCompleted\n"
+        "wait 1.5\n",
+        500, true);
 }
 BENCHMARK(BM_FullScreenAdFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -44,8 +44,8 @@ void plot(const std::vector<Measure>& all, const std::filesystem::path& file) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const int h = static_cast<int>(std::lround(all[i].score / std::max(top, 1e-3f) * static_cast<float>(height)));
         const int x = left + static_cast<int>(i) * pitch;
-        fill(x + 3, bottom - h, x + pitch - 3, bottom, all[i].finished ? std::array<std::uint8_t, 3>{40, 110, 200}
-                                                                       : std::array<std::uint8_t, 3>{200, 50, 40});
+        fill(x + 3, bottom - h, x + pitch - 3, bottom,
+             all[i].finished ? std::array<std::uint8_t, 3>{40, 110, 200} : std::array<std::uint8_t, 3>{200, 50, 40});
         // A tick under every fifth level.
         if ((i + 1) % 5 == 0) fill(x + pitch / 2 - 1, bottom + 4, x + pitch / 2 + 1, bottom + 14, {60, 60, 60});
     }
@@ -61,9 +61,12 @@ int main(int argc, char** argv) {
     int vehicle = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (i + 1 < argc && arg == "--assets") assets = argv[++i];
-        else if (i + 1 < argc && arg == "--vehicle") vehicle = std::clamp(std::atoi(argv[++i]), 1, core::kVehicleCount);
-        else if (i + 1 < argc && arg == "--plot") plotFile = argv[++i];
+        if (i + 1 < argc && arg == "--assets")
+            assets = argv[++i];
+        else if (i + 1 < argc && arg == "--vehicle")
+            vehicle = std::clamp(std::atoi(argv[++i]), 1, core::kVehicleCount);
+        else if (i + 1 < argc && arg == "--plot")
+            plotFile = argv[++i];
         else {
             std::cerr << "usage: level_difficulty [--assets DIR] [--vehicle K] [--plot FILE.png]\n";
             return 2;
@@ -77,8 +80,8 @@ int main(int argc, char** argv) {
         const Measure m = app::measureLevel(assets, level, vehicle);
         allFinished = allFinished && m.finished;
         std::cout << fmt::format("| {} | {} | {:.1f}{} | {:.2f} | {:.2f} | {:.3f} | {:.2f} |\n", m.level, m.title,
-                                 m.seconds, m.finished ? "" : " (not finished)", m.clearance, m.peakSteer,
-                                 m.meanSteer, m.score);
+                                 m.seconds, m.finished ? "" : " (not finished)", m.clearance, m.peakSteer, m.meanSteer,
+                                 m.score);
         all.push_back(m);
     }
 #ifdef DRIVE_LEVEL_PLOT

@@ -15,15 +15,15 @@ struct ScreenBanner {
     AdSlot slot;
     AdSize size;
     AdPosition position;
-    bool loaded;        // an ad has arrived; before that the place is empty
-    std::string label;  // e.g. "Test ad: 320x50"
+    bool loaded;       // an ad has arrived; before that the place is empty
+    std::string label; // e.g. "Test ad: 320x50"
 };
 
 struct ScreenFullScreenAd {
     AdSlot slot;
-    std::string title;  // e.g. "Test ad: rewarded"
+    std::string title; // e.g. "Test ad: rewarded"
     bool pays;
-    double secondsLeft;  // of the countdown; 0 once it has run out
+    double secondsLeft; // of the countdown; 0 once it has run out
     bool rewardEarned;
 };
 

@@ -10,9 +10,9 @@
 namespace adnet {
 
 enum class AdSlot {
-    PrimaryBanner,                // the standard banner, top left
-    PrimaryAbBanner,              // the anchored adaptive banner, top
-    PrimaryLargeBanner,           // the medium rectangle, bottom left
+    PrimaryBanner,      // the standard banner, top left
+    PrimaryAbBanner,    // the anchored adaptive banner, top
+    PrimaryLargeBanner, // the medium rectangle, bottom left
     PrimaryInterstitial,
     PrimaryRewarded,
     PrimaryRewardedInterstitial,
@@ -24,14 +24,12 @@ enum class AdSlot {
 inline constexpr std::size_t kAdSlotCount = 9;
 
 inline constexpr std::array<std::string_view, kAdSlotCount> kAdSlotNames{
-    "primary.banner",        "primary.abbanner",       "primary.largebanner",
-    "primary.interstitial",  "primary.rewarded",       "primary.rewarded_interstitial",
-    "primary.app_open",      "secondary.interstitial", "secondary.rewarded",
+    "primary.banner",       "primary.abbanner",       "primary.largebanner",
+    "primary.interstitial", "primary.rewarded",       "primary.rewarded_interstitial",
+    "primary.app_open",     "secondary.interstitial", "secondary.rewarded",
 };
 
-constexpr std::string_view slotName(AdSlot slot) {
-    return kAdSlotNames[static_cast<std::size_t>(slot)];
-}
+constexpr std::string_view slotName(AdSlot slot) { return kAdSlotNames[static_cast<std::size_t>(slot)]; }
 
 constexpr std::optional<AdSlot> parseAdSlot(std::string_view text) {
     for (std::size_t i = 0; i < kAdSlotCount; ++i)

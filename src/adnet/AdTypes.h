@@ -19,8 +19,8 @@ struct AdError {
 
 // What an impression earned, as the network reports it.
 struct AdValue {
-    std::int64_t micros = 0;  // in millionths of the currency unit
-    std::string currency;     // ISO 4217 code, e.g. "USD"
+    std::int64_t micros = 0; // in millionths of the currency unit
+    std::string currency;    // ISO 4217 code, e.g. "USD"
 };
 
 // What a paying format grants the player once it has been watched.

@@ -40,8 +40,7 @@ public:
     virtual void show(ConsentCallback onDismissed) = 0;
 };
 
-using ConsentFormCallback =
-    std::function<void(std::shared_ptr<ConsentForm> form, std::optional<AdError> error)>;
+using ConsentFormCallback = std::function<void(std::shared_ptr<ConsentForm> form, std::optional<AdError> error)>;
 
 class ConsentService {
 public:
@@ -50,8 +49,7 @@ public:
     ConsentService& operator=(const ConsentService&) = delete;
     virtual ~ConsentService() = default;
 
-    virtual void requestConsentInfoUpdate(const ConsentRequestParameters& parameters,
-                                          ConsentCallback onUpdated) = 0;
+    virtual void requestConsentInfoUpdate(const ConsentRequestParameters& parameters, ConsentCallback onUpdated) = 0;
     // As of the last successful update: false and Unknown before any.
     virtual bool isConsentFormAvailable() const = 0;
     virtual ConsentStatus consentStatus() const = 0;

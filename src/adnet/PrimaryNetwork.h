@@ -39,8 +39,7 @@ public:
     // The anchored adaptive size for `width` (or AdSize::FullWidth) in the
     // screen's current orientation; the network chooses the height.
     virtual AdSize anchoredAdaptiveBannerSize(int width) const = 0;
-    virtual std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size,
-                                                     AdPosition position) = 0;
+    virtual std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size, AdPosition position) = 0;
 
     virtual void loadInterstitial(const std::string& adUnitId, const AdRequest& request,
                                   LoadCallback<InterstitialAd> onLoaded) = 0;

@@ -5,10 +5,9 @@
 
 namespace adnet {
 
-SandboxBannerView::SandboxBannerView(std::shared_ptr<SandboxContext> context, AdSlot slot,
-                                     std::string adUnitId, AdSize size, AdPosition position)
-    : context_(std::move(context)), slot_(slot), adUnitId_(std::move(adUnitId)), size_(size),
-      position_(position) {
+SandboxBannerView::SandboxBannerView(std::shared_ptr<SandboxContext> context, AdSlot slot, std::string adUnitId,
+                                     AdSize size, AdPosition position)
+    : context_(std::move(context)), slot_(slot), adUnitId_(std::move(adUnitId)), size_(size), position_(position) {
     if (context_->screen) context_->screen->addBanner(*this);
 }
 
@@ -45,8 +44,7 @@ void SandboxBannerView::loadAd(const AdRequest&) {
     case LoadOutcome::Error:
         after(setting.latency, [](SandboxBannerView& view) { fire(view.events.failedToLoad, sandbox::kLoadError); });
         break;
-    case LoadOutcome::Empty:
-        break;
+    case LoadOutcome::Empty: break;
     }
 }
 

@@ -18,8 +18,8 @@ namespace adnet {
 
 class SandboxBannerView final : public BannerView, public std::enable_shared_from_this<SandboxBannerView> {
 public:
-    SandboxBannerView(std::shared_ptr<SandboxContext> context, AdSlot slot, std::string adUnitId,
-                      AdSize size, AdPosition position);
+    SandboxBannerView(std::shared_ptr<SandboxContext> context, AdSlot slot, std::string adUnitId, AdSize size,
+                      AdPosition position);
     ~SandboxBannerView() override;
 
     void loadAd(const AdRequest& request) override;

@@ -38,8 +38,7 @@ private:
     bool used_ = false;
 };
 
-SandboxConsentService::SandboxConsentService(std::shared_ptr<SandboxContext> context)
-    : context_(std::move(context)) {}
+SandboxConsentService::SandboxConsentService(std::shared_ptr<SandboxContext> context) : context_(std::move(context)) {}
 
 void SandboxConsentService::requestConsentInfoUpdate(const ConsentRequestParameters& parameters,
                                                      ConsentCallback onUpdated) {

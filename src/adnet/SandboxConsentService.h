@@ -20,8 +20,7 @@
 
 namespace adnet {
 
-class SandboxConsentService final : public ConsentService,
-                                    public std::enable_shared_from_this<SandboxConsentService> {
+class SandboxConsentService final : public ConsentService, public std::enable_shared_from_this<SandboxConsentService> {
 public:
     explicit SandboxConsentService(std::shared_ptr<SandboxContext> context);
 

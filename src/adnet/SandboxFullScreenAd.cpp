@@ -5,8 +5,8 @@
 namespace adnet {
 
 template <class Interface>
-SandboxFullScreenAd<Interface>::SandboxFullScreenAd(std::shared_ptr<SandboxContext> context,
-                                                    AdSlot slot, ResponseInfo info)
+SandboxFullScreenAd<Interface>::SandboxFullScreenAd(std::shared_ptr<SandboxContext> context, AdSlot slot,
+                                                    ResponseInfo info)
     : context_(std::move(context)), slot_(slot), info_(std::move(info)) {}
 
 template <class Interface>
@@ -78,7 +78,7 @@ void SandboxFullScreenAd<Interface>::putOnScreen(RewardHandler onReward) {
 
 template <class Interface>
 void SandboxFullScreenAd<Interface>::endCountdown(const RewardHandler& onReward) {
-    if (!onScreen_) return;  // closed before the end
+    if (!onScreen_) return; // closed before the end
     onScreen_->countdownOver = true;
     if (!kPays) return;
     onScreen_->rewardEarned = true;

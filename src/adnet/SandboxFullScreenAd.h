@@ -23,8 +23,7 @@
 namespace adnet {
 
 template <class Interface>
-class SandboxFullScreenAd
-    : public Interface, public std::enable_shared_from_this<SandboxFullScreenAd<Interface>> {
+class SandboxFullScreenAd : public Interface, public std::enable_shared_from_this<SandboxFullScreenAd<Interface>> {
 public:
     SandboxFullScreenAd(std::shared_ptr<SandboxContext> context, AdSlot slot, ResponseInfo info);
 
@@ -53,7 +52,7 @@ private:
     ResponseInfo info_;
     bool used_ = false;
     bool destroyed_ = false;
-    std::shared_ptr<SandboxScreen::FullScreenShow> onScreen_;  // while a viewer sees it
+    std::shared_ptr<SandboxScreen::FullScreenShow> onScreen_; // while a viewer sees it
 };
 
 class SandboxInterstitialAd final : public SandboxFullScreenAd<InterstitialAd> {

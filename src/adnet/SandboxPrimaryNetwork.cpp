@@ -10,8 +10,8 @@
 namespace adnet {
 
 SandboxPrimaryNetwork::SandboxPrimaryNetwork(std::shared_ptr<SandboxWorker> worker,
-                                             std::shared_ptr<const SandboxScript> script,
-                                             const engine::Trace& trace, std::shared_ptr<SandboxScreen> screen)
+                                             std::shared_ptr<const SandboxScript> script, const engine::Trace& trace,
+                                             std::shared_ptr<SandboxScreen> screen)
     : context_(std::make_shared<SandboxContext>(
           SandboxContext{std::move(worker), std::move(script), trace, 0, std::move(screen)})),
       consent_(std::make_shared<SandboxConsentService>(context_)) {}
@@ -47,23 +47,20 @@ void SandboxPrimaryNetwork::load(AdSlot slot, const std::string& adUnitId, LoadC
     const LoadOutcome outcome = setting.outcome;
     std::optional<ResponseInfo> info;
     if (outcome == LoadOutcome::Fill) info = context_->nextResponse(adUnitId);
-    context_->worker->schedule(
-        setting.latency,
-        [context = std::weak_ptr(context_), slot, outcome, info = std::move(info), onLoaded = std::move(onLoaded)] {
-            const auto shared = context.lock();
-            if (!shared) return;
-            switch (outcome) {
-            case LoadOutcome::Fill:
-                fire(onLoaded, std::shared_ptr<Interface>(std::make_shared<Ad>(shared, slot, *info)), std::nullopt);
-                break;
-            case LoadOutcome::Error:
-                fire(onLoaded, std::shared_ptr<Interface>(), std::optional(sandbox::kLoadError));
-                break;
-            case LoadOutcome::Empty:
-                fire(onLoaded, std::shared_ptr<Interface>(), std::nullopt);
-                break;
-            }
-        });
+    context_->worker->schedule(setting.latency, [context = std::weak_ptr(context_), slot, outcome,
+                                                 info = std::move(info), onLoaded = std::move(onLoaded)] {
+        const auto shared = context.lock();
+        if (!shared) return;
+        switch (outcome) {
+        case LoadOutcome::Fill:
+            fire(onLoaded, std::shared_ptr<Interface>(std::make_shared<Ad>(shared, slot, *info)), std::nullopt);
+            break;
+        case LoadOutcome::Error:
+            fire(onLoaded, std::shared_ptr<Interface>(), std::optional(sandbox::kLoadError));
+            break;
+        case LoadOutcome::Empty: fire(onLoaded, std::shared_ptr<Interface>(), std::nullopt); break;
+        }
+    });
 }
 
 void SandboxPrimaryNetwork::loadInterstitial(const std::string& adUnitId, const AdRequest&,

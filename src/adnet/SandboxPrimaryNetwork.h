@@ -25,11 +25,11 @@ public:
 
     void initialize(std::function<void()> onComplete) override;
     AdSize anchoredAdaptiveBannerSize(int width) const override;
-    std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size,
-                                             AdPosition position) override;
+    std::shared_ptr<BannerView> createBanner(const std::string& adUnitId, AdSize size, AdPosition position) override;
     void loadInterstitial(const std::string& adUnitId, const AdRequest& request,
                           LoadCallback<InterstitialAd> onLoaded) override;
-    void loadRewarded(const std::string& adUnitId, const AdRequest& request, LoadCallback<RewardedAd> onLoaded) override;
+    void loadRewarded(const std::string& adUnitId, const AdRequest& request,
+                      LoadCallback<RewardedAd> onLoaded) override;
     void loadRewardedInterstitial(const std::string& adUnitId, const AdRequest& request,
                                   LoadCallback<RewardedInterstitialAd> onLoaded) override;
     void loadAppOpen(const std::string& adUnitId, const AdRequest& request, LoadCallback<AppOpenAd> onLoaded) override;

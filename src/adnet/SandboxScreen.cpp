@@ -51,7 +51,7 @@ void SandboxScreen::closeFullScreen() {
     const auto show = fullScreen_.lock();
     if (!show) return;
     fullScreen_.reset();
-    const auto close = show->close;  // the ad drops its show inside
+    const auto close = show->close; // the ad drops its show inside
     if (close) close();
 }
 

@@ -58,8 +58,8 @@ public:
     struct FullScreenShow {
         AdSlot slot;
         bool pays;
-        double countdownEnds;         // worker time
-        std::function<void()> close;  // the viewer's close button
+        double countdownEnds;        // worker time
+        std::function<void()> close; // the viewer's close button
         bool countdownOver = false;
         bool rewardEarned = false;
     };

@@ -15,8 +15,8 @@ struct SandboxSecondaryNetwork::State {
         {"Rewarded_Android", AdSlot::SecondaryRewarded},
     };
     std::set<std::string, std::less<>> loaded;
-    std::optional<bool> initCompletes;  // decided by the initialize() call
-    bool initialized = false;           // once its completion has arrived
+    std::optional<bool> initCompletes; // decided by the initialize() call
+    bool initialized = false;          // once its completion has arrived
     std::string gameId;
     bool testMode = false;
     // The ad a viewer watches in a window; it leaves the screen with the network.
@@ -32,7 +32,8 @@ SandboxSecondaryNetwork::SandboxSecondaryNetwork(std::shared_ptr<SandboxWorker> 
                                                  std::shared_ptr<const SandboxScript> script,
                                                  const engine::Trace& trace, std::shared_ptr<SandboxScreen> screen)
     : context_(std::make_shared<SandboxContext>(SandboxContext{std::move(worker), std::move(script), trace})),
-      state_(std::make_shared<State>()), screen_(std::move(screen)) {}
+      state_(std::make_shared<State>()),
+      screen_(std::move(screen)) {}
 
 SandboxSecondaryNetwork::~SandboxSecondaryNetwork() = default;
 
@@ -82,8 +83,7 @@ void SandboxSecondaryNetwork::load(const std::string& placementId, SecondaryLoad
         return;
     case LoadOutcome::Error:
         return failLater(setting.latency, SecondaryError::InternalError, sandbox::kLoadErrorMessage);
-    case LoadOutcome::Empty:
-        return failLater(setting.latency, SecondaryError::NoFill, sandbox::kNoFillMessage);
+    case LoadOutcome::Empty: return failLater(setting.latency, SecondaryError::NoFill, sandbox::kNoFillMessage);
     }
 }
 
@@ -107,7 +107,7 @@ void SandboxSecondaryNetwork::show(const std::string& placementId, SecondaryShow
     if (setting.outcome == ShowOutcome::Fail)
         return failLater(setting.latency, SecondaryError::VideoPlayerError, sandbox::kShowErrorMessage);
     const auto state = setting.outcome == ShowOutcome::Complete ? SecondaryShowCompletion::Completed
-                                                                 : SecondaryShowCompletion::Skipped;
+                                                                : SecondaryShowCompletion::Skipped;
     later(0, [](const SecondaryShowListener& l, const std::string& p) { fire(l.started, p); });
     if (screen_ && screen_->interactive()) return presentToViewer(*slot, placementId, std::move(listener));
     later(setting.latency,
@@ -126,8 +126,8 @@ void SandboxSecondaryNetwork::presentToViewer(AdSlot slot, const std::string& pl
         const auto self = state.lock();
         const auto clock = worker.lock();
         if (!self || !clock || !self->onScreen) return;
-        const auto ending = self->onScreen->countdownOver ? SecondaryShowCompletion::Completed
-                                                          : SecondaryShowCompletion::Skipped;
+        const auto ending =
+            self->onScreen->countdownOver ? SecondaryShowCompletion::Completed : SecondaryShowCompletion::Skipped;
         self->onScreen.reset();
         clock->schedule(0, [state, placementId, listener, ending] {
             if (state.lock()) fire(listener.completed, placementId, ending);

@@ -51,7 +51,7 @@ private:
     void presentToViewer(AdSlot slot, const std::string& placementId, SecondaryShowListener listener);
 
     std::shared_ptr<SandboxContext> context_;
-    std::shared_ptr<State> state_;  // callbacks hold it weakly
+    std::shared_ptr<State> state_; // callbacks hold it weakly
     std::shared_ptr<SandboxScreen> screen_;
 };
 

@@ -11,8 +11,7 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 } // namespace
 
-SandboxWorker::SandboxWorker(engine::MainThreadQueue& queue)
-    : queue_(queue), thread_([this] { run(); }) {}
+SandboxWorker::SandboxWorker(engine::MainThreadQueue& queue) : queue_(queue), thread_([this] { run(); }) {}
 
 SandboxWorker::~SandboxWorker() {
     {
@@ -23,13 +22,9 @@ SandboxWorker::~SandboxWorker() {
     thread_.join();
 }
 
-bool SandboxWorker::later(const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due > b.due : a.order > b.order;
-}
+bool SandboxWorker::later(const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
 
-bool SandboxWorker::firstIsDue() const {
-    return !heap_.empty() && heap_.front().due <= now_ + kTimeTolerance;
-}
+bool SandboxWorker::firstIsDue() const { return !heap_.empty() && heap_.front().due <= now_ + kTimeTolerance; }
 
 void SandboxWorker::schedule(double delaySeconds, Task task) {
     assert(queue_.onMainThread());

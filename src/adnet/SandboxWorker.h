@@ -50,15 +50,15 @@ private:
 
     engine::MainThreadQueue& queue_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;     // main -> worker: a new time to reach
-    std::condition_variable reached_;  // worker -> main: every due task is posted
-    std::vector<Entry> heap_;          // min-heap on (due, order)
+    std::condition_variable wake_;    // main -> worker: a new time to reach
+    std::condition_variable reached_; // worker -> main: every due task is posted
+    std::vector<Entry> heap_;         // min-heap on (due, order)
     double now_ = 0.0;
     std::uint64_t nextOrder_ = 0;
-    std::uint64_t requested_ = 0;  // advances handed to the worker
-    std::uint64_t handled_ = 0;    // advances the worker has finished
+    std::uint64_t requested_ = 0; // advances handed to the worker
+    std::uint64_t handled_ = 0;   // advances the worker has finished
     bool stopping_ = false;
-    std::thread thread_;  // last: starts once everything above exists
+    std::thread thread_; // last: starts once everything above exists
 };
 
 } // namespace adnet

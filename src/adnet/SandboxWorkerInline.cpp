@@ -20,13 +20,9 @@ SandboxWorker::SandboxWorker(engine::MainThreadQueue& queue) : queue_(queue) {}
 
 SandboxWorker::~SandboxWorker() { stopping_ = true; }
 
-bool SandboxWorker::later(const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due > b.due : a.order > b.order;
-}
+bool SandboxWorker::later(const Entry& a, const Entry& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
 
-bool SandboxWorker::firstIsDue() const {
-    return !heap_.empty() && heap_.front().due <= now_ + kTimeTolerance;
-}
+bool SandboxWorker::firstIsDue() const { return !heap_.empty() && heap_.front().due <= now_ + kTimeTolerance; }
 
 void SandboxWorker::schedule(double delaySeconds, Task task) {
     assert(queue_.onMainThread());

@@ -13,12 +13,12 @@ namespace adnet {
 // The kind of a failure, as the game logs it by name().
 enum class SecondaryError {
     Unknown,
-    NotInitialized,    // a load before initialize()
-    InitializeFailed,  // a load after a failed initialisation
+    NotInitialized,   // a load before initialize()
+    InitializeFailed, // a load after a failed initialisation
     InternalError,
-    InvalidArgument,   // an unknown placement
+    InvalidArgument, // an unknown placement
     NoFill,
-    NotReady,          // a show with nothing loaded
+    NotReady, // a show with nothing loaded
     VideoPlayerError,
 };
 

@@ -38,9 +38,7 @@ void AdsInitializer::InitializeAds() {
     if (RewardedAdsAlt* rewarded = RewardedAdsAlt::instance.get()) rewarded->LoadAd();
 }
 
-void AdsInitializer::OnInitializationComplete() {
-    runtime().log().info("Secondary network initialization complete.");
-}
+void AdsInitializer::OnInitializationComplete() { runtime().log().info("Secondary network initialization complete."); }
 
 void AdsInitializer::OnInitializationFailed(adnet::SecondaryError error, const std::string& message) {
     runtime().log().info(fmt::format("Secondary network initialization failed: {} - {}", adnet::name(error), message));

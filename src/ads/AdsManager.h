@@ -64,7 +64,7 @@ public:
     bool testAds = false;
 
     // Scene objects; they survive scene loads with the manager.
-    engine::Ref<engine::GameObject> AdLoadedStatus; // optional: an app-open ad is waiting
+    engine::Ref<engine::GameObject> AdLoadedStatus;  // optional: an app-open ad is waiting
     engine::Ref<engine::GameObject> adLoadingScreen; // cover while a full-screen ad comes up
     engine::Ref<engine::GameObject> topBannerBg;
     engine::Ref<engine::GameObject> largeBannerBg;

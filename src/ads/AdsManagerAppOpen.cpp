@@ -16,31 +16,31 @@ void AdsManager::LoadAppOpenAd() {
     logInfo("Loading app open ad.");
     adnet::PrimaryNetwork* network = primary();
     if (!network) return;
-    network->loadAppOpen(idAppOpen, adnet::AdRequest{},
-                         bound([](AdsManager& m, const std::shared_ptr<adnet::AppOpenAd>& ad,
-                                  const std::optional<adnet::AdError>& failure) {
-                             if (failure) {
-                                 m.logError("App open ad failed to load an ad with error : " + failure->toString());
-                                 return;
-                             }
-                             if (!ad) {
-                                 // Two blanks before "null", as the line has always read.
-                                 m.logError("Unexpected error: App open ad load event fired with  null ad and null error.");
-                                 return;
-                             }
-                             m.logInfo("App open ad loaded with response : " + ad->responseInfo().toString());
-                             m.appOpenAd = ad;
-                             // Local time: moving the device's clock moves the expiry.
-                             m._expireTime = m.runtime().device().localNow() + m.TIMEOUT;
-                             m.RegisterEventHandlers(*ad);
-                             m.statusIndicator(true);
-                         }));
+    network->loadAppOpen(
+        idAppOpen, adnet::AdRequest{},
+        bound([](AdsManager& m, const std::shared_ptr<adnet::AppOpenAd>& ad,
+                 const std::optional<adnet::AdError>& failure) {
+            if (failure) {
+                m.logError("App open ad failed to load an ad with error : " + failure->toString());
+                return;
+            }
+            if (!ad) {
+                // Two blanks before "null", as the line has always read.
+                m.logError("Unexpected error: App open ad load event fired with  null ad and null error.");
+                return;
+            }
+            m.logInfo("App open ad loaded with response : " + ad->responseInfo().toString());
+            m.appOpenAd = ad;
+            // Local time: moving the device's clock moves the expiry.
+            m._expireTime = m.runtime().device().localNow() + m.TIMEOUT;
+            m.RegisterEventHandlers(*ad);
+            m.statusIndicator(true);
+        }));
 }
 
 void AdsManager::ShowAppOpenAd() {
     // Exactly at _expireTime the ad is already too old.
-    const bool eligible =
-        appOpenAd && appOpenAd->canShowAd() && runtime().device().localNow() < _expireTime;
+    const bool eligible = appOpenAd && appOpenAd->canShowAd() && runtime().device().localNow() < _expireTime;
     if (eligible) {
         logInfo("Showing app open ad.");
         appOpenAd->show();

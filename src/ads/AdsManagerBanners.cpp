@@ -15,9 +15,9 @@ namespace ads {
 
 // The seven log lines of one placement's events.
 struct BannerTexts {
-    std::string_view loaded;       // followed by the response information
-    std::string_view failed;       // followed by the error (error level)
-    std::string_view paid;         // {0} value, {1} currency
+    std::string_view loaded; // followed by the response information
+    std::string_view failed; // followed by the error (error level)
+    std::string_view paid;   // {0} value, {1} currency
     std::string_view impression;
     std::string_view clicked;
     std::string_view opened;
@@ -88,8 +88,8 @@ void AdsManager::RequestLargeBanner() {
     if (largeBannerView) DestroyLargeBanner();
     logInfo("Creating largeBanner View.");
     if (adnet::PrimaryNetwork* network = primary())
-        largeBannerView = network->createBanner(admob_LargeBannerID, adnet::AdSize::mediumRectangle(),
-                                                adnet::AdPosition::BottomLeft);
+        largeBannerView =
+            network->createBanner(admob_LargeBannerID, adnet::AdSize::mediumRectangle(), adnet::AdPosition::BottomLeft);
     RegisterLargBannerAdEventsAndRequest();
     logInfo("largeBanner View created.");
     logInfo("Loading Large banner ad.");

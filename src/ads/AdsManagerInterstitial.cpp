@@ -11,7 +11,6 @@
 
 namespace ads {
 
-
 void AdsManager::RequestInterstitial() {
     if (interstitial) DestroyAd();
     logInfo("Loading interstitial ad.");

@@ -12,27 +12,27 @@
 
 namespace ads {
 
-
 void AdsManager::RequestRewardedAd() {
     if (rewardedAd) DestroyRewardedAd();
     logInfo("Loading rewarded ad.");
     adnet::PrimaryNetwork* network = primary();
     if (!network) return;
-    network->loadRewarded(idReward, adnet::AdRequest{},
-                          bound([](AdsManager& m, const std::shared_ptr<adnet::RewardedAd>& ad,
-                                   const std::optional<adnet::AdError>& failure) {
-                              if (failure) {
-                                  m.logError("Rewarded ad failed to load an ad with error : " + failure->toString());
-                                  return;
-                              }
-                              if (!ad) {
-                                  m.logError("Unexpected error: Rewarded load event fired with null ad and null error.");
-                                  return;
-                              }
-                              m.logInfo("Rewarded ad loaded with response : " + ad->responseInfo().toString());
-                              m.rewardedAd = ad;
-                              m.RegisterRewaredEventHandlers(*ad);
-                          }));
+    network->loadRewarded(
+        idReward, adnet::AdRequest{},
+        bound([](AdsManager& m, const std::shared_ptr<adnet::RewardedAd>& ad,
+                 const std::optional<adnet::AdError>& failure) {
+            if (failure) {
+                m.logError("Rewarded ad failed to load an ad with error : " + failure->toString());
+                return;
+            }
+            if (!ad) {
+                m.logError("Unexpected error: Rewarded load event fired with null ad and null error.");
+                return;
+            }
+            m.logInfo("Rewarded ad loaded with response : " + ad->responseInfo().toString());
+            m.rewardedAd = ad;
+            m.RegisterRewaredEventHandlers(*ad);
+        }));
 }
 
 void AdsManager::ShowRewardAd() {

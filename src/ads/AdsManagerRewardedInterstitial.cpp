@@ -10,11 +10,10 @@
 #include "core/RewardSink.h"
 #include "engine/Runtime.h"
 
-#include <cstdint>
 #include <fmt/format.h>
+#include <cstdint>
 
 namespace ads {
-
 
 namespace {
 constexpr std::int32_t kRewardedInterstitialCash = core::payouts::kRewardedInterstitial;
@@ -73,9 +72,7 @@ void AdsManager::ShowRewardedInterstitialCall() {
     }));
 }
 
-void AdsManager::GiveRewardInterstitial() {
-    core::addCash(runtime().store(), kRewardedInterstitialCash);
-}
+void AdsManager::GiveRewardInterstitial() { core::addCash(runtime().store(), kRewardedInterstitialCash); }
 
 void AdsManager::DestroyRewardedInterstitialAd() {
     if (!rewardedInterstitialAd) return;

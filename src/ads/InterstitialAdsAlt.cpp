@@ -48,8 +48,7 @@ void InterstitialAdsAlt::OnAltAdsAdLoaded(const std::string&) {}
 
 void InterstitialAdsAlt::OnAltAdsFailedToLoad(const std::string& placementId, adnet::SecondaryError error,
                                               const std::string& message) {
-    runtime().log().info(
-        fmt::format("Error loading Ad Unit: {} - {} - {}", placementId, adnet::name(error), message));
+    runtime().log().info(fmt::format("Error loading Ad Unit: {} - {} - {}", placementId, adnet::name(error), message));
     hideCover();
     LoadAd();
 }

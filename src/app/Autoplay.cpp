@@ -13,10 +13,10 @@
 #include "menu/MainMenu.h"
 #include "vehicle/VehicleControls.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <fmt/format.h>
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -84,8 +84,8 @@ public:
                 rt_.frame();
                 return;
             }
-        throw std::runtime_error(fmt::format("the button {} is not there to press (scene {})", name,
-                                             rt_.activeSceneName()));
+        throw std::runtime_error(
+            fmt::format("the button {} is not there to press (scene {})", name, rt_.activeSceneName()));
     }
     // The sandbox viewer watches each full-screen ad to its end (a second by
     // default): wait for the cover to go and the ad to run out before tapping on.
@@ -163,8 +163,10 @@ Outcome playLevel(Player& p, const scenes::GameContent& content, int level) {
     if (p.active("rewardPannel")) { // a gift was picked up on the way: take the coins
         p.press("rewardCoinsBtn");
         p.waitForAds();
-        if (p.active("claimCloseBtn")) p.press("claimCloseBtn");
-        else if (p.active("closeRewardBtn")) p.press("closeRewardBtn");
+        if (p.active("claimCloseBtn"))
+            p.press("claimCloseBtn");
+        else if (p.active("closeRewardBtn"))
+            p.press("closeRewardBtn");
     }
     return p.active("CompletePanel") ? Outcome::Completed : Outcome::Failed;
 }
@@ -212,7 +214,8 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
         }
         ++completed;
         out << fmt::format("level {:2}  vehicle {}  completed in {:5.1f} s{}  LevelCompleted {}  Cash {}\n", level,
-                           vehicle, rt.time().time - gameStart, attempts > 1 ? fmt::format(" ({} tries)", attempts) : "",
+                           vehicle, rt.time().time - gameStart,
+                           attempts > 1 ? fmt::format(" ({} tries)", attempts) : "",
                            rt.store().readInt(core::keys::LevelCompleted), rt.store().readInt(core::keys::Cash));
         // A progress line, so out now: through a pipe it would otherwise wait for the exit.
         out.flush();
@@ -231,9 +234,12 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
         } else {
             Watched complete(rt, "CompletePanel");
             p.press("nextLevelBtn");
-            if (!p.until([&] { return rt.loadPending() == false && rt.activeSceneName() == core::kGamePlayName &&
-                                      !complete.active(); },
-                         5 * kSecond))
+            if (!p.until(
+                    [&] {
+                        return rt.loadPending() == false && rt.activeSceneName() == core::kGamePlayName &&
+                               !complete.active();
+                    },
+                    5 * kSecond))
                 throw std::runtime_error("the next level did not start");
             p.frames(2);
         }
@@ -246,11 +252,11 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
     for (const auto& [slot, count] : p.adsShown) ads += fmt::format("{}{} {}", ads.empty() ? "" : ", ", slot, count);
     int unlocked = 1;
     for (int k = 2; k <= core::kVehicleCount; ++k) unlocked += rt.store().readInt(core::keys::buy(k)) == 1;
-    out << fmt::format("summary: {} levels completed, {} failures; ads shown: {}; rewards paid {}; Cash {}; "
-                       "LevelCompleted {}, vehicles unlocked {}; {:.1f} s of game time in {:.2f} s ({:.2f} s CPU)\n",
-                       completed, failures, ads.empty() ? "none" : ads, p.rewardsPaid,
-                       rt.store().readInt(core::keys::Cash), rt.store().readInt(core::keys::LevelCompleted), unlocked,
-                       rt.time().time, wall, cpu);
+    out << fmt::format(
+        "summary: {} levels completed, {} failures; ads shown: {}; rewards paid {}; Cash {}; "
+        "LevelCompleted {}, vehicles unlocked {}; {:.1f} s of game time in {:.2f} s ({:.2f} s CPU)\n",
+        completed, failures, ads.empty() ? "none" : ads, p.rewardsPaid, rt.store().readInt(core::keys::Cash),
+        rt.store().readInt(core::keys::LevelCompleted), unlocked, rt.time().time, wall, cpu);
     return allDone ? 0 : 1;
 }
 

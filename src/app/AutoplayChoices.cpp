@@ -5,8 +5,8 @@
 #include "core/PrefKeys.h"
 #include "engine/PrefStore.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <string>
 
 namespace app {
@@ -35,7 +35,7 @@ int milestoneOf(int vehicle) {
 void checkAutoplayChoices(const engine::PrefStore& store, const AutoplayOptions& options) {
     const int open = lastOpenLevel(store);
     if (options.firstLevel > open) {
-        const std::string opened = open == 0 ? std::string("no level is open")
+        const std::string opened = open == 0   ? std::string("no level is open")
                                    : open == 1 ? std::string("only level 1 is open")
                                                : fmt::format("levels 1 to {} are open", open);
         throw BadCommandLine(fmt::format("--levels {}-{}: level {} is locked ({} with LevelCompleted {} in the store)",

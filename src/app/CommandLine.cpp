@@ -3,18 +3,18 @@
 #include "core/Levels.h"
 #include "engine/DecimalText.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
 
 namespace app {
 
-#define DRIVE_SYNOPSIS \
+#define DRIVE_SYNOPSIS                                                                                  \
     "usage: drive [--headless] [--autoplay [--levels A-B] [--vehicle K]] [--scenario FILE [--trace]]\n" \
-    "             [--data-dir DIR] [--assets DIR] [--log FILE] [--window WxH] [--fullscreen]\n" \
-    "             [--platform desktop|android]\n" \
+    "             [--data-dir DIR] [--assets DIR] [--log FILE] [--window WxH] [--fullscreen]\n"         \
+    "             [--platform desktop|android]\n"                                                       \
     "             [--screenshot-at SECONDS FILE.png]... | --version | --help\n"
 
 // After a bad option the message stays the first thing a player reads.
@@ -80,13 +80,20 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "--headless") cl.headless = true;
-        else if (arg == "--trace") cl.trace = true;
-        else if (arg == "--scenario") cl.scenario = place(i, arg);
-        else if (arg == "--data-dir") cl.dataFolder = place(i, arg);
-        else if (arg == "--assets") cl.assetFolder = place(i, arg);
-        else if (arg == "--log") cl.logFile = place(i, arg);
-        else if (arg == "--autoplay") cl.autoplay = true, cl.headless = true;
+        if (arg == "--headless")
+            cl.headless = true;
+        else if (arg == "--trace")
+            cl.trace = true;
+        else if (arg == "--scenario")
+            cl.scenario = place(i, arg);
+        else if (arg == "--data-dir")
+            cl.dataFolder = place(i, arg);
+        else if (arg == "--assets")
+            cl.assetFolder = place(i, arg);
+        else if (arg == "--log")
+            cl.logFile = place(i, arg);
+        else if (arg == "--autoplay")
+            cl.autoplay = true, cl.headless = true;
         else if (arg == "--levels") {
             const std::string text = value(i, arg);
             const auto dash = text.find('-');
@@ -113,15 +120,15 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
                 throw std::invalid_argument("--window needs WxH from 320x200 to 16384x16384, got " + text);
             cl.windowWidth = *w;
             cl.windowHeight = *h;
-        } else if (arg == "--fullscreen") cl.fullscreen = true;
+        } else if (arg == "--fullscreen")
+            cl.fullscreen = true;
         else if (arg == "--platform") {
             const std::string text = value(i, arg);
             if (text != "desktop" && text != "android")
                 throw std::invalid_argument("--platform needs desktop or android, got " + text);
             cl.phonePlatform = text == "android";
             platformChosen = true;
-        }
-        else if (arg == "--screenshot-at") {
+        } else if (arg == "--screenshot-at") {
             const std::string text = value(i, arg);
             const auto seconds = decimalNumber(text);
             if (!seconds || *seconds < 0.0 || *seconds > 86400.0)
@@ -130,9 +137,12 @@ CommandLine parseCommandLine(int argc, const char* const argv[]) {
             if (file.extension() != ".png")
                 throw std::invalid_argument("--screenshot-at writes a .png file, got " + file.string());
             cl.screenshots.push_back({*seconds, file});
-        } else if (arg == "--help" || arg == "-h") cl.help = true;
-        else if (arg == "--version") cl.version = true;
-        else throw std::invalid_argument("unknown option " + std::string(arg));
+        } else if (arg == "--help" || arg == "-h")
+            cl.help = true;
+        else if (arg == "--version")
+            cl.version = true;
+        else
+            throw std::invalid_argument("unknown option " + std::string(arg));
     }
     if (cl.headless && (cl.fullscreen || !cl.screenshots.empty()))
         throw std::invalid_argument("--fullscreen and --screenshot-at need the window, not --headless");

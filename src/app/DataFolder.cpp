@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 
+#include <unistd.h>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 namespace app {
 
@@ -20,8 +20,9 @@ std::filesystem::path defaultDataFolder() {
         return std::filesystem::path(xdg) / "drive";
     if (const char* home = std::getenv("HOME"); home && std::filesystem::path(home).is_absolute())
         return std::filesystem::path(home) / ".local" / "share" / "drive";
-    throw BadCommandLine("no place to keep progress: HOME is not an absolute path and XDG_DATA_HOME is not "
-                         "either; give --data-dir DIR");
+    throw BadCommandLine(
+        "no place to keep progress: HOME is not an absolute path and XDG_DATA_HOME is not "
+        "either; give --data-dir DIR");
 }
 
 namespace {

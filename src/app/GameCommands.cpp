@@ -5,10 +5,10 @@
 #include "engine/Runtime.h"
 #include "gameplay/Autopilot.h"
 #include "menu/MainMenu.h"
-#include "vehicle/VehicleControls.h"
 #include "scenario/Arguments.h"
 #include "scenario/CommandTable.h"
 #include "scenario/RunContext.h"
+#include "vehicle/VehicleControls.h"
 
 #include <string>
 
@@ -42,8 +42,9 @@ std::optional<double> latencyOf(Args args, std::size_t at) {
 
 Command adsCommand() {
     Command c;
-    c.usage = "ads SLOT load fill|error|empty [after SECONDS] / ads SLOT show complete|skip|fail [after SECONDS] / "
-              "ads secondary.init complete|fail";
+    c.usage =
+        "ads SLOT load fill|error|empty [after SECONDS] / ads SLOT show complete|skip|fail [after SECONDS] / "
+        "ads secondary.init complete|fail";
     c.minArgs = 2;
     c.maxArgs = 5;
     c.stage = Stage::Any;
@@ -70,16 +71,19 @@ Command adsCommand() {
             return;
         }
         const adnet::AdSlot slot = *adnet::parseAdSlot(args[0].text);
-        if (args[1].text == "load") script.setLoad(slot, *adnet::parseLoadOutcome(args[2].text), latencyOf(args, 3));
-        else script.setShow(slot, *adnet::parseShowOutcome(args[2].text), latencyOf(args, 3));
+        if (args[1].text == "load")
+            script.setLoad(slot, *adnet::parseLoadOutcome(args[2].text), latencyOf(args, 3));
+        else
+            script.setShow(slot, *adnet::parseShowOutcome(args[2].text), latencyOf(args, 3));
     };
     return c;
 }
 
 Command consentCommand() {
     Command c;
-    c.usage = "consent update ok|error / consent required yes|no / consent form available|unavailable / "
-              "consent form load ok|error / consent dismiss ok|error";
+    c.usage =
+        "consent update ok|error / consent required yes|no / consent form available|unavailable / "
+        "consent form load ok|error / consent dismiss ok|error";
     c.minArgs = 2;
     c.maxArgs = 3;
     c.stage = Stage::Any;
@@ -96,11 +100,16 @@ Command consentCommand() {
     c.run = [](Args args, RunContext& ctx) {
         adnet::SandboxScript& script = sandbox(ctx.runtime()).script();
         const std::string& what = args[0].text;
-        if (what == "form" && args.size() == 3) script.setConsentFormLoad(args[2].text == "ok");
-        else if (what == "update") script.setConsentUpdate(args[1].text == "ok");
-        else if (what == "dismiss") script.setConsentDismiss(args[1].text == "ok");
-        else if (what == "required") script.setConsentRequired(args[1].text == "yes");
-        else script.setConsentFormAvailable(args[1].text == "available");
+        if (what == "form" && args.size() == 3)
+            script.setConsentFormLoad(args[2].text == "ok");
+        else if (what == "update")
+            script.setConsentUpdate(args[1].text == "ok");
+        else if (what == "dismiss")
+            script.setConsentDismiss(args[1].text == "ok");
+        else if (what == "required")
+            script.setConsentRequired(args[1].text == "yes");
+        else
+            script.setConsentFormAvailable(args[1].text == "available");
     };
     return c;
 }
@@ -115,8 +124,9 @@ Command appCommand() {
     };
     c.run = [](Args args, RunContext& ctx) {
         const bool background = args[0].text == "background";
-        sandbox(ctx.runtime()).primary().notifyAppState(background ? adnet::AppState::Background
-                                                                   : adnet::AppState::Foreground);
+        sandbox(ctx.runtime())
+            .primary()
+            .notifyAppState(background ? adnet::AppState::Background : adnet::AppState::Foreground);
         ctx.frame(); // the notification arrives through the network's queue in this frame
     };
     return c;
@@ -170,12 +180,14 @@ Command driveCommand(std::shared_ptr<const scenes::GameContent> content) {
         if (args.size() != 3) return "expected drive THROTTLE STEER SECONDS";
         for (std::size_t i = 0; i < 2; ++i) {
             const auto v = scenario::numberOf(args[i]);
-            if (!v || *v < -1.0 || *v > 1.0) return "expected a driving input from -1 to 1, found " + scenario::shown(args[i]);
+            if (!v || *v < -1.0 || *v > 1.0)
+                return "expected a driving input from -1 to 1, found " + scenario::shown(args[i]);
         }
         return scenario::needNumber(args[2], "SECONDS", 0.0);
     };
     c.run = [content](Args args, RunContext& ctx) {
-        if (args[0].text == "autopilot") return runAutopilot(args, ctx, *content, gameplay::Autopilot::Mode::FollowPath, 120);
+        if (args[0].text == "autopilot")
+            return runAutopilot(args, ctx, *content, gameplay::Autopilot::Mode::FollowPath, 120);
         if (args[0].text == "crash") return runAutopilot(args, ctx, *content, gameplay::Autopilot::Mode::Crash, 30);
         vehicle::VehicleControls& controls = controlsOf(ctx.runtime());
         const engine::Ref<vehicle::VehicleControls> held(controls);

@@ -42,8 +42,9 @@ std::unique_ptr<engine::PrefStore> openStore(const std::filesystem::path& folder
     try {
         return engine::PrefStore::open(folder, rt.log(), &rt.trace());
     } catch (const std::runtime_error& e) {
-        rt.log().error(fmt::format("No preference store can be kept in \"{}\" ({}); this run's progress will not be saved",
-                                   folder.string(), e.what()));
+        rt.log().error(
+            fmt::format("No preference store can be kept in \"{}\" ({}); this run's progress will not be saved",
+                        folder.string(), e.what()));
         return engine::PrefStore::inMemory(&rt.trace());
     }
 }

@@ -57,7 +57,8 @@ LevelDifficulty measureLevel(const std::filesystem::path& assets, int level, int
     rt.store().writeInt("startpanel", 1);
     core::crossScene(rt).CurrentLevel = level;
     session.start(core::kGamePlay);
-    const levels::LevelData data = levels::readLevelFile(assets / "levels" / fmt::format("level{:02}.json", level),
+    const levels::LevelData data =
+        levels::readLevelFile(assets / "levels" / fmt::format("level{:02}.json", level),
                               scenes::largestOf(scenes::readVehicles(assets / "vehicles.json")));
     LevelDifficulty m;
     m.level = level;

@@ -44,10 +44,13 @@ std::optional<fs::path> defaultLogFile() {
 LogFile::LogFile(fs::path file, std::uintmax_t limitBytes) : file_(std::move(file)), limit_(limitBytes) {
     std::error_code ec;
     if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-    if (ec) throw std::runtime_error("cannot make the log's folder " + file_.parent_path().string() + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("cannot make the log's folder " + file_.parent_path().string() + ": " + ec.message());
     const std::uintmax_t existing = fs::file_size(file_, ec);
-    if (!ec && existing >= limit_) rotate();
-    else open();
+    if (!ec && existing >= limit_)
+        rotate();
+    else
+        open();
 }
 
 void LogFile::open() {

@@ -17,14 +17,18 @@ bool WindowDevice::isWebAddress(std::string_view address) {
 void WindowDevice::openUrl(std::string_view address) {
     HeadlessDevice::openUrl(address);
     const std::string text(address);
-    if (isWebAddress(address) && desktop_.openUrl(text)) notes_("Opening " + text);
-    else notes_("Could not open " + text);
+    if (isWebAddress(address) && desktop_.openUrl(text))
+        notes_("Opening " + text);
+    else
+        notes_("Could not open " + text);
 }
 
 void WindowDevice::shareText(std::string_view text) {
     HeadlessDevice::shareText(text);
-    if (desktop_.copyText(std::string(text))) notes_("Copied to the clipboard to share: " + std::string(text));
-    else notes_("Could not copy the text to share");
+    if (desktop_.copyText(std::string(text)))
+        notes_("Copied to the clipboard to share: " + std::string(text));
+    else
+        notes_("Could not copy the text to share");
 }
 
 } // namespace app

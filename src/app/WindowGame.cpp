@@ -5,16 +5,16 @@
 #include "engine/Ui.h"
 #include "platform/FrameLoop.h"
 #include "render/Screenshot.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
 #include "view/ControlModeLook.h"
 #include "view/DrivingTargets.h"
 #include "view/KeyShortcuts.h"
-#include "vehicle/VehicleController.h"
-#include "vehicle/VehicleControls.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <fmt/format.h>
 #include <iostream>
 
 namespace app {
@@ -64,14 +64,16 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
     pads_ = std::make_unique<platform::Gamepads>();
     adnet::SandboxScreen& ads = session_.adNetworks().screen();
     ads.setInteractive(options_.interactive);
-    view_ = std::make_unique<view::GameView>(session_.content(), session_.drawn(), ads, options_.fontFile,
-                                             window_->es3() ? render::ShaderDialect::Es3 : render::ShaderDialect::Desktop);
+    view_ =
+        std::make_unique<view::GameView>(session_.content(), session_.drawn(), ads, options_.fontFile,
+                                         window_->es3() ? render::ShaderDialect::Es3 : render::ShaderDialect::Desktop);
     if (options_.interactive) {
         // A player's run: addresses, shared text and quitting reach the desktop.
         if (!options_.desktop) options_.desktop = std::make_shared<platform::SdlDesktopHandOff>();
         engine::Runtime& rt = session_.runtime();
-        rt.setDevice(std::make_unique<WindowDevice>(rt.trace(), rt.time(), rt.device().platform(), *options_.desktop,
-                                                    [this](std::string note) { view_->notes().post(std::move(note)); }));
+        rt.setDevice(
+            std::make_unique<WindowDevice>(rt.trace(), rt.time(), rt.device().platform(), *options_.desktop,
+                                           [this](std::string note) { view_->notes().post(std::move(note)); }));
     }
     std::vector<ScreenshotRequest> shots = options_.screenshots;
     std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
@@ -169,9 +171,12 @@ void WindowGame::routePointers(bool adsCapture) {
     for (const platform::Pointer& p : pump_.pointers()) {
         if (p.pressedThisFrame) {
             Press press;
-            if (adsCapture || view_->ads().bannerAt(p.position, view::GameView::adsGeometryFor(fb))) press.ads = true;
-            else if (engine::Button* button = layout.buttonAt(rt, p.position)) press.button = *button;
-            else press.ui = overModalPanel(rt, layout, p.position);
+            if (adsCapture || view_->ads().bannerAt(p.position, view::GameView::adsGeometryFor(fb)))
+                press.ads = true;
+            else if (engine::Button* button = layout.buttonAt(rt, p.position))
+                press.button = *button;
+            else
+                press.ui = overModalPanel(rt, layout, p.position);
             presses_[p.id] = press;
         }
         const auto it = presses_.find(p.id);
@@ -183,7 +188,8 @@ void WindowGame::routePointers(bool adsCapture) {
             continue;
         }
         // A press counts where it ends on what it began on, as a tap on a phone does.
-        if (press.ads) view_->ads().release(p.position, view::GameView::adsGeometryFor(fb), view_->notes());
+        if (press.ads)
+            view_->ads().release(p.position, view::GameView::adsGeometryFor(fb), view_->notes());
         else if (engine::Button* button = press.button.get())
             if (layout.buttonAt(rt, p.position) == button) button->press();
     }

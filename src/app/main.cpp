@@ -17,10 +17,10 @@
 #include "platform/SdlVersion.h"
 #endif
 
+#include <fmt/format.h>
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <fmt/format.h>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
@@ -30,7 +30,9 @@ namespace {
 // Where this binary is: its installed files are found from there.
 std::filesystem::path binFolder;
 
-std::filesystem::path assetFolder(const app::CommandLine& cl) { return app::findAssetFolder(cl.assetFolder, binFolder); }
+std::filesystem::path assetFolder(const app::CommandLine& cl) {
+    return app::findAssetFolder(cl.assetFolder, binFolder);
+}
 
 #ifdef DRIVE_WITH_WINDOW
 platform::WindowOptions windowOptions(const app::CommandLine& cl) {
@@ -54,8 +56,10 @@ int runScenarioFile(const app::CommandLine& cl, bool window) {
     const std::string name = cl.scenario->string();
     std::optional<app::TemporaryFolder> temporary;
     std::filesystem::path data;
-    if (cl.dataFolder) data = *cl.dataFolder;
-    else data = temporary.emplace().path();
+    if (cl.dataFolder)
+        data = *cl.dataFolder;
+    else
+        data = temporary.emplace().path();
     app::GameSession session({assetFolder(cl), data, engine::Platform::Android});
     scenario::RunOptions options;
     options.trace = cl.trace;
@@ -66,7 +70,8 @@ int runScenarioFile(const app::CommandLine& cl, bool window) {
         return status == 0 ? 4 : status;
     }
 #ifdef DRIVE_WITH_WINDOW
-    app::WindowGame game(session, windowOptions(cl), {app::findFontFile(assetFolder(cl), binFolder), cl.screenshots, false, nullptr});
+    app::WindowGame game(session, windowOptions(cl),
+                         {app::findFontFile(assetFolder(cl), binFolder), cl.screenshots, false, nullptr});
     session.setFrameObserver([&game] {
         if (!game.drawScriptedFrame()) throw scenario::CommandFailure(3, "the window was closed");
     });

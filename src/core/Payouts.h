@@ -1,9 +1,9 @@
 #pragma once
 // Every amount of Cash the game pays, and the texts that announce them, in
 // one table: a text is made from its amount, so the two cannot disagree.
+#include <fmt/format.h>
 #include <array>
 #include <cstdint>
-#include <fmt/format.h>
 #include <string>
 
 namespace core::payouts {

@@ -17,7 +17,7 @@ namespace core {
 class RewardSink {
 public:
     virtual void RewardGranted() = 0;
-    virtual bool rewardOwed() const = 0;         // isRewarded
+    virtual bool rewardOwed() const = 0; // isRewarded
     virtual void setRewardOwed(bool owed) = 0;
 
 protected:

@@ -18,9 +18,7 @@ namespace core {
 using ObjectRef = engine::Ref<const engine::GameObject>;
 
 // Alive, not on its way out, and active with all its parents.
-inline bool shown(const ObjectRef& object) {
-    return object && !object->destroying() && object->activeInHierarchy();
-}
+inline bool shown(const ObjectRef& object) { return object && !object->destroying() && object->activeInHierarchy(); }
 
 struct LevelView {
     int index = 0; // 0-based: the level's number less one

@@ -12,7 +12,7 @@ namespace engine {
 class Trace;
 
 struct AudioClip {
-    std::string name;      // the clip field's name, e.g. "clickSound"
+    std::string name; // the clip field's name, e.g. "clickSound"
     float seconds = 0.5f;
 };
 

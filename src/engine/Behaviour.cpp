@@ -16,8 +16,6 @@ void Behaviour::invokeRepeating(std::string_view operation, float delaySeconds, 
 
 void Behaviour::cancelInvoke(std::string_view operation) { runtime().invoker().cancel(*this, operation); }
 void Behaviour::cancelInvoke() { runtime().invoker().cancelAll(*this); }
-bool Behaviour::isInvoking(std::string_view operation) const {
-    return runtime().invoker().pending(*this, operation);
-}
+bool Behaviour::isInvoking(std::string_view operation) const { return runtime().invoker().pending(*this, operation); }
 
 } // namespace engine

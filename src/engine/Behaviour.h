@@ -102,9 +102,7 @@ public:
     void cancelInvoke(void (T::*fn)()) { Behaviour::cancelInvoke(operationName(fn)); }
     bool isInvoking(void (T::*fn)()) const { return Behaviour::isInvoking(operationName(fn)); }
     const TypeInfo* type() const override { return &typeInfo(); }
-    std::unique_ptr<Component> clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
-    }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
     unsigned hooks() const override {
         unsigned mask = 0;
         if constexpr (!std::is_same_v<decltype(&T::update), void (Behaviour::*)()>) mask |= kUpdate;

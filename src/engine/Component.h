@@ -48,9 +48,7 @@ private:
 template <class T, class Base = Component>
 class ComponentOf : public Base {
 public:
-    std::unique_ptr<Component> clone() const override {
-        return std::make_unique<T>(static_cast<const T&>(*this));
-    }
+    std::unique_ptr<Component> clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };
 
 } // namespace engine

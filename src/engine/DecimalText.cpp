@@ -15,7 +15,7 @@ std::optional<double> parseDecimal(std::string_view text) {
         first == '\v')
         return std::nullopt;
     if (text.find_first_of("xXpP") != std::string_view::npos) return std::nullopt;
-    const std::string copy(text);  // strtod needs the terminating zero
+    const std::string copy(text); // strtod needs the terminating zero
     char* end = nullptr;
     const double value = std::strtod(copy.c_str(), &end);
     if (end != copy.c_str() + copy.size()) return std::nullopt;

@@ -3,8 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Runtime.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/HeadlessDevice.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace engine {
 

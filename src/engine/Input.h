@@ -38,7 +38,10 @@ public:
     void pressKey(Key k);
     void releaseKey(Key k);
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
-    void setMouse(Vec2 position, Vec2 axes) { mousePosition_ = position; mouseAxes_ = axes; }
+    void setMouse(Vec2 position, Vec2 axes) {
+        mousePosition_ = position;
+        mouseAxes_ = axes;
+    }
     void pushGuiEvent(GuiEvent event) { guiEvents_.push_back(event); }
 
     // After the frame: clears key edges, GUI events and mouse movement.

@@ -19,8 +19,8 @@ void Invoker::schedule(Behaviour& target, std::string_view operation, double now
     if (!op || !op->call)
         throw std::logic_error("delayed call of unknown operation " + std::string(operation) + " on " +
                                (type ? type->name : std::string("an undescribed class")));
-    calls_.push_back(Call{Ref<Behaviour>(target), &target, std::string(operation), op, now + delay, interval,
-                          nextOrder_++});
+    calls_.push_back(
+        Call{Ref<Behaviour>(target), &target, std::string(operation), op, now + delay, interval, nextOrder_++});
 }
 
 void Invoker::cancel(const Behaviour& target, std::string_view operation) {
@@ -55,8 +55,10 @@ void Invoker::run(double now) {
         // An object marked for destruction takes no further part in the frame.
         if (call.cancelled || !target || target->gameObject().destroying()) continue;
         const Operation* op = call.operation;
-        if (call.interval >= 0) call.due += std::max(call.interval, 1e-4);
-        else call.cancelled = true;
+        if (call.interval >= 0)
+            call.due += std::max(call.interval, 1e-4);
+        else
+            call.cancelled = true;
         op->call(*target); // may push to calls_: `call` is not used after this line
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.target; });

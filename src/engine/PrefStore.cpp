@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -21,7 +22,6 @@
 #include <stdexcept>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -85,16 +85,13 @@ struct UnwritableFile : std::runtime_error {
     case SQLITE_ERROR:
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-        throw DamagedFile(message);
+    case SQLITE_FORMAT: throw DamagedFile(message);
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
     case SQLITE_READONLY:
     case SQLITE_IOERR:
-    case SQLITE_AUTH:
-        throw Inaccessible(message);
-    default:
-        throw std::runtime_error(message);
+    case SQLITE_AUTH: throw Inaccessible(message);
+    default: throw std::runtime_error(message);
     }
 }
 
@@ -126,8 +123,8 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 enum class Mode {
     ReadWrite,
     ReadWriteAlone, // a place with no room for SQLite's shared-memory file (a full disk)
-    ReadOnly,  // a read-only place that still has the WAL's companions
-    Immutable, // a read-only place without them: read the file as it stands
+    ReadOnly,       // a read-only place that still has the WAL's companions
+    Immutable,      // a read-only place without them: read the file as it stands
 };
 
 // A URI lets SQLite take the read-only parameters; only these characters are special in its path.
@@ -136,8 +133,10 @@ std::string uri(const fs::path& file, const char* parameter) {
     std::error_code ec;
     const fs::path absolute = fs::absolute(file, ec);
     for (const char c : (ec ? file : absolute).string()) {
-        if (c == '%' || c == '?' || c == '#') text += fmt::format("%{:02X}", static_cast<unsigned char>(c));
-        else text += c;
+        if (c == '%' || c == '?' || c == '#')
+            text += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            text += c;
     }
     return text + "?" + parameter;
 }
@@ -165,8 +164,8 @@ bool checkSchema(sqlite3* db) {
     // name, declared type, not null, primary key (WITHOUT ROWID makes its key NOT NULL)
     std::vector<std::string> columns;
     forEachRow(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* row) { // cid, name, type, notnull, default, pk
-        columns.push_back(fmt::format("{} {} {} {}", columnText(row, 1), columnText(row, 2),
-                                      sqlite3_column_int(row, 3), sqlite3_column_int(row, 5)));
+        columns.push_back(fmt::format("{} {} {} {}", columnText(row, 1), columnText(row, 2), sqlite3_column_int(row, 3),
+                                      sqlite3_column_int(row, 5)));
     });
     if (columns != std::vector<std::string>{"key TEXT 1 1", "value INTEGER 1 0"})
         throw DamagedFile("its table has other columns");
@@ -251,8 +250,9 @@ Opened openFile(const fs::path& file, Mode mode) {
         // a kill during it leaves the file as empty as it was, never a page without our table.
         if (fresh) exec(db, fmt::format("BEGIN; {}; PRAGMA user_version = {}; COMMIT;", kCreateTable, kSchemaVersion));
         // The journal mode is kept in the file; the rest holds for this connection.
-        exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
-                 "PRAGMA journal_size_limit = 1048576;");
+        exec(db,
+             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0;"
+             "PRAGMA journal_size_limit = 1048576;");
         // The first commit into an empty log writes its header and syncs it: done
         // here, at start-up, so that no frame's commit is the first. On a full
         // disk it fails like the frames' commits will, which report it.
@@ -327,8 +327,7 @@ Opened openUsable(const fs::path& file) {
             if (mode == Mode::Immutable && hasWal) continue; // would miss the WAL's commits
             try {
                 return openFile(file, mode);
-            } catch (const Inaccessible&) {
-            }
+            } catch (const Inaccessible&) {}
         }
         if (::access(file.c_str(), R_OK) != 0) throw DamagedFile(denied.what());
         return Opened{Connection(), readFromCopy(file)};
@@ -352,9 +351,10 @@ fs::path moveAside(const fs::path& file) {
         if (!fs::exists(from, ec)) return;
         fs::rename(from, to, ec);
         if (ec)
-            throw std::runtime_error(fmt::format("Preference store \"{}\" is damaged and could not be moved to "
-                                                 "\"{}\" ({})",
-                                                 file.string(), to.string(), ec.message()));
+            throw std::runtime_error(
+                fmt::format("Preference store \"{}\" is damaged and could not be moved to "
+                            "\"{}\" ({})",
+                            file.string(), to.string(), ec.message()));
     };
     for (const char* companion : kCompanions) move(withSuffix(file, companion), withSuffix(aside, companion));
     move(file, aside);
@@ -439,10 +439,9 @@ Opened startOver(const fs::path& file, const std::string& reason, const Rows& ca
             fmt::format("Preference store \"{}\" could not be created ({})", file.string(), error.what()));
     }
     opened.rows = carried;
-    const std::string started =
-        carried.empty() ? std::string("started an empty store")
-                        : fmt::format("started a new store with its {} {}", carried.size(),
-                                      carried.size() == 1 ? "value" : "values");
+    const std::string started = carried.empty() ? std::string("started an empty store")
+                                                : fmt::format("started a new store with its {} {}", carried.size(),
+                                                              carried.size() == 1 ? "value" : "values");
     log.error(fmt::format("Preference store \"{}\" could not be used ({}); moved it to \"{}\" and {}", file.string(),
                           reason, aside.string(), started));
     return opened;
@@ -482,8 +481,7 @@ struct PrefStore::Database {
         if (sqlite3_db_readonly(db, "main") == 0 && !exclusive(db)) {
             try {
                 checkpointer = std::make_unique<WalCheckpointer>(file);
-            } catch (const std::runtime_error&) {
-            }
+            } catch (const std::runtime_error&) {}
         }
     }
 
@@ -522,11 +520,13 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& lo
             fmt::format("Preference store \"{}\" could not be opened ({})", file.string(), error.what()));
     }
     std::unique_ptr<Database> database;
-    if (opened.connection) database = std::make_unique<Database>(std::move(opened.connection), file);
+    if (opened.connection)
+        database = std::make_unique<Database>(std::move(opened.connection), file);
     else
-        log.error(fmt::format("Preference store \"{}\" can be read but not written here; playing with its {} "
-                              "{}, and progress will not be saved",
-                              file.string(), opened.rows.size(), opened.rows.size() == 1 ? "value" : "values"));
+        log.error(
+            fmt::format("Preference store \"{}\" can be read but not written here; playing with its {} "
+                        "{}, and progress will not be saved",
+                        file.string(), opened.rows.size(), opened.rows.size() == 1 ? "value" : "values"));
 
     Entries values;
     for (auto& [key, value] : opened.rows) values.emplace(std::move(key), Entry{value, false});
@@ -615,9 +615,10 @@ void PrefStore::endFrame() {
 void PrefStore::reportCommitFailure(std::string_view reason) {
     if (failing_) return; // once per failing spell, not once per frame
     failing_ = true;
-    log_->error(fmt::format("Preference store \"{}\" could not save {} {} ({}); keeping them in memory and "
-                            "retrying every frame",
-                            file_.string(), pending_.size(), pending_.size() == 1 ? "value" : "values", reason));
+    log_->error(
+        fmt::format("Preference store \"{}\" could not save {} {} ({}); keeping them in memory and "
+                    "retrying every frame",
+                    file_.string(), pending_.size(), pending_.size() == 1 ? "value" : "values", reason));
 }
 
 void PrefStore::checkpoint() {

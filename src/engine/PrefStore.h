@@ -53,7 +53,7 @@ public:
     bool contains(std::string_view key) const;
     std::vector<std::pair<std::string, std::int32_t>> entries() const; // sorted by key
 
-    void endFrame();   // makes this frame's writes durable; no disk access when none
+    void endFrame();        // makes this frame's writes durable; no disk access when none
     void checkpoint();      // asks for the WAL to be folded into the database; returns at once
     void awaitCheckpoint(); // waits until that is done: for tests and tools, never in a frame
 
@@ -68,8 +68,8 @@ private:
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
-    PrefStore(std::filesystem::path file, std::unique_ptr<Database> db, Entries values,
-              const Log* log, const Trace* trace);
+    PrefStore(std::filesystem::path file, std::unique_ptr<Database> db, Entries values, const Log* log,
+              const Trace* trace);
     void reportCommitFailure(std::string_view reason);
 
     std::filesystem::path file_;

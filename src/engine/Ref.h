@@ -72,7 +72,8 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
 private:
-    template <class U> friend class Ref;
+    template <class U>
+    friend class Ref;
     T* ptr_ = nullptr;
     std::shared_ptr<const bool> token_;
 };

@@ -3,8 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/HeadlessDevice.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -31,8 +31,8 @@ void Runtime::setTimeScale(float scale) {
 }
 
 void Runtime::loadScene(int buildIndex) {
-    const bool known = std::any_of(scenes_.begin(), scenes_.end(),
-                                   [&](const SceneDef& s) { return s.buildIndex == buildIndex; });
+    const bool known =
+        std::any_of(scenes_.begin(), scenes_.end(), [&](const SceneDef& s) { return s.buildIndex == buildIndex; });
     if (!known) throw std::logic_error(fmt::format("no scene with build index {}", buildIndex));
     pendingScene_ = buildIndex;
 }
@@ -46,8 +46,8 @@ void Runtime::applyPendingLoad() {
     if (!pendingScene_) return;
     const int index = *pendingScene_;
     pendingScene_.reset();
-    const SceneDef& def = *std::find_if(scenes_.begin(), scenes_.end(),
-                                        [&](const SceneDef& s) { return s.buildIndex == index; });
+    const SceneDef& def =
+        *std::find_if(scenes_.begin(), scenes_.end(), [&](const SceneDef& s) { return s.buildIndex == index; });
 
     std::vector<GameObject*> old;
     for (auto& o : sceneObjects_)
@@ -187,8 +187,7 @@ void Runtime::keepAcrossScenes(GameObject& root) {
     std::vector<GameObject*> subtree;
     collectSubtree(root, subtree);
     for (GameObject* o : subtree) {
-        auto it = std::find_if(sceneObjects_.begin(), sceneObjects_.end(),
-                               [o](const auto& p) { return p.get() == o; });
+        auto it = std::find_if(sceneObjects_.begin(), sceneObjects_.end(), [o](const auto& p) { return p.get() == o; });
         if (it == sceneObjects_.end()) continue;
         o->persistent_ = true;
         persistentObjects_.push_back(std::move(*it));

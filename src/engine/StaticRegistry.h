@@ -23,10 +23,9 @@ public:
     template <class T>
     void bind(std::string name, T& variable) {
         const T initial = variable;
-        entries_[std::move(name)] = Entry{
-            [&variable] { return detail::read(variable); },
-            [&variable](const Value& v) { return detail::assign(variable, v); },
-            [&variable, initial] { variable = initial; }};
+        entries_[std::move(name)] = Entry{[&variable] { return detail::read(variable); },
+                                          [&variable](const Value& v) { return detail::assign(variable, v); },
+                                          [&variable, initial] { variable = initial; }};
     }
     const Entry* find(std::string_view name) const {
         auto it = entries_.find(name);

@@ -22,7 +22,7 @@ namespace engine {
 class Component;
 
 struct Operation {
-    std::function<void(Component&)> call;            // no argument
+    std::function<void(Component&)> call;             // no argument
     std::function<void(Component&, int)> callWithInt; // one integer argument
 };
 
@@ -66,10 +66,14 @@ bool assign(M& member, const Value& value) {
 }
 template <class M>
 Value read(const M& member) {
-    if constexpr (std::is_same_v<M, bool>) return member;
-    else if constexpr (std::is_integral_v<M>) return static_cast<std::int64_t>(member);
-    else if constexpr (std::is_floating_point_v<M>) return static_cast<double>(member);
-    else return std::string(member);
+    if constexpr (std::is_same_v<M, bool>)
+        return member;
+    else if constexpr (std::is_integral_v<M>)
+        return static_cast<std::int64_t>(member);
+    else if constexpr (std::is_floating_point_v<M>)
+        return static_cast<double>(member);
+    else
+        return std::string(member);
 }
 } // namespace detail
 
@@ -111,13 +115,13 @@ public:
     }
     template <class M>
     TypeBuilder& field(std::string name, M T::*member) {
-        info_.fields[std::move(name)] = Field{
-            [member](const Component& c) { return detail::read(static_cast<const T&>(c).*member); },
-            [member](Component& c, const Value& v) { return detail::assign(static_cast<T&>(c).*member, v); },
-            [](const Value& v) {
-                M probe{};
-                return detail::assign(probe, v);
-            }};
+        info_.fields[std::move(name)] =
+            Field{[member](const Component& c) { return detail::read(static_cast<const T&>(c).*member); },
+                  [member](Component& c, const Value& v) { return detail::assign(static_cast<T&>(c).*member, v); },
+                  [](const Value& v) {
+                      M probe{};
+                      return detail::assign(probe, v);
+                  }};
         return *this;
     }
 
@@ -130,7 +134,9 @@ private:
 class TypeRegistry {
 public:
     template <class T>
-    void add() { types_[std::string(T::kTypeName)] = &T::typeInfo(); }
+    void add() {
+        types_[std::string(T::kTypeName)] = &T::typeInfo();
+    }
     const TypeInfo* find(std::string_view name) const {
         auto it = types_.find(name);
         return it == types_.end() ? nullptr : it->second;

@@ -22,8 +22,10 @@ bool Button::press() {
     for (const Binding& b : bindings) {
         Behaviour* target = b.target.get();
         if (!target) continue;
-        if (b.argument) b.resolved->callWithInt(*target, *b.argument);
-        else b.resolved->call(*target);
+        if (b.argument)
+            b.resolved->callWithInt(*target, *b.argument);
+        else
+            b.resolved->call(*target);
     }
     return true;
 }

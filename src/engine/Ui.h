@@ -16,7 +16,7 @@ class Button : public ComponentOf<Button> {
 public:
     struct Binding {
         Ref<Behaviour> target;
-        std::string operation; // its described name, for reading and copying
+        std::string operation;               // its described name, for reading and copying
         const Operation* resolved = nullptr; // looked up once, when bound
         std::optional<int> argument;
     };

@@ -26,20 +26,20 @@ public:
     // A small sign drawn in the rect's top-right corner: a padlock or a tick.
     enum class Mark { None, Lock, Tick };
 
-    Vec2 anchor{0.5f, 0.5f};   // point of the parent's rect: (0,0) top-left, (1,1) bottom-right
-    Vec2 pivot{0.5f, 0.5f};    // point of this rect that sits at anchor + offset
-    Vec2 offset{0.0f};         // reference pixels, +y down
-    Vec2 size{200.0f, 64.0f};  // reference pixels; an axis with stretch fills the parent minus 2*margin
+    Vec2 anchor{0.5f, 0.5f};  // point of the parent's rect: (0,0) top-left, (1,1) bottom-right
+    Vec2 pivot{0.5f, 0.5f};   // point of this rect that sits at anchor + offset
+    Vec2 offset{0.0f};        // reference pixels, +y down
+    Vec2 size{200.0f, 64.0f}; // reference pixels; an axis with stretch fills the parent minus 2*margin
     bool stretchX = false, stretchY = false;
     Vec2 margin{0.0f};
-    Vec4 fill{0.0f};           // background; alpha 0 draws none
+    Vec4 fill{0.0f}; // background; alpha 0 draws none
     Vec4 textColour{1.0f};
-    std::string label;         // drawn centred; in the own rect a Text component's text is drawn instead
-    float fontSize = 28.0f;    // reference pixels
+    std::string label;      // drawn centred; in the own rect a Text component's text is drawn instead
+    float fontSize = 28.0f; // reference pixels
     float cornerRadius = 14.0f;
     LabelPlace labelPlace = LabelPlace::Centre;
     Mark mark = Mark::None;
-    bool modal = false;        // a full-screen panel: swallows pointer presses that hit no button of its own
+    bool modal = false; // a full-screen panel: swallows pointer presses that hit no button of its own
 };
 
 } // namespace engine

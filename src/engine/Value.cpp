@@ -2,8 +2,8 @@
 
 #include "engine/DecimalText.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 namespace engine {
 

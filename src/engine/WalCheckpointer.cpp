@@ -29,7 +29,8 @@ Connection connect(const std::filesystem::path& file) {
     sqlite3_busy_timeout(raw, 100);
     // A connection learns that the file is in WAL mode when it first reads it.
     if (sqlite3_exec(raw, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw std::runtime_error(fmt::format("checkpointer cannot read \"{}\" ({})", file.string(), sqlite3_errmsg(raw)));
+        throw std::runtime_error(
+            fmt::format("checkpointer cannot read \"{}\" ({})", file.string(), sqlite3_errmsg(raw)));
     return connection;
 }
 

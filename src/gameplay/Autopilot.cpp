@@ -20,7 +20,7 @@ using engine::Vec2;
 
 // Pure pursuit looks further ahead the faster and the longer the car: a
 // short look makes a long car weave, a long one cuts the corners.
-constexpr float kLookaheadBase = 1.5f;     // m
+constexpr float kLookaheadBase = 1.5f; // m
 constexpr float kLookaheadPerWheelbase = 0.6f;
 constexpr float kLookaheadPerSpeed = 0.3f; // s
 // Speed is held by asking for an acceleration proportional to the error,

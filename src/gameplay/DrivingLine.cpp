@@ -29,7 +29,8 @@ float turn(float from, float to) {
 DrivingLine::DrivingLine(const std::vector<Vec2>& points, const SpeedPlan& plan) {
     std::vector<Vec2> path;
     for (const Vec2 p : points)
-        if (path.empty() || glm::length(p - path.back()) > 1e-3f) path.push_back(p); // a repeated point has no direction
+        if (path.empty() || glm::length(p - path.back()) > 1e-3f)
+            path.push_back(p); // a repeated point has no direction
     if (path.size() < 2) throw std::invalid_argument("a driving line needs two different points");
     const Vec2 first = glm::normalize(path[1] - path[0]);
     const Vec2 last = glm::normalize(path.back() - path[path.size() - 2]);
@@ -59,7 +60,8 @@ DrivingLine::DrivingLine(const std::vector<Vec2>& points, const SpeedPlan& plan)
     speedLimit_.back() = 0.0f;
     for (std::size_t i = samples - 1; i-- > 0;) {
         const float step = std::min(kSpacing, length_ - static_cast<float>(i) * kSpacing);
-        speedLimit_[i] = std::min(speedLimit_[i], std::sqrt(speedLimit_[i + 1] * speedLimit_[i + 1] + 2.0f * plan.braking * step));
+        speedLimit_[i] =
+            std::min(speedLimit_[i], std::sqrt(speedLimit_[i + 1] * speedLimit_[i + 1] + 2.0f * plan.braking * step));
     }
 }
 

@@ -34,11 +34,11 @@ private:
     std::size_t segmentAt(float s) const;
     std::size_t sampleAt(float s) const;
 
-    std::vector<engine::Vec2> points_; // with the run-up and run-on
-    std::vector<float> s_;             // arc length of each point; 0 at the path's first point
+    std::vector<engine::Vec2> points_;     // with the run-up and run-on
+    std::vector<float> s_;                 // arc length of each point; 0 at the path's first point
     std::vector<engine::Vec2> directions_; // of each segment, points_[i] to points_[i + 1]
     float length_ = 0.0f;
-    std::vector<float> curvature_;     // every kSpacing metres from s = 0 to the end
+    std::vector<float> curvature_; // every kSpacing metres from s = 0 to the end
     std::vector<float> speedLimit_;
 };
 

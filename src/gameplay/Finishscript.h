@@ -29,7 +29,10 @@ public:
 
     Finishscript() = default;
     Finishscript(const Finishscript& other)
-        : BehaviourOf(other), rotateSpeed(other.rotateSpeed), cameraRotate(other.cameraRotate), clapping(other.clapping) {}
+        : BehaviourOf(other),
+          rotateSpeed(other.rotateSpeed),
+          cameraRotate(other.cameraRotate),
+          clapping(other.clapping) {}
 
     void start() override;
     void update() override;

@@ -12,7 +12,6 @@ namespace gameplay {
 
 namespace keys = core::keys;
 
-
 void GameManager::describe(engine::TypeBuilder<GameManager>& type) {
     type.op("btnArrow", &GameManager::btnArrow)
         .op("gyro", &GameManager::gyro)

@@ -80,7 +80,10 @@ void GameManager::LevelFailed() {
 void GameManager::failHundle() {
     engine::setActive(FailedPanel, true);
     runtime().setTimeScale(1.0f);
-    withAds([](auto& ads) { ads.ShowAbBannerWithShowF(); ads.ShowLargeAdmobBanner(); });
+    withAds([](auto& ads) {
+        ads.ShowAbBannerWithShowF();
+        ads.ShowLargeAdmobBanner();
+    });
 }
 
 void GameManager::Pause() {
@@ -88,7 +91,11 @@ void GameManager::Pause() {
     engine::setActive(vehicleControls, false);
     runtime().setTimeScale(0.0f);
     click();
-    withAds([](auto& ads) { ads.ShowLargeAdmobBanner(); ads.ForPaused_AltInterstitial_InterstitialAdmob(); ads.ShowAbBannerWithShowF(); });
+    withAds([](auto& ads) {
+        ads.ShowLargeAdmobBanner();
+        ads.ForPaused_AltInterstitial_InterstitialAdmob();
+        ads.ShowAbBannerWithShowF();
+    });
 }
 
 void GameManager::Resume() {
@@ -96,7 +103,10 @@ void GameManager::Resume() {
     engine::setActive(PausePanel, false);
     click();
     engine::setActive(vehicleControls, true);
-    withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
+    withAds([](auto& ads) {
+        ads.HideLargeAdmobBanner();
+        ads.HideAbBanner();
+    });
 }
 
 void GameManager::Retry() {
@@ -104,7 +114,10 @@ void GameManager::Retry() {
     runtime().setTimeScale(1.0f);
     runtime().loadScene(core::kGamePlay);
     click();
-    withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
+    withAds([](auto& ads) {
+        ads.HideLargeAdmobBanner();
+        ads.HideAbBanner();
+    });
 }
 
 void GameManager::mainMenu() {
@@ -128,7 +141,10 @@ void GameManager::CurrentSceneLevels() {
     if (cross().CurrentLevel > core::kLevelCount) cross().CurrentLevel = 1;
     invoke(&GameManager::NextLevels, 0.5f);
     click();
-    withAds([](auto& ads) { ads.HideLargeAdmobBanner(); ads.HideAbBanner(); });
+    withAds([](auto& ads) {
+        ads.HideLargeAdmobBanner();
+        ads.HideAbBanner();
+    });
 }
 
 void GameManager::NextLevels() { runtime().loadScene(core::kGamePlay); }

@@ -114,9 +114,8 @@ long ClearanceGrid::runAt(int col, int row) const {
 
 bool ClearanceGrid::blocked(Vec2 point) const {
     const int col = columnOf(point.x), row = rowOf(point.y);
-    const bool covered = std::any_of(covered_.begin(), covered_.end(), [&](const Span& s) {
-        return s.row == row && s.first <= col && col <= s.last;
-    });
+    const bool covered = std::any_of(covered_.begin(), covered_.end(),
+                                     [&](const Span& s) { return s.row == row && s.first <= col && col <= s.last; });
     return covered || row == 0 || row == rows_ - 1 || col == 0 || col == columns_ - 1;
 }
 

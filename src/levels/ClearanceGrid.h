@@ -53,8 +53,8 @@ private:
     float halfWidth_;
     float cell_ = 0.25f;
     int columns_ = 1, rows_ = 1;
-    std::vector<Span> covered_;    // as blocked, in any order
-    std::vector<Span> free_;       // by row, then column
+    std::vector<Span> covered_;         // as blocked, in any order
+    std::vector<Span> free_;            // by row, then column
     std::vector<std::size_t> rowStart_; // rows_ + 1 offsets into free_
 };
 

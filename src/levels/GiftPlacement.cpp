@@ -2,9 +2,9 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace levels {
 
@@ -18,7 +18,8 @@ struct ArcPath {
 
     explicit ArcPath(const std::vector<Vec2>& path) : points(path) {
         length.push_back(0.0f);
-        for (std::size_t i = 1; i < path.size(); ++i) length.push_back(length.back() + glm::distance(path[i - 1], path[i]));
+        for (std::size_t i = 1; i < path.size(); ++i)
+            length.push_back(length.back() + glm::distance(path[i - 1], path[i]));
     }
     float total() const { return length.back(); }
     // The segment holding arc length `s`, skipping zero-length ones.
@@ -69,10 +70,11 @@ std::vector<std::string> giftProblems(const LevelData& level, const GiftRoom& ro
         const float from = std::max(0.0f, s - room.before);
         const float heading = path.headingAt(from);
         float turn = 0.0f;
-        for (float x = from; x <= s + room.after; x += 0.5f) turn = std::max(turn, turnBetween(heading, path.headingAt(x)));
+        for (float x = from; x <= s + room.after; x += 0.5f)
+            turn = std::max(turn, turnBetween(heading, path.headingAt(x)));
         if (glm::degrees(turn) > room.mostTurnDegrees)
-            problems.push_back(name + fmt::format(": in or just before a bend (the road turns {:.0f} degrees)",
-                                                  glm::degrees(turn)));
+            problems.push_back(
+                name + fmt::format(": in or just before a bend (the road turns {:.0f} degrees)", glm::degrees(turn)));
         for (const BoxPlacement& b : level.barriers) {
             if (b.field.rfind("barriers[", 0) != 0) continue; // the walls along the road are no gates
             const Vec2 gate{b.position.x, b.position.z};

@@ -10,10 +10,10 @@
 namespace levels {
 
 struct GiftRoom {
-    float before = 5.0f;         // m of the path before the gift that must be straight too
-    float after = 25.0f;         // m of straight, gate-free path after it
+    float before = 5.0f; // m of the path before the gift that must be straight too
+    float after = 25.0f; // m of straight, gate-free path after it
     float mostTurnDegrees = 12.0f;
-    float gateDistance = 8.0f;   // m: no barrier from the level's "barriers" this near that stretch
+    float gateDistance = 8.0f; // m: no barrier from the level's "barriers" this near that stretch
 };
 
 // One line per gift that breaks the rule, naming it ("gifts[0]: in a bend"); empty when all keep it.

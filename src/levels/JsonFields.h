@@ -3,8 +3,8 @@
 // required members are there, numbers are finite and within a bound. A
 // failure throws Error as "SOURCE: FIELD: why"; "(file)" stands for the file
 // as a whole.
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 

@@ -4,9 +4,9 @@
 #include "levels/Footprint.h"
 #include "levels/LevelFile.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <vector>
 
 namespace levels {
@@ -66,14 +66,16 @@ void checkPath(const LevelData& level, const std::vector<Footprint>& barriers, c
     if (path.size() < 2) fail(source, "path", "expected at least two [x, z] points");
     const float fromSpawn = glm::length(path.front() - ground(level.spawn.position));
     if (fromSpawn > vehicle.halfLength)
-        fail(source, "path[0]", fmt::format("starts {:.1f} m from the spawn, more than half a vehicle's length", fromSpawn));
+        fail(source, "path[0]",
+             fmt::format("starts {:.1f} m from the spawn, more than half a vehicle's length", fromSpawn));
     if (!Footprint::of(level.finish).contains(path.back()))
         fail(source, fmt::format("path[{}]", path.size() - 1), "ends outside the finish zone");
 
     std::size_t tests = 0;
     auto spend = [&](std::size_t count) {
         if ((tests += count) > kMaxCheckSteps)
-            fail(source, "path", fmt::format("too long to check against its barriers (more than {} tests)", kMaxCheckSteps));
+            fail(source, "path",
+                 fmt::format("too long to check against its barriers (more than {} tests)", kMaxCheckSteps));
     };
     auto tooClose = [&](Vec2 p, const std::vector<std::size_t>& candidates) -> const BoxPlacement* {
         spend(candidates.size());

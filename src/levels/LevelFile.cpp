@@ -5,9 +5,9 @@
 
 #include "engine/TextFile.h"
 
+#include <fmt/format.h>
 #include <cmath>
 #include <cstdint>
-#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -119,10 +119,10 @@ LevelData parseLevel(const std::string& text, const std::string& source, const V
                                    number.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMaxLevelNumber)
                              : number.is_number_integer() && number.get<std::int64_t>() >= 1 &&
                                    number.get<std::int64_t>() <= kMaxLevelNumber;
-    if (!inRange)
-        r.fail("level", fmt::format("expected a whole number from 1 to {}", kMaxLevelNumber));
+    if (!inRange) r.fail("level", fmt::format("expected a whole number from 1 to {}", kMaxLevelNumber));
     level.number = number.get<int>();
-    if (const json& title = r.member(root, "", "title", false); title.is_string()) level.title = title.get<std::string>();
+    if (const json& title = r.member(root, "", "title", false); title.is_string())
+        level.title = title.get<std::string>();
     level.spawn = r.placement(r.member(root, "", "spawn"), "spawn");
     level.finish = r.box(r.member(root, "", "finish"), "finish");
 

@@ -5,9 +5,7 @@
 
 namespace menu {
 
-void LoadingScript::describe(engine::TypeBuilder<LoadingScript>& type) {
-    type.op("Loading", &LoadingScript::Loading);
-}
+void LoadingScript::describe(engine::TypeBuilder<LoadingScript>& type) { type.op("Loading", &LoadingScript::Loading); }
 
 void LoadingScript::start() { invoke(&LoadingScript::Loading, 5.0f); }
 

@@ -77,7 +77,8 @@ void MainMenu::start() {
     setActive(selectionCam, false);
 
     setActive(MenuPanel, true);
-    for (const ObjectRef* panel : {&ExitPanel, &SettingPanel, &CarsSelection, &LevelsSelection, &loadingPannel, &selectCar})
+    for (const ObjectRef* panel :
+         {&ExitPanel, &SettingPanel, &CarsSelection, &LevelsSelection, &loadingPannel, &selectCar})
         setActive(*panel, false);
 
     for (std::size_t n = 0; n < Truck.size(); ++n) setActive(Truck[n], n == 0);

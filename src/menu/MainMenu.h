@@ -40,7 +40,7 @@ public:
     ObjectRef CostofcarImage1, CostofcarImage2, CostofcarImage3, CostofcarImage4; // lock notes of vehicles 2..5
     ObjectRef classicLevels;
     ObjectRef settings1, settings2, settings3, settings4, settings5; // detail displays of vehicles 1..5
-    std::vector<engine::Ref<engine::Button>> LevelButton;             // entry i starts level i + 1
+    std::vector<engine::Ref<engine::Button>> LevelButton;            // entry i starts level i + 1
     engine::Ref<engine::AudioSource> click;
     ObjectRef menuCamera;
     ObjectRef selectionCam;

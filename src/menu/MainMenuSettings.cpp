@@ -49,9 +49,7 @@ void MainMenu::openPage(const std::string& address) {
     playClick();
 }
 
-void MainMenu::openStorePage(const std::string& appId) {
-    openPage(core::storeDetailsPage(appStoreAddress, appId));
-}
+void MainMenu::openStorePage(const std::string& appId) { openPage(core::storeDetailsPage(appStoreAddress, appId)); }
 
 void MainMenu::MoreGame() { openPage(core::storeDeveloperPage(appStoreAddress, developerId)); }
 void MainMenu::RateUs() { openStorePage(gameAppId); }

@@ -8,7 +8,6 @@
 
 namespace menu {
 
-
 namespace {
 // Sensitivities per pixel of a finger and per unit of a mouse axis.
 constexpr float kTouchFactor = 0.008f;
@@ -118,11 +117,12 @@ void roundCam::onGui(const engine::GuiEvent& event) {
         yMouseMoved = std::abs(mouseUpPosition.y - mouseDownPosition.y);
         // A release that moved little on either axis ends the drag at once; a
         // real swipe keeps following the pointer for a moment.
-        if (xMouseMoved < kDragThreshold || yMouseMoved < kDragThreshold) cross().isDrag = false;
-        else invokeRepeating(&roundCam::StartCounting, kCountingStep, kCountingStep);
+        if (xMouseMoved < kDragThreshold || yMouseMoved < kDragThreshold)
+            cross().isDrag = false;
+        else
+            invokeRepeating(&roundCam::StartCounting, kCountingStep, kCountingStep);
         break;
-    case engine::GuiEventType::Other:
-        break;
+    case engine::GuiEventType::Other: break;
     }
 }
 

@@ -27,7 +27,6 @@ public:
     float yMaxLimit = 80.0f;
     float rotationSpeed = 0.0f;
 
-
     void start() override;      // positions the camera from its start orientation
     void update() override;     // the two-finger guard
     void lateUpdate() override; // drag or automatic turn, clamp, positioning

@@ -26,12 +26,12 @@ struct BodyDef {
     // mass elsewhere in the shape, e.g. low in a car.
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-    std::vector<Box> boxes;       // none: one unit cube; several: one compound shape
-    bool infinitePlane = false;   // endless ground through position, normal rotation * +y; always static
-    bool trigger = false;         // reports overlaps, never pushes or is pushed
-    bool freezeRotation = false;  // forces and contacts never turn it
-    bool enabled = true;          // false: created out of the world, see PhysicsWorld::setEnabled
-    std::uint64_t user = 0;       // the owner's id, echoed in contact events
+    std::vector<Box> boxes;      // none: one unit cube; several: one compound shape
+    bool infinitePlane = false;  // endless ground through position, normal rotation * +y; always static
+    bool trigger = false;        // reports overlaps, never pushes or is pushed
+    bool freezeRotation = false; // forces and contacts never turn it
+    bool enabled = true;         // false: created out of the world, see PhysicsWorld::setEnabled
+    std::uint64_t user = 0;      // the owner's id, echoed in contact events
 };
 
-}  // namespace physics
+} // namespace physics

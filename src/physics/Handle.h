@@ -10,7 +10,7 @@ namespace physics {
 template <class Tag>
 struct Handle {
     std::uint32_t index = 0;
-    std::uint32_t generation = 0;  // 0: never issued by a world
+    std::uint32_t generation = 0; // 0: never issued by a world
 
     bool valid() const { return generation != 0; }
     friend bool operator==(Handle, Handle) = default;
@@ -19,4 +19,4 @@ struct Handle {
 using BodyId = Handle<struct BodyTag>;
 using VehicleId = Handle<struct VehicleTag>;
 
-}  // namespace physics
+} // namespace physics

@@ -29,7 +29,7 @@ constexpr int kStaticMask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::St
 constexpr int kMovingGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kMovingMask = btBroadphaseProxy::AllFilter;
 
-}  // namespace
+} // namespace
 
 struct PhysicsWorld::Impl {
     explicit Impl(const WorldDef& def) : shapes(def.bulletDefaults), tuned(!def.bulletDefaults) {
@@ -47,8 +47,7 @@ struct PhysicsWorld::Impl {
 
     void addToWorld(BodyRecord& r) {
         const bool isStatic = r.motion == Motion::Static;
-        world.addRigidBody(r.body.get(), isStatic ? kStaticGroup : kMovingGroup,
-                           isStatic ? kStaticMask : kMovingMask);
+        world.addRigidBody(r.body.get(), isStatic ? kStaticGroup : kMovingGroup, isStatic ? kStaticMask : kMovingMask);
         r.inWorld = true;
         if (isStatic) staticsChanged();
         refreshActivity(r);
@@ -122,7 +121,7 @@ struct PhysicsWorld::Impl {
     BodyRecord* body(BodyId id) { return bodies.get(id); }
     const BodyRecord* body(BodyId id) const { return bodies.get(id); }
 
-    ShapeCache shapes;  // first, so it outlives every body using its shapes
+    ShapeCache shapes; // first, so it outlives every body using its shapes
     bool tuned;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
@@ -133,7 +132,7 @@ struct PhysicsWorld::Impl {
     SlotMap<VehicleRecord, VehicleTag> vehicles;
     ContactTracker contacts;
     std::vector<ContactEvent> events;
-    int fixedTreeRebuildIn = 0;  // steps until the fixed tree is rebuilt; 0: none due
+    int fixedTreeRebuildIn = 0; // steps until the fixed tree is rebuilt; 0: none due
 };
 
 PhysicsWorld::PhysicsWorld(const WorldDef& def) : impl_(std::make_unique<Impl>(def)) {}
@@ -229,7 +228,7 @@ void PhysicsWorld::setPose(BodyId id, glm::vec3 position, glm::quat rotation) {
     if (!r) return;
     btRigidBody& b = *r->body;
     const btTransform t = toBt(position, rotation);
-    b.setCenterOfMassTransform(t);  // also the interpolation pose: a jump, not a sweep
+    b.setCenterOfMassTransform(t); // also the interpolation pose: a jump, not a sweep
     if (r->inWorld) {
         // Static AABBs are not refreshed by the step (see setForceUpdateAllAabbs).
         impl_->world.updateSingleAabb(&b);
@@ -279,7 +278,6 @@ void PhysicsWorld::step(float dt) {
     impl_->world.stepSimulation(dt, 0);
     impl_->rebuildFixedTreeWhenDue();
 
-
     impl_->contacts.update(impl_->dispatcher);
     for (const std::uint64_t pair : impl_->contacts.began()) {
         const std::uint32_t a = ContactTracker::low(pair);
@@ -299,16 +297,14 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 from, glm::vec3 to, BodyId
     impl_->world.rayTest(toBt(from), toBt(to), ray);
     if (!ray.hasHit()) return std::nullopt;
     const auto index = static_cast<std::uint32_t>(ray.m_collisionObject->getUserIndex());
-    return RayHit{impl_->bodies.idAt(index), impl_->bodies.at(index).user,
-                  toGlm(ray.m_hitPointWorld), toGlm(ray.m_hitNormalWorld.normalized()),
-                  ray.m_closestHitFraction};
+    return RayHit{impl_->bodies.idAt(index), impl_->bodies.at(index).user, toGlm(ray.m_hitPointWorld),
+                  toGlm(ray.m_hitNormalWorld.normalized()), ray.m_closestHitFraction};
 }
 
 VehicleId PhysicsWorld::createVehicle(BodyId chassis, const VehicleDef& def) {
     BodyRecord* r = impl_->body(chassis);
     if (!r || r->motion != Motion::Dynamic || impl_->vehicles.get(r->vehicle)) return {};
-    auto vehicle =
-        std::make_unique<RaycastVehicle>(impl_->world, *r->body, def, !impl_->tuned);
+    auto vehicle = std::make_unique<RaycastVehicle>(impl_->world, *r->body, def, !impl_->tuned);
     r->vehicle = impl_->vehicles.insert({chassis, std::move(vehicle)});
     impl_->refreshActivity(*r);
     return r->vehicle;
@@ -318,17 +314,15 @@ void PhysicsWorld::destroyVehicle(VehicleId id) {
     VehicleRecord* v = impl_->vehicles.get(id);
     if (!v) return;
     BodyRecord& chassis = *impl_->body(v->chassis);
-    impl_->vehicles.erase(id);  // detaches its action
+    impl_->vehicles.erase(id); // detaches its action
     chassis.vehicle = {};
     impl_->refreshActivity(chassis);
 }
 
 bool PhysicsWorld::contains(VehicleId id) const { return impl_->vehicles.get(id) != nullptr; }
 
-void PhysicsWorld::setVehicleInput(VehicleId id, float engineForce, float brakeForce,
-                                   float steeringRadians) {
-    if (VehicleRecord* v = impl_->vehicles.get(id))
-        v->vehicle->setInput(engineForce, brakeForce, steeringRadians);
+void PhysicsWorld::setVehicleInput(VehicleId id, float engineForce, float brakeForce, float steeringRadians) {
+    if (VehicleRecord* v = impl_->vehicles.get(id)) v->vehicle->setInput(engineForce, brakeForce, steeringRadians);
 }
 
 float PhysicsWorld::vehicleSpeed(VehicleId id) const {
@@ -350,4 +344,4 @@ std::size_t PhysicsWorld::objectsInWorld() const {
     return static_cast<std::size_t>(impl_->world.getNumCollisionObjects());
 }
 
-}  // namespace physics
+} // namespace physics

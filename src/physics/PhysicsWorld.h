@@ -36,7 +36,7 @@ public:
     PhysicsWorld& operator=(PhysicsWorld&&) noexcept;
 
     BodyId create(const BodyDef& def);
-    void destroy(BodyId id);  // destroys the body's vehicle too
+    void destroy(BodyId id); // destroys the body's vehicle too
     bool contains(BodyId id) const;
     std::uint64_t user(BodyId id) const;
 
@@ -52,7 +52,7 @@ public:
     bool kinematic(BodyId id) const;
     void setFreezeRotation(BodyId id, bool on);
 
-    void setPose(BodyId id, glm::vec3 position, glm::quat rotation);  // a teleport
+    void setPose(BodyId id, glm::vec3 position, glm::quat rotation); // a teleport
     Pose pose(BodyId id) const;
     glm::vec3 linearVelocity(BodyId id) const;
     void setLinearVelocity(BodyId id, glm::vec3 velocity);
@@ -74,7 +74,7 @@ public:
     // Held until changed. Each value is clamped to the vehicle's maximum; braking (> 0) cuts
     // the engine. Positive steering turns right (+x), positive force drives forward (+z).
     void setVehicleInput(VehicleId id, float engineForce, float brakeForce, float steeringRadians);
-    float vehicleSpeed(VehicleId id) const;  // m/s along the chassis's forward axis
+    float vehicleSpeed(VehicleId id) const; // m/s along the chassis's forward axis
     int wheelCount(VehicleId id) const;
     WheelPose wheel(VehicleId id, int index) const;
 
@@ -86,4 +86,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace physics
+} // namespace physics

@@ -17,4 +17,4 @@ struct WheelPose {
     bool inContact = false;
 };
 
-}  // namespace physics
+} // namespace physics

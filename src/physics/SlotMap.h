@@ -35,7 +35,7 @@ public:
         if (!get(id)) return false;
         Slot& slot = slots_[id.index];
         slot.value.reset();
-        if (++slot.generation == 0) slot.generation = 1;  // 0 stays "never issued"
+        if (++slot.generation == 0) slot.generation = 1; // 0 stays "never issued"
         free_.push_back(id.index);
         --count_;
         return true;
@@ -73,4 +73,4 @@ private:
     std::size_t count_ = 0;
 };
 
-}  // namespace physics
+} // namespace physics

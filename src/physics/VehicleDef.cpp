@@ -24,4 +24,4 @@ std::vector<WheelDef> fourWheels(glm::vec3 boxMin, glm::vec3 boxMax, const Wheel
     return wheels;
 }
 
-}  // namespace physics
+} // namespace physics

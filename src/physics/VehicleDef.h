@@ -35,4 +35,4 @@ struct VehicleDef {
 // front right, rear left, rear right; the front pair steers. Everything else comes from tyre.
 std::vector<WheelDef> fourWheels(glm::vec3 boxMin, glm::vec3 boxMax, const WheelDef& tyre = {});
 
-}  // namespace physics
+} // namespace physics

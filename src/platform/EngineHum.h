@@ -15,9 +15,9 @@ public:
 
 private:
     float rate_;
-    double phase_ = 0.0;   // in cycles of half the firing rate, kept in [0, 1)
+    double phase_ = 0.0; // in cycles of half the firing rate, kept in [0, 1)
     std::uint32_t noise_ = 0x9e3779b9u;
-    float rumble_ = 0.0f;  // low-passed noise
+    float rumble_ = 0.0f; // low-passed noise
 };
 
 } // namespace platform

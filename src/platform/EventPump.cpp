@@ -115,7 +115,8 @@ void EventPump::handle(const SDL_Event& event, engine::Input& input, glm::vec2 p
         if (event.motion.which == SDL_TOUCH_MOUSEID) break; // a finger's echo: the finger counts
         windowId_ = event.motion.windowID;
         mouse_ = glm::vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelScale;
-        mouseMotion_ += glm::vec2{static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)} * pixelScale;
+        mouseMotion_ +=
+            glm::vec2{static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel)} * pixelScale;
         move(kMousePointer, mouse_);
         break;
     }
@@ -124,8 +125,10 @@ void EventPump::handle(const SDL_Event& event, engine::Input& input, glm::vec2 p
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
         windowId_ = event.button.windowID;
         mouse_ = glm::vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * pixelScale;
-        if (event.type == SDL_MOUSEBUTTONDOWN) press(kMousePointer, mouse_, options_.mouseActsAsTouch);
-        else release(kMousePointer, mouse_);
+        if (event.type == SDL_MOUSEBUTTONDOWN)
+            press(kMousePointer, mouse_, options_.mouseActsAsTouch);
+        else
+            release(kMousePointer, mouse_);
         break;
     }
     case SDL_FINGERDOWN:
@@ -135,9 +138,12 @@ void EventPump::handle(const SDL_Event& event, engine::Input& input, glm::vec2 p
         if (event.tfinger.windowID != 0) windowId_ = event.tfinger.windowID;
         const glm::vec2 position = glm::vec2{event.tfinger.x, event.tfinger.y} * drawableSize(windowId_, pixelScale);
         const std::int64_t id = event.tfinger.fingerId;
-        if (event.type == SDL_FINGERDOWN) press(id, position, true);
-        else if (event.type == SDL_FINGERMOTION) move(id, position);
-        else release(id, position);
+        if (event.type == SDL_FINGERDOWN)
+            press(id, position, true);
+        else if (event.type == SDL_FINGERMOTION)
+            move(id, position);
+        else
+            release(id, position);
         break;
     }
     default: break;

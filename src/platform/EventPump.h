@@ -21,8 +21,8 @@ union SDL_Event;
 namespace platform {
 
 struct Pointer {
-    std::int64_t id = 0;            // kMousePointer for the mouse's left button, else SDL's finger id
-    glm::vec2 position{0.0f};       // drawable pixels, origin top-left
+    std::int64_t id = 0;      // kMousePointer for the mouse's left button, else SDL's finger id
+    glm::vec2 position{0.0f}; // drawable pixels, origin top-left
     glm::vec2 pressPosition{0.0f};
     bool pressedThisFrame = false;
     bool releasedThisFrame = false; // the pointer stays listed for this one frame
@@ -32,7 +32,7 @@ inline constexpr std::int64_t kMousePointer = -1;
 
 struct PumpResult {
     bool quit = false;
-    bool focusLost = false;   // or minimised: the player is elsewhere
+    bool focusLost = false; // or minimised: the player is elsewhere
     bool focusGained = false;
     bool resized = false;
     // The desktop's way back (Escape) and main key (Enter) went down this frame.
@@ -60,19 +60,19 @@ public:
 private:
     struct Contact {
         std::int64_t id = 0;
-        int fingerId = 0;            // the engine's: smallest free number
-        bool touch = false;          // reported in the engine's touches
-        glm::vec2 position{0.0f};    // top-left drawable pixels
+        int fingerId = 0;         // the engine's: smallest free number
+        bool touch = false;       // reported in the engine's touches
+        glm::vec2 position{0.0f}; // top-left drawable pixels
         glm::vec2 pressPosition{0.0f};
-        glm::vec2 reported{0.0f};    // position in the touches of the last frame
-        bool pressed = false;        // this frame
-        bool released = false;       // this frame, or earlier while `gone`
-        bool gone = false;           // released earlier; only its Ended touch is left
+        glm::vec2 reported{0.0f}; // position in the touches of the last frame
+        bool pressed = false;     // this frame
+        bool released = false;    // this frame, or earlier while `gone`
+        bool gone = false;        // released earlier; only its Ended touch is left
         bool endReported = false;
     };
     struct PendingGui {
         engine::GuiEventType type;
-        glm::vec2 position;          // top-left drawable pixels
+        glm::vec2 position; // top-left drawable pixels
     };
 
     void beginFrame();
@@ -90,11 +90,11 @@ private:
     std::vector<Contact> contacts_;
     std::vector<Pointer> pointers_;
     std::vector<PendingGui> gui_;
-    std::optional<std::int64_t> primary_;   // the contact the GUI events follow
+    std::optional<std::int64_t> primary_; // the contact the GUI events follow
     bool primaryMoved_ = false;
-    glm::vec2 mouse_{0.0f};                 // top-left drawable pixels
-    glm::vec2 mouseMotion_{0.0f};           // this frame, top-left drawable pixels
-    std::uint32_t windowId_ = 0;            // the window events came from last
+    glm::vec2 mouse_{0.0f};       // top-left drawable pixels
+    glm::vec2 mouseMotion_{0.0f}; // this frame, top-left drawable pixels
+    std::uint32_t windowId_ = 0;  // the window events came from last
 };
 
 } // namespace platform

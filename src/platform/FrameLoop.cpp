@@ -15,9 +15,8 @@ namespace {
 // Hands control back to the browser until its next frame callback. The build
 // links with Asyncify, so the loop below (and every object its caller holds
 // on the stack) stays as it is meanwhile.
-EM_ASYNC_JS(void, awaitBrowserFrame, (), {
-    await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
-});
+EM_ASYNC_JS(void, awaitBrowserFrame, (),
+            { await new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); }); });
 // The page's own work after each frame, if it has any (web/index.html keeps
 // the saved progress in the browser's storage from there).
 EM_JS(void, tellPageFrameEnded, (), {
@@ -33,8 +32,7 @@ void runFrames(std::function<bool()> frame) {
 }
 #else
 void runFrames(std::function<bool()> frame) {
-    while (frame()) {
-    }
+    while (frame()) {}
 }
 #endif
 

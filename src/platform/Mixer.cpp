@@ -28,7 +28,9 @@ float glideFactor(float seconds, int rate) { return 1.0f - std::exp(-1.0f / (sec
 } // namespace
 
 Mixer::Mixer(int sampleRate)
-    : rate_(sampleRate), hum_(sampleRate), frequencyGlide_(glideFactor(0.12f, sampleRate)),
+    : rate_(sampleRate),
+      hum_(sampleRate),
+      frequencyGlide_(glideFactor(0.12f, sampleRate)),
       levelGlide_(glideFactor(0.08f, sampleRate)) {
     for (std::size_t k = 0; k < kKinds; ++k) clips_[k] = synthesize(static_cast<SoundKind>(k), sampleRate);
     voices_.reserve(kMaxVoices);

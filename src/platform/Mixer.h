@@ -55,7 +55,7 @@ private:
     float humTargetLevel_ = 0.0f;
     float humFrequency_ = 38.0f;
     float humLevel_ = 0.0f;
-    float frequencyGlide_;  // per-sample smoothing factors
+    float frequencyGlide_; // per-sample smoothing factors
     float levelGlide_;
 };
 

@@ -63,8 +63,10 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::withMixer(std::function<void(Mixer&)> op) {
-    if (mixer_) op(*mixer_);
-    else if (device_ != 0) waiting_.push_back(std::move(op));
+    if (mixer_)
+        op(*mixer_);
+    else if (device_ != 0)
+        waiting_.push_back(std::move(op));
 }
 
 void SdlAudio::play(const engine::AudioClip& clip, bool loop, const void* source) {
@@ -94,8 +96,10 @@ void SdlAudio::setEngineHum(bool on, float load01) {
 
 void SdlAudio::mix(std::span<float> frames) {
     const std::lock_guard lock(mutex_);
-    if (mixer_) mixer_->render(frames, channels_);
-    else std::fill(frames.begin(), frames.end(), 0.0f);
+    if (mixer_)
+        mixer_->render(frames, channels_);
+    else
+        std::fill(frames.begin(), frames.end(), 0.0f);
 }
 
 void SdlAudio::callback(void* self, std::uint8_t* stream, int bytes) {

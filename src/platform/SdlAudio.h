@@ -10,10 +10,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 #include <optional>
 #include <span>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -46,14 +46,14 @@ public:
 private:
     static void callback(void* self, std::uint8_t* stream, int bytes);
 
-    std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0: none
+    std::uint32_t device_ = 0; // SDL_AudioDeviceID; 0: none
     bool audioStarted_ = false;
     int rate_ = 48000;
     int channels_ = 2;
     // Runs `op` on the mixer now, or once it is made; the caller holds the lock.
     void withMixer(std::function<void(Mixer&)> op);
 
-    std::mutex mutex_;           // the mixer is shared with SDL's audio thread
+    std::mutex mutex_; // the mixer is shared with SDL's audio thread
     std::unique_ptr<Mixer> mixer_;
     // Until the clips are made (off the main thread: it takes a while), what
     // the game asked of the mixer waits here, in order.

@@ -11,9 +11,9 @@ namespace platform {
 
 namespace {
 
-constexpr std::array<std::uint32_t, 8> kEachSubsystem{
-    SDL_INIT_TIMER,    SDL_INIT_AUDIO,          SDL_INIT_VIDEO,  SDL_INIT_JOYSTICK,
-    SDL_INIT_HAPTIC,   SDL_INIT_GAMECONTROLLER, SDL_INIT_EVENTS, SDL_INIT_SENSOR};
+constexpr std::array<std::uint32_t, 8> kEachSubsystem{SDL_INIT_TIMER,    SDL_INIT_AUDIO,  SDL_INIT_VIDEO,
+                                                      SDL_INIT_JOYSTICK, SDL_INIT_HAPTIC, SDL_INIT_GAMECONTROLLER,
+                                                      SDL_INIT_EVENTS,   SDL_INIT_SENSOR};
 
 } // namespace
 

@@ -97,7 +97,9 @@ private:
 float midiHz(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
 float rise(float t, float seconds) { return 1.0f - std::exp(-t / seconds); }
 float decay(float t, float seconds) { return std::exp(-t / seconds); }
-std::size_t samplesFor(float seconds, int rate) { return static_cast<std::size_t>(std::lround(seconds * static_cast<float>(rate))); }
+std::size_t samplesFor(float seconds, int rate) {
+    return static_cast<std::size_t>(std::lround(seconds * static_cast<float>(rate)));
+}
 
 void normalise(std::vector<float>& samples, float peak) {
     float highest = 0.0f;
@@ -111,7 +113,8 @@ void fadeEdges(std::vector<float>& samples, int rate, float inSeconds, float out
     const std::size_t in = std::min(samples.size(), samplesFor(inSeconds, rate));
     const std::size_t out = std::min(samples.size(), samplesFor(outSeconds, rate));
     for (std::size_t i = 0; i < in; ++i) samples[i] *= static_cast<float>(i) / static_cast<float>(in);
-    for (std::size_t i = 0; i < out; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
+    for (std::size_t i = 0; i < out; ++i)
+        samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
 std::vector<float> click(int rate) {
@@ -139,7 +142,8 @@ std::vector<float> crash(int rate) {
         const float cutoff = 800.0f + 5200.0f * decay(t, 0.15f);
         body += (1.0f - std::exp(-kTau * cutoff / r)) * (noise.next() - body);
         thudPhase += kTau * (45.0f + 80.0f * decay(t, 0.05f)) / r;
-        out[i] = 0.9f * body * rise(t, 0.002f) * decay(t, 0.22f) + std::sin(thudPhase) * rise(t, 0.003f) * decay(t, 0.18f);
+        out[i] =
+            0.9f * body * rise(t, 0.002f) * decay(t, 0.22f) + std::sin(thudPhase) * rise(t, 0.003f) * decay(t, 0.18f);
     }
     // Debris: a few bright crackles after the hit.
     for (int k = 0; k < 14; ++k) {
@@ -252,12 +256,14 @@ std::vector<float> music(int rate) {
         constexpr std::array<int, 8> kPattern{0, 1, 2, 3, 2, 1, 0, 1}; // 3: the root an octave up
         for (std::size_t eighth = 0; eighth < kPattern.size(); ++eighth) {
             const int index = kPattern[eighth];
-            const float f = midiHz(12 + (index == 3 ? kChords[bar][0] + 12 : kChords[bar][static_cast<std::size_t>(index)]));
+            const float f =
+                midiHz(12 + (index == 3 ? kChords[bar][0] + 12 : kChords[bar][static_cast<std::size_t>(index)]));
             const float at = barStart + static_cast<float>(eighth) * 0.5f * kBeat;
             note(at, 0.9f,
                  [tone = Sine(f, r), octave = Sine(2.0f * f, r), onset = Decay(0.004f, r), ring = Decay(0.28f, r),
                   shine = Decay(0.1f, r)]() mutable {
-                     return 0.09f * (1.0f - onset.next()) * ring.next() * (tone.next() + 0.3f * octave.next() * shine.next());
+                     return 0.09f * (1.0f - onset.next()) * ring.next() *
+                            (tone.next() + 0.3f * octave.next() * shine.next());
                  });
             if (eighth % 2 == 1) {
                 note(at, 0.06f, [&noise, last = 0.0f, ring = Decay(0.02f, r)]() mutable {
@@ -305,7 +311,8 @@ std::vector<float> blip(int rate) {
 
 SoundKind soundKindFor(std::string_view clipName) {
     std::string name(clipName);
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto has = [&name](std::string_view word) { return name.find(word) != std::string::npos; };
     if (has("click")) return SoundKind::Click;
     if (has("crash")) return SoundKind::Crash;

@@ -10,8 +10,8 @@ namespace platform {
 
 // How the display is turned relative to the device's natural portrait.
 enum class DisplayRotation {
-    Landscape,         // the device's right side up
-    LandscapeFlipped,  // its left side up
+    Landscape,        // the device's right side up
+    LandscapeFlipped, // its left side up
     Portrait,
     PortraitFlipped,
 };

@@ -57,8 +57,8 @@ Window::Window(const WindowOptions& options) {
     for (const ContextKind& kind : {kDesktop, kEs3}) {
 #endif
         requestContext(kind);
-        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.x, size.y, flags);
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, flags);
         if (!window_) {
             why += fmt::format("{}{} window: {}", why.empty() ? "" : "; ", kind.name, SDL_GetError());
             continue;

@@ -40,8 +40,8 @@ public:
     SDL_Window* handle() const { return window_; }
 
 private:
-    SDL_Window* window_ = nullptr;  // owned; released in the destructor
-    void* context_ = nullptr;       // SDL_GLContext, owned
+    SDL_Window* window_ = nullptr; // owned; released in the destructor
+    void* context_ = nullptr;      // SDL_GLContext, owned
     bool es3_ = false;
 };
 

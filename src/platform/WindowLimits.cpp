@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr unsigned kMaxViewportDims = 0x0D3A;   // GL_MAX_VIEWPORT_DIMS
+constexpr unsigned kMaxViewportDims = 0x0D3A;     // GL_MAX_VIEWPORT_DIMS
 constexpr unsigned kMaxRenderbufferSize = 0x84E8; // GL_MAX_RENDERBUFFER_SIZE
 using GetIntegerv = void (*)(unsigned, int*);
 

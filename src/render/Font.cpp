@@ -105,14 +105,15 @@ Font::Font(const std::filesystem::path& ttf, float bakePixelHeight) : bakePixelH
 
     // Grow the atlas until every glyph fits.
     std::vector<unsigned char> pixels;
-    for (glm::ivec2 size{256, 256};; size = size.x > size.y ? glm::ivec2(size.x, size.x) : glm::ivec2(size.x * 2, size.y)) {
+    for (glm::ivec2 size{256, 256};;
+         size = size.x > size.y ? glm::ivec2(size.x, size.x) : glm::ivec2(size.x * 2, size.y)) {
         if (size.x > 4096) throw std::runtime_error("font \"" + ttf.string() + "\" does not fit an atlas at this size");
         pixels.assign(static_cast<std::size_t>(size.x * size.y), 0);
         stbtt_pack_context context;
         if (stbtt_PackBegin(&context, pixels.data(), size.x, size.y, 0, kPadding, nullptr) == 0) {
             throw std::runtime_error("cannot bake font \"" + ttf.string() + "\"");
         }
-        const int fitted = stbtt_PackFontRanges(&context, data.data(), 0, ranges, 2);  // font 0, as checked
+        const int fitted = stbtt_PackFontRanges(&context, data.data(), 0, ranges, 2); // font 0, as checked
         stbtt_PackEnd(&context);
         if (fitted != 0) {
             atlasSize_ = size;
@@ -125,7 +126,8 @@ Font::Font(const std::filesystem::path& ttf, float bakePixelHeight) : bakePixelH
         float x = 0, y = 0;
         stbtt_aligned_quad q;
         stbtt_GetPackedQuad(packed.data(), atlasSize_.x, atlasSize_.y, i, &x, &y, &q, 0);
-        glyphs_.push_back({{q.x0, q.y0}, {q.x1, q.y1}, {q.s0, q.t0}, {q.s1, q.t1}, packed[static_cast<std::size_t>(i)].xadvance});
+        glyphs_.push_back(
+            {{q.x0, q.y0}, {q.x1, q.y1}, {q.s0, q.t0}, {q.s1, q.t1}, packed[static_cast<std::size_t>(i)].xadvance});
     }
     // Glyph indices looked up once: by code point, each of the 9,025 pairs
     // would search the character map twice.

@@ -23,8 +23,8 @@ public:
     glm::vec2 measure(std::string_view text, float pixelHeight) const;
 
     struct GlyphQuad {
-        glm::vec2 min, max;      // pixels
-        glm::vec2 uvMin, uvMax;  // atlas coordinates
+        glm::vec2 min, max;     // pixels
+        glm::vec2 uvMin, uvMax; // atlas coordinates
     };
     // Appends a quad per visible glyph of `text` set with its top at origin.y;
     // each line starts at, is centred on, or ends at origin.x.
@@ -36,23 +36,23 @@ public:
 
 private:
     struct Glyph {
-        glm::vec2 offsetMin, offsetMax;  // bake pixels from the pen on the baseline
+        glm::vec2 offsetMin, offsetMax; // bake pixels from the pen on the baseline
         glm::vec2 uvMin, uvMax;
         float advance;
     };
     static constexpr int kFirst = 32;
     static constexpr int kLast = 126;
-    static constexpr int kFallback = kLast - kFirst + 1;  // index of the fallback glyph
+    static constexpr int kFallback = kLast - kFirst + 1; // index of the fallback glyph
     static constexpr int kGlyphCount = kFallback + 1;
 
     float lineWidth(std::string_view line, float scale) const;
     float kerning(int left, int right) const { return kerning_[static_cast<std::size_t>(left * kGlyphCount + right)]; }
 
     float bakePixelHeight_;
-    float ascent_ = 0;       // bake pixels from the top of a line to its baseline
-    float lineAdvance_ = 0;  // bake pixels from one baseline to the next
+    float ascent_ = 0;      // bake pixels from the top of a line to its baseline
+    float lineAdvance_ = 0; // bake pixels from one baseline to the next
     std::vector<Glyph> glyphs_;
-    std::vector<float> kerning_;  // bake pixels, kGlyphCount x kGlyphCount
+    std::vector<float> kerning_; // bake pixels, kGlyphCount x kGlyphCount
     Texture atlas_;
     glm::ivec2 atlasSize_{0};
 };

@@ -88,8 +88,8 @@ void Buffer::upload(const void* data, std::size_t bytes, GLenum usage) const {
 
 VertexArray::VertexArray() : name_(generated([](GLuint* id) { glGenVertexArrays(1, id); })) {}
 
-void VertexArray::floatAttribute(GLuint location, GLint components, std::size_t strideBytes,
-                                 std::size_t offsetBytes, GLuint divisor) {
+void VertexArray::floatAttribute(GLuint location, GLint components, std::size_t strideBytes, std::size_t offsetBytes,
+                                 GLuint divisor) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(strideBytes),
                           reinterpret_cast<const void*>(offsetBytes));
@@ -103,8 +103,7 @@ void Texture::bind(GLuint unit) const {
     glBindTexture(GL_TEXTURE_2D, name_.id());
 }
 
-ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody,
-                             ShaderDialect dialect) {
+ShaderProgram::ShaderProgram(std::string_view vertexBody, std::string_view fragmentBody, ShaderDialect dialect) {
     const Shader vertex = compile(vertexBody, GL_VERTEX_SHADER, dialect);
     const Shader fragment = compile(fragmentBody, GL_FRAGMENT_SHADER, dialect);
     name_ = GlName<detail::deleteProgram>(glCreateProgram());

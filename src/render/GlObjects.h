@@ -17,7 +17,9 @@ class GlName {
 public:
     GlName() = default;
     explicit GlName(GLuint id) : id_(id) {}
-    ~GlName() { if (id_ != 0) Deleter(id_); }
+    ~GlName() {
+        if (id_ != 0) Deleter(id_);
+    }
     GlName(GlName&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
     GlName& operator=(GlName&& other) noexcept {
         if (this != &other) {
@@ -62,8 +64,8 @@ public:
     void bind() const { glBindVertexArray(name_.id()); }
     // Describes float attribute `location` of the bound GL_ARRAY_BUFFER; a
     // non-zero divisor makes it per instance.
-    static void floatAttribute(GLuint location, GLint components, std::size_t strideBytes,
-                               std::size_t offsetBytes, GLuint divisor = 0);
+    static void floatAttribute(GLuint location, GLint components, std::size_t strideBytes, std::size_t offsetBytes,
+                               GLuint divisor = 0);
     GLuint id() const { return name_.id(); }
 
 private:
@@ -99,9 +101,7 @@ public:
     static void set(GLint location, float value) { glUniform1f(location, value); }
     static void set(GLint location, glm::vec2 value) { glUniform2f(location, value.x, value.y); }
     static void set(GLint location, glm::vec3 value) { glUniform3f(location, value.x, value.y, value.z); }
-    static void set(GLint location, glm::vec4 value) {
-        glUniform4f(location, value.x, value.y, value.z, value.w);
-    }
+    static void set(GLint location, glm::vec4 value) { glUniform4f(location, value.x, value.y, value.z, value.w); }
     static void set(GLint location, const glm::mat4& value);
 
 private:

@@ -39,10 +39,11 @@ void Painter2D::begin(glm::ivec2 framebufferPixels) {
     batches_.clear();
 }
 
-void Painter2D::quad(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomRight,
-                     const Vertex& bottomLeft, GLuint atlas) {
+void Painter2D::quad(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomRight, const Vertex& bottomLeft,
+                     GLuint atlas) {
     // Shapes never sample the atlas, so they join whichever run is open.
-    const bool needsNewRun = batches_.empty() || (atlas != 0 && batches_.back().atlas != 0 && batches_.back().atlas != atlas);
+    const bool needsNewRun =
+        batches_.empty() || (atlas != 0 && batches_.back().atlas != 0 && batches_.back().atlas != atlas);
     if (needsNewRun) batches_.push_back({atlas, vertices_.size() / 4, 0});
     if (atlas != 0) batches_.back().atlas = atlas;
     ++batches_.back().quadCount;
@@ -99,8 +100,8 @@ void Painter2D::line(glm::vec2 a, glm::vec2 b, float thickness, glm::vec4 colour
     roundedBox(0.5f * (a + b), {0.5f * length, 0.5f * thickness}, along / length, 0.0f, 0.0f, colour);
 }
 
-void Painter2D::text(const Font& font, std::string_view text, glm::vec2 position, float pixelHeight,
-                     glm::vec4 colour, Align align) {
+void Painter2D::text(const Font& font, std::string_view text, glm::vec2 position, float pixelHeight, glm::vec4 colour,
+                     Align align) {
     if (text.empty() || pixelHeight <= 0.0f || colour.a <= 0.0f) return;
     glyphScratch_.clear();
     font.layout(text, pixelHeight, position, align, glyphScratch_);

@@ -42,10 +42,10 @@ public:
 private:
     struct Vertex {
         glm::vec2 position;
-        glm::vec2 local;  // pixels from the shape's centre, or atlas coordinates for a glyph
-        glm::vec4 shape;  // half width, half height, corner radius, outline thickness (0: filled)
+        glm::vec2 local; // pixels from the shape's centre, or atlas coordinates for a glyph
+        glm::vec4 shape; // half width, half height, corner radius, outline thickness (0: filled)
         glm::vec4 colour;
-        float kind;       // 0 shape, 1 glyph
+        float kind; // 0 shape, 1 glyph
     };
     // A run of quads drawn with one atlas bound (0: no font yet).
     struct Batch {
@@ -65,7 +65,7 @@ private:
     VertexArray vertexArray_;
     Buffer vertexBuffer_{GL_ARRAY_BUFFER};
     Buffer indexBuffer_{GL_ELEMENT_ARRAY_BUFFER};
-    std::size_t indexedQuads_ = 0;  // quads the index buffer covers
+    std::size_t indexedQuads_ = 0; // quads the index buffer covers
     glm::ivec2 framebuffer_{0};
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

@@ -92,14 +92,16 @@ void SceneRenderer::useLit(const ShaderProgram& program, const LitUniforms& u) c
     ShaderProgram::set(u.ambient, lighting_.ambient);
     ShaderProgram::set(u.fogColour, lighting_.skyColour);
     // A zero-length fog range would divide by zero in the shader.
-    ShaderProgram::set(u.fogRange, glm::vec2(lighting_.fogStart, glm::max(lighting_.fogEnd, lighting_.fogStart + 0.01f)));
+    ShaderProgram::set(u.fogRange,
+                       glm::vec2(lighting_.fogStart, glm::max(lighting_.fogEnd, lighting_.fogStart + 0.01f)));
     ShaderProgram::set(u.cameraPosition, camera_.position);
 }
 
 void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting) {
     camera_ = camera;
     lighting_ = lighting;
-    const float aspect = viewportPixels.y > 0 ? static_cast<float>(viewportPixels.x) / static_cast<float>(viewportPixels.y) : 1.0f;
+    const float aspect =
+        viewportPixels.y > 0 ? static_cast<float>(viewportPixels.x) / static_cast<float>(viewportPixels.y) : 1.0f;
     viewProjection_ = camera.viewProjection(aspect);
     for (ShapeBatch& batch : shapes_) {
         batch.opaque.clear();
@@ -110,7 +112,7 @@ void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const
     shadows_.clear();
 
     glViewport(0, 0, viewportPixels.x, viewportPixels.y);
-    glDepthMask(GL_TRUE);  // a masked depth buffer would not clear
+    glDepthMask(GL_TRUE); // a masked depth buffer would not clear
     glClearColor(lighting.skyColour.r, lighting.skyColour.g, lighting.skyColour.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -141,7 +143,7 @@ void SceneRenderer::drawContactShadow(glm::vec3 centreOnGround, glm::vec2 halfEx
     const glm::vec3 centre = centreOnGround + glm::vec3(0.0f, kShadowLift, 0.0f);
     const auto corner = [&](float sx, float sz) {
         const glm::vec3 offset = yaw * glm::vec3(sx * halfExtents.x, 0.0f, sz * halfExtents.y);
-        return DecalVertex{centre + kShadowReach * offset, kShadowReach * glm::vec2(sx, sz), {}, {}, {0, 1, 0},
+        return DecalVertex{centre + kShadowReach * offset,          kShadowReach * glm::vec2(sx, sz), {}, {}, {0, 1, 0},
                            {1.0f, glm::clamp(darkness, 0.0f, 1.0f)}};
     };
     const DecalVertex v00 = corner(-1, -1), v10 = corner(1, -1), v01 = corner(-1, 1), v11 = corner(1, 1);

@@ -61,7 +61,7 @@ private:
         glm::vec4 colourA;
         glm::vec4 colourB;
         glm::vec3 normal;
-        glm::vec2 params;  // kind (0 stripes, 1 shadow), stripe count or darkness
+        glm::vec2 params; // kind (0 stripes, 1 shadow), stripe count or darkness
     };
     struct SkyVertex {
         glm::vec2 position; // clip space

@@ -33,7 +33,8 @@ std::vector<std::uint8_t> readPixels(glm::ivec2 size) {
 }
 
 void writePng(const std::filesystem::path& path, glm::ivec2 size, const std::vector<std::uint8_t>& rgbaTopDown) {
-    const std::size_t expected = static_cast<std::size_t>(std::max(size.x, 0)) * static_cast<std::size_t>(std::max(size.y, 0)) * 4;
+    const std::size_t expected =
+        static_cast<std::size_t>(std::max(size.x, 0)) * static_cast<std::size_t>(std::max(size.y, 0)) * 4;
     if (size.x <= 0 || size.y <= 0 || rgbaTopDown.size() != expected) {
         throw std::runtime_error("cannot write \"" + path.string() + "\": pixel data does not match the image size");
     }
@@ -44,20 +45,22 @@ void writePng(const std::filesystem::path& path, glm::ivec2 size, const std::vec
 
 glm::u8vec4 PngImage::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("pixel outside the image");
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
 PngImage readPng(const std::filesystem::path& path) {
     int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.string().c_str(), &width, &height, &channels, 4),
-                                                           stbi_image_free);
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load(path.string().c_str(), &width, &height, &channels, 4), stbi_image_free);
     if (!pixels) {
-        throw std::runtime_error("cannot read PNG file \"" + path.string() + "\": " +
-                                 (stbi_failure_reason() ? stbi_failure_reason() : "unknown error"));
+        throw std::runtime_error("cannot read PNG file \"" + path.string() +
+                                 "\": " + (stbi_failure_reason() ? stbi_failure_reason() : "unknown error"));
     }
     PngImage image{width, height, {}};
-    image.rgba.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    image.rgba.assign(pixels.get(),
+                      pixels.get() + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     return image;
 }
 

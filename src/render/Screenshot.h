@@ -19,7 +19,7 @@ void writePng(const std::filesystem::path& path, glm::ivec2 size, const std::vec
 struct PngImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;  // rows top-down
+    std::vector<std::uint8_t> rgba; // rows top-down
 
     // The pixel in column x of row y (from the top).
     glm::u8vec4 at(int x, int y) const;

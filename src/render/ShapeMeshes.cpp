@@ -21,8 +21,10 @@ void addPolygon(MeshData& mesh, std::vector<glm::vec3> corners) {
     // Sphere poles give quads with two equal corners; they are triangles.
     for (std::size_t i = 0; i < corners.size() && corners.size() > 3;) {
         const glm::vec3 next = corners[(i + 1) % corners.size()];
-        if (glm::distance(corners[i], next) < 1e-6f) corners.erase(corners.begin() + static_cast<long>(i));
-        else ++i;
+        if (glm::distance(corners[i], next) < 1e-6f)
+            corners.erase(corners.begin() + static_cast<long>(i));
+        else
+            ++i;
     }
     glm::vec3 centroid(0.0f);
     for (const glm::vec3& c : corners) centroid += c;

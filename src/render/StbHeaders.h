@@ -14,7 +14,7 @@
 #endif
 #include <stb_image.h>
 #include <stb_image_write.h>
-#include <stb_rect_pack.h>  // before stb_truetype, which then packs glyphs with it
+#include <stb_rect_pack.h> // before stb_truetype, which then packs glyphs with it
 #include <stb_truetype.h>
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

@@ -1,9 +1,9 @@
 #include "rewards/GamePlayRewardManager.h"
 
-#include "core/Tags.h"
 #include "ads/AdsManager.h"
 #include "core/Cash.h"
 #include "core/Payouts.h"
+#include "core/Tags.h"
 #include "engine/Runtime.h"
 #include "rewards/RewardManager.h"
 
@@ -50,17 +50,20 @@ void requestReward(int rewardCounter, Chain chain) {
 } // namespace
 
 void GamePlayRewardManager::RewardBtn(int rewardCounter) {
-    requestReward(rewardCounter, &ads::AdsManager::Rewarded4Methods_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial_AltRewarded);
+    requestReward(rewardCounter,
+                  &ads::AdsManager::Rewarded4Methods_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial_AltRewarded);
     playClick();
 }
 
 void GamePlayRewardManager::RewardForCoinsAndTimeBtn(int rewardCounter) {
-    requestReward(rewardCounter, &ads::AdsManager::Rewarded4Methods_RewardedInterAdmob_RewardedAdmob_AdmobInterstitial_AltRewarded);
+    requestReward(rewardCounter,
+                  &ads::AdsManager::Rewarded4Methods_RewardedInterAdmob_RewardedAdmob_AdmobInterstitial_AltRewarded);
     playClick();
 }
 
 void GamePlayRewardManager::RewardForSkipLevelBtn(int rewardCounter) {
-    requestReward(rewardCounter, &ads::AdsManager::Rewarded4Methods_AltRewarded_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial);
+    requestReward(rewardCounter,
+                  &ads::AdsManager::Rewarded4Methods_AltRewarded_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial);
     playClick();
 }
 
@@ -119,7 +122,8 @@ void GamePlayRewardManager::applySkin(std::size_t index) {
         engine::GameObject* o = pending.back();
         pending.pop_back();
         for (const auto& c : o->components())
-            if (auto* renderer = dynamic_cast<engine::MeshRenderer*>(c.get())) renderer->material = playerSkinMatrial[index];
+            if (auto* renderer = dynamic_cast<engine::MeshRenderer*>(c.get()))
+                renderer->material = playerSkinMatrial[index];
         pending.insert(pending.end(), o->children().begin(), o->children().end());
     }
 }

@@ -8,9 +8,9 @@
 #include "engine/SkinnedMeshRenderer.h"
 #include "rewards/RewardManager.h"
 
+#include <fmt/format.h>
 #include <array>
 #include <limits>
-#include <fmt/format.h>
 
 namespace rewards {
 
@@ -128,8 +128,8 @@ void MenuRewardManager::UpdateText() {
     for (std::size_t i = 0; i < kCounters.size(); ++i) {
         const CounterRow& row = kCounters[i];
         if (engine::Text* text = (this->*row.progress).get())
-            text->text = fmt::format("{} / {}", store.readInt(keys::rewardCount(static_cast<int>(i) + 1)),
-                                     this->*row.target);
+            text->text =
+                fmt::format("{} / {}", store.readInt(keys::rewardCount(static_cast<int>(i) + 1)), this->*row.target);
     }
 }
 

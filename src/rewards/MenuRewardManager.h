@@ -26,12 +26,13 @@ public:
     static engine::Ref<MenuRewardManager> instance;
 
     // Scene references and configuration.
-    std::vector<engine::Material> flags;                      // index = flag number
+    std::vector<engine::Material> flags;                           // index = flag number
     std::vector<engine::Ref<engine::GameObject>> rewardedFalgBtns; // unlock button of flag i, active while locked
-    engine::Ref<engine::GameObject> playerSkin;              // shows the chosen flag
-    engine::Ref<engine::GameObject> rewardedPannel;          // the counter-reward panel
+    engine::Ref<engine::GameObject> playerSkin;                    // shows the chosen flag
+    engine::Ref<engine::GameObject> rewardedPannel;                // the counter-reward panel
     engine::Ref<engine::Text> rewardcountText1, rewardcountText2, rewardcountText3, rewardcountText4, rewardcountText5;
-    std::int32_t totalRewardBtn1 = 0, totalRewardBtn2 = 0, totalRewardBtn3 = 0, totalRewardBtn4 = 0, totalRewardBtn5 = 0;
+    std::int32_t totalRewardBtn1 = 0, totalRewardBtn2 = 0, totalRewardBtn3 = 0, totalRewardBtn4 = 0,
+                 totalRewardBtn5 = 0;
     engine::Ref<engine::GameObject> rewardClaimPannel;
     engine::Ref<engine::Text> rewardClamText;
     std::string textRewarded1, textRewarded2, textRewarded3, textRewarded4, textRewarded5;

@@ -34,9 +34,8 @@ void RewardManager::awake() {
 
 void RewardManager::SetPrefStore() {
     const std::pair<std::string, std::int32_t> defaults[] = {
-        {keys::rewardCount(1), 0}, {keys::rewardCount(2), 0}, {keys::rewardCount(3), 0},
-        {keys::rewardCount(4), 0}, {keys::rewardCount(5), 0}, {std::string(keys::Flags), 0},
-        {keys::flagsBtn(0), 1},
+        {keys::rewardCount(1), 0}, {keys::rewardCount(2), 0},     {keys::rewardCount(3), 0}, {keys::rewardCount(4), 0},
+        {keys::rewardCount(5), 0}, {std::string(keys::Flags), 0}, {keys::flagsBtn(0), 1},
     };
     engine::PrefStore& store = runtime().store();
     for (const auto& [key, value] : defaults)

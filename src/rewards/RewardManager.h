@@ -22,13 +22,13 @@ public:
     // The dispatcher created last; empty once its scene has ended.
     static engine::Ref<RewardManager> instance;
 
-    bool isRewardedFreePannel = false;      // the menu's counter-reward panel is open
-    std::int32_t rewardBtnCount = 0;        // menu counter button (1..5) that asked
+    bool isRewardedFreePannel = false;       // the menu's counter-reward panel is open
+    std::int32_t rewardBtnCount = 0;         // menu counter button (1..5) that asked
     std::int32_t rewardBtnCountGamePlay = 0; // gameplay reward (1..5) that was asked for
-    bool skinPurchased = false;             // a flag material is to be applied and announced
-    bool isFlagbtn = false;                 // the pending menu reward is a flag material
-    bool menuRewardCheck = false;           // a payout arrived while "Menu" was active
-    bool gamePlayRewardCheck = false;       // a payout arrived while "GamePlay" was active
+    bool skinPurchased = false;              // a flag material is to be applied and announced
+    bool isFlagbtn = false;                  // the pending menu reward is a flag material
+    bool menuRewardCheck = false;            // a payout arrived while "Menu" was active
+    bool gamePlayRewardCheck = false;        // a payout arrived while "GamePlay" was active
     // The next rewarded-interstitial reward or interstitial close pays out.
     bool isRewarded = false;
     engine::Ref<engine::AudioSource> audioSource;

@@ -2,9 +2,9 @@
 
 #include "engine/DecimalText.h"
 
+#include <fmt/format.h>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace scenario {
 

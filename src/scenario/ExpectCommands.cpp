@@ -8,10 +8,10 @@
 #include "scenario/Lookups.h"
 #include "scenario/RunContext.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fmt/format.h>
 #include <limits>
 #include <string_view>
 
@@ -28,9 +28,12 @@ constexpr double kRealTolerance = 1e-5;
 bool matches(const Value& actual, const Value& expected) {
     if (const double* a = std::get_if<double>(&actual)) {
         double e = 0;
-        if (const double* d = std::get_if<double>(&expected)) e = *d;
-        else if (const std::int64_t* i = std::get_if<std::int64_t>(&expected)) e = static_cast<double>(*i);
-        else return false;
+        if (const double* d = std::get_if<double>(&expected))
+            e = *d;
+        else if (const std::int64_t* i = std::get_if<std::int64_t>(&expected))
+            e = static_cast<double>(*i);
+        else
+            return false;
         return std::abs(*a - e) <= kRealTolerance * std::max(1.0, std::abs(e));
     }
     return actual == expected;
@@ -64,9 +67,10 @@ GameObject& onlyNamed(RunContext& context, const Word& name, const std::string& 
     const std::vector<GameObject*> found = objectsNamed(context, name.text);
     if (found.empty()) RunContext::fail(fmt::format("expected {}, found no object named {}", expected, shown(name)));
     if (found.size() > 1)
-        RunContext::misuse(fmt::format("{} objects are named {}; only expect active and expect inactive accept "
-                                       "a shared name",
-                                       found.size(), shown(name)));
+        RunContext::misuse(
+            fmt::format("{} objects are named {}; only expect active and expect inactive accept "
+                        "a shared name",
+                        found.size(), shown(name)));
     return *found.front();
 }
 
@@ -209,33 +213,36 @@ Command expectation(std::string usage, std::size_t args, std::function<CheckResu
 } // namespace
 
 void addExpectCommands(CommandTable& table) {
-    table.add("expect active", expectation("expect active NAME", 1, nullptr,
-                                           [](Args a, RunContext& c) { runActive(a, c, true); }));
-    table.add("expect inactive", expectation("expect inactive NAME", 1, nullptr,
-                                             [](Args a, RunContext& c) { runActive(a, c, false); }));
-    table.add("expect interactable",
-              expectation("expect interactable NAME true|false", 2,
-                          [](Args a, const CheckContext&) { return needOneOf(a[1], "the state", {"true", "false"}); },
-                          runInteractable));
+    table.add("expect active",
+              expectation("expect active NAME", 1, nullptr, [](Args a, RunContext& c) { runActive(a, c, true); }));
+    table.add("expect inactive",
+              expectation("expect inactive NAME", 1, nullptr, [](Args a, RunContext& c) { runActive(a, c, false); }));
+    table.add("expect interactable", expectation(
+                                         "expect interactable NAME true|false", 2,
+                                         [](Args a, const CheckContext&) {
+                                             return needOneOf(a[1], "the state", {"true", "false"});
+                                         },
+                                         runInteractable));
     table.add("expect text", expectation("expect text NAME \"TEXT\"", 2, nullptr, runText));
     table.add("expect pref", expectation("expect pref KEY VALUE|absent", 2, checkPref, runPref));
     table.add("expect static",
-              expectation("expect static Class.NAME VALUE", 2,
-                          [](Args a, const CheckContext& c) { return checkStatic(c, a[0], a[1]); }, runStatic));
-    table.add("expect field",
-              expectation("expect field Class.FIELD VALUE", 2,
-                          [](Args a, const CheckContext& c) { return checkField(c, a[0], a[1]); }, runField));
+              expectation(
+                  "expect static Class.NAME VALUE", 2,
+                  [](Args a, const CheckContext& c) { return checkStatic(c, a[0], a[1]); }, runStatic));
+    table.add("expect field", expectation(
+                                  "expect field Class.FIELD VALUE", 2,
+                                  [](Args a, const CheckContext& c) { return checkField(c, a[0], a[1]); }, runField));
     table.add("expect scene", expectation("expect scene NAME", 1, checkScene, runScene));
     table.add("expect timescale",
-              expectation("expect timescale VALUE", 1,
-                          [](Args a, const CheckContext&) { return needNumber(a[0], "the time scale"); },
-                          runTimescale));
-    table.add("expect log", expectation("expect log \"TEXT\"", 1, nullptr,
-                                        [](Args a, RunContext& c) { runLog(a, c, true); }));
-    table.add("expect no-log", expectation("expect no-log \"TEXT\"", 1, nullptr,
-                                           [](Args a, RunContext& c) { runLog(a, c, false); }));
-    table.add("expect trace", expectation("expect trace \"TEXT\"", 1, nullptr,
-                                          [](Args a, RunContext& c) { runTrace(a, c, true); }));
+              expectation(
+                  "expect timescale VALUE", 1,
+                  [](Args a, const CheckContext&) { return needNumber(a[0], "the time scale"); }, runTimescale));
+    table.add("expect log",
+              expectation("expect log \"TEXT\"", 1, nullptr, [](Args a, RunContext& c) { runLog(a, c, true); }));
+    table.add("expect no-log",
+              expectation("expect no-log \"TEXT\"", 1, nullptr, [](Args a, RunContext& c) { runLog(a, c, false); }));
+    table.add("expect trace",
+              expectation("expect trace \"TEXT\"", 1, nullptr, [](Args a, RunContext& c) { runTrace(a, c, true); }));
     table.add("expect no-trace", expectation("expect no-trace \"TEXT\"", 1, nullptr,
                                              [](Args a, RunContext& c) { runTrace(a, c, false); }));
     table.add("expect near", expectation("expect near NAME X Y Z TOLERANCE", 5, checkNear, runNear));

@@ -13,7 +13,7 @@ namespace {
 
 // The class `target` names, or the reason it names none.
 std::variant<const engine::TypeInfo*, std::string> describedClass(const CheckContext& context, const Word& target,
-                                                                   std::string_view memberKind) {
+                                                                  std::string_view memberKind) {
     const auto name = qualifiedOf(target);
     if (!name) return fmt::format("{} must be written Class.{}", shown(target), memberKind);
     const engine::TypeInfo* type = context.runtime.types().find(name->owner);

@@ -43,8 +43,10 @@ void runCall(Args args, RunContext& context) {
     const engine::TypeInfo& type = typeOf(context.runtime(), args[0]);
     engine::Component& target = liveInstance(context.runtime(), type.name);
     const engine::Operation& op = *type.operation(qualifiedOf(args[0])->member);
-    if (args.size() == 2) op.callWithInt(target, static_cast<int>(*integerOf(args[1])));
-    else op.call(target);
+    if (args.size() == 2)
+        op.callWithInt(target, static_cast<int>(*integerOf(args[1])));
+    else
+        op.call(target);
 }
 
 engine::Key keyOf(const Word& word) {
@@ -104,8 +106,10 @@ void runDrag(Args args, RunContext& context) {
         } else {
             input.setMouse(position, delta * kMouseAxisPerPixel);
         }
-        if (i == 0) input.pushGuiEvent({GuiEventType::MouseDown, position});
-        else if (moved) input.pushGuiEvent({GuiEventType::MouseDrag, position});
+        if (i == 0)
+            input.pushGuiEvent({GuiEventType::MouseDown, position});
+        else if (moved)
+            input.pushGuiEvent({GuiEventType::MouseDrag, position});
         context.frame();
         previous = position;
     }

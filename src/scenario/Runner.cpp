@@ -46,7 +46,7 @@ std::vector<Step> checkScript(const Script& script, const CommandTable& table, H
             const std::vector<Word>& w = line.words;
             const bool group = !w[0].quoted && table.isGroup(w[0].text) && w.size() > 1;
             throw ScriptError(line.number,
-                          fmt::format("unknown command \"{}\"", group ? w[0].text + " " + w[1].text : w[0].text));
+                              fmt::format("unknown command \"{}\"", group ? w[0].text + " " + w[1].text : w[0].text));
         }
         const Command& command = *match->command;
         if (auto why = stageError(match->name, command.stage, startLine > 0, startLine); !why.empty())

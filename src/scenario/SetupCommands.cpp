@@ -6,10 +6,10 @@
 #include "scenario/Lookups.h"
 #include "scenario/RunContext.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <fmt/format.h>
 
 namespace scenario {
 

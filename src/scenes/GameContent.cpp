@@ -5,9 +5,9 @@
 #include "levels/JsonFields.h"
 #include "levels/LevelFile.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 

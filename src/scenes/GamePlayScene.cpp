@@ -46,7 +46,9 @@ void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
     rewards.rewardClamText = text(rt, "rewardClamText", &claim);
     button(rt, "claimCloseBtn", &claim, rewards, &rewards::GamePlayRewardManager::ClosePannel);
 
-    rewards.doubleRewardBtn = button(rt, "doubleRewardBtn", &canvas, rewards, &rewards::GamePlayRewardManager::RewardBtn, 5, false).gameObject();
+    rewards.doubleRewardBtn =
+        button(rt, "doubleRewardBtn", &canvas, rewards, &rewards::GamePlayRewardManager::RewardBtn, 5, false)
+            .gameObject();
 
     GameObject& doubleClaim = object(rt, "rewardClaimDoublePannel", &canvas, false);
     rewards.rewardClaimDoublePannel = doubleClaim;
@@ -100,9 +102,11 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content, core::W
     drawn.setDrivingInput(controls);
     gm.vehicleControls = controls;
     // Each mode button shows while another mode is on and switches to its own.
-    gm.steeringControllsButton = button(rt, "steeringControllsButton", &canvas, gm, &gameplay::GameManager::str).gameObject();
+    gm.steeringControllsButton =
+        button(rt, "steeringControllsButton", &canvas, gm, &gameplay::GameManager::str).gameObject();
     gm.tiltControlsButton = button(rt, "tiltControlsButton", &canvas, gm, &gameplay::GameManager::gyro).gameObject();
-    gm.buttonControlsButton = button(rt, "buttonControlsButton", &canvas, gm, &gameplay::GameManager::btnArrow).gameObject();
+    gm.buttonControlsButton =
+        button(rt, "buttonControlsButton", &canvas, gm, &gameplay::GameManager::btnArrow).gameObject();
 
     GameObject& tutorial = object(rt, "tutorialPanel", &canvas);
     gm.tutorialPanel = tutorial;

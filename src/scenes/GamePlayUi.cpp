@@ -8,8 +8,8 @@
 #include "core/Payouts.h"
 #include "scenes/SceneUi.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 namespace scenes {
 
@@ -25,8 +25,12 @@ void drivingView(std::vector<Entry>& t) {
                       .font(34)
                       .corner(16)
                       .labelAt(engine::UiRect::LabelPlace::Bottom),
-                  Spec::full().fill(pal::kCardTitle).textColour(pal::kText).label("LEVEL").font(18).labelAt(
-                      engine::UiRect::LabelPlace::Top)}});
+                  Spec::full()
+                      .fill(pal::kCardTitle)
+                      .textColour(pal::kText)
+                      .label("LEVEL")
+                      .font(18)
+                      .labelAt(engine::UiRect::LabelPlace::Top)}});
     t.push_back({"levelTitle", {Spec::at(kTop, {0, kTopRow}, {440, 72}).fill(pal::kHud).font(36).corner(16)}});
     t.push_back({"vehicleControls", {Spec::full()}});
     // Exactly one shows, the one of the mode that is on; a press moves to the next.
@@ -70,11 +74,8 @@ void outcomePanels(std::vector<Entry>& t) {
     // The summary (level, time, what was earned), the ways on, then the other titles under their heading.
     const Vec2 complete{680, 460}, completeAt{0, 16};
     t.push_back(panel("CompletePanel", complete, pal::kCompleteCard, "Level complete!", completeAt));
-    t.back().rects.push_back(Spec::centred({0, 141}, {600, 22})
-                                 .fill(pal::kCardTitle)
-                                 .textColour(pal::kText)
-                                 .label("More games")
-                                 .font(20));
+    t.back().rects.push_back(
+        Spec::centred({0, 141}, {600, 22}).fill(pal::kCardTitle).textColour(pal::kText).label("More games").font(20));
     t.push_back({"completeSummary", {Spec::centred({0, -100}, {600, 64}).textColour(pal::kText).font(26)}});
     actions(t, "nextLevelBtn", "Next level",
             {{"completeRetryBtn", "Retry"}, {"levelListBtn", "Levels"}, {"completeHomeBtn", "Home"}}, -16);
@@ -127,8 +128,8 @@ void rewardPanels(std::vector<Entry>& t) {
 
     claimPanel(t, "clamRewardPannel", pal::kGameClaimCard, "Reward!", "rewardClamText", "claimCloseBtn");
     // May stay up while driving: on the right edge, above the corner.
-    t.push_back(
-        {"doubleRewardBtn", {Spec::at(kRight, {-24, -60}, {260, 80}).button("Watch an ad: +1000", pal::kButtonReward).font(24)}});
+    t.push_back({"doubleRewardBtn",
+                 {Spec::at(kRight, {-24, -60}, {260, 80}).button("Watch an ad: +1000", pal::kButtonReward).font(24)}});
     claimPanel(t, "rewardClaimDoublePannel", pal::kDoubleClaimCard, "Double reward!", "rewardClamDoubleText",
                "doubleClaimCloseBtn");
 }

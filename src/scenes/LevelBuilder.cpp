@@ -1,17 +1,17 @@
 #include "scenes/LevelBuilder.h"
 
 #include "core/Tags.h"
+#include "engine/Renderer.h"
 #include "gameplay/FailTrigger.h"
 #include "gameplay/Finishscript.h"
-#include "engine/Renderer.h"
 #include "physics/BoxCollider.h"
-#include "rewards/GamePlayRewardManager.h"
 #include "physics/RigidBody.h"
+#include "rewards/GamePlayRewardManager.h"
 #include "scenes/SceneKit.h"
 #include "vehicle/VehicleController.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace scenes {
 namespace {

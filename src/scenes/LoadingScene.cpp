@@ -6,9 +6,7 @@
 
 namespace scenes {
 
-std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& runtime) {
-    return buildAdsObjects(runtime);
-}
+std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& runtime) { return buildAdsObjects(runtime); }
 
 void buildLoadingScene(engine::Runtime& rt) {
     buildWholeRunObjects(rt);

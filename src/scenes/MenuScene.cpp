@@ -59,9 +59,11 @@ void buildMainPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
 void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, core::WorldViewModel& drawn) {
     GameObject& settings = object(rt, "SettingPanel", &canvas, false);
     mm.SettingPanel = settings;
-    drawn.setControlModeButton(1, button(rt, "ArrowControlsButton", &settings, mm, &menu::MainMenu::btnArrow).gameObject());
+    drawn.setControlModeButton(
+        1, button(rt, "ArrowControlsButton", &settings, mm, &menu::MainMenu::btnArrow).gameObject());
     drawn.setControlModeButton(2, button(rt, "TiltControlsButton", &settings, mm, &menu::MainMenu::gyro).gameObject());
-    drawn.setControlModeButton(3, button(rt, "SteeringControlsButton", &settings, mm, &menu::MainMenu::str).gameObject());
+    drawn.setControlModeButton(3,
+                               button(rt, "SteeringControlsButton", &settings, mm, &menu::MainMenu::str).gameObject());
     button(rt, "PrivacyButton", &settings, mm, &menu::MainMenu::Privacy);
     button(rt, "ConsentButton", &settings, mm, &menu::MainMenu::ShowConsentForm);
     button(rt, "SettingBackButton", &settings, mm, &menu::MainMenu::Back);
@@ -72,8 +74,8 @@ void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu
     button(rt, "noButton", &exit, mm, &menu::MainMenu::no);
 }
 
-void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
-                       rewards::MenuRewardManager& rewards, const GameContent& content) {
+void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, rewards::MenuRewardManager& rewards,
+                       const GameContent& content) {
     GameObject& panel = object(rt, "CarsSelection", &canvas, false);
     mm.CarsSelection = panel;
     button(rt, "CarForwordButton", &panel, mm, &menu::MainMenu::CarForword);
@@ -105,8 +107,9 @@ void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& 
     GameObject& bar = object(rt, "FlagsBar", &panel);
     for (int i = 0; i < static_cast<int>(layout::kFlags.size()); ++i) {
         button(rt, fmt::format("flagChoice{}", i), &bar, rewards, &rewards::MenuRewardManager::Purchasedmat, i);
-        rewards.rewardedFalgBtns.emplace_back(
-            button(rt, fmt::format("rewardedFalgBtns[{}]", i), &bar, rewards, &rewards::MenuRewardManager::RewardedMatrials, i).gameObject());
+        rewards.rewardedFalgBtns.emplace_back(button(rt, fmt::format("rewardedFalgBtns[{}]", i), &bar, rewards,
+                                                     &rewards::MenuRewardManager::RewardedMatrials, i)
+                                                  .gameObject());
     }
 }
 
@@ -120,7 +123,8 @@ void buildLevelPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm
     mm.classicLevels = classic;
     auto& marks = classic.addComponent<LevelButtonMarks>();
     for (int n = 1; n <= core::kLevelCount; ++n) {
-        engine::Button& level = button(rt, fmt::format("LevelButton[{}]", n - 1), &classic, mm, &menu::MainMenu::Levels, n);
+        engine::Button& level =
+            button(rt, fmt::format("LevelButton[{}]", n - 1), &classic, mm, &menu::MainMenu::Levels, n);
         mm.LevelButton.emplace_back(level);
         marks.buttons.emplace_back(level.gameObject());
     }

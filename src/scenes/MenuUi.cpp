@@ -7,8 +7,8 @@
 #include "scenes/MenuLayout.h"
 #include "scenes/SceneUi.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 
 namespace scenes {
 
@@ -40,8 +40,9 @@ void mainPanel(std::vector<Entry>& t) {
                                                                    {"ShareButton", "Share"},
                                                                    {"MoreGameButton", "All our games"}}};
     for (int i = 0; i < 4; ++i)
-        t.push_back({left[i].first,
-                     {Spec::at(kTopLeft, {24, 188.0f + 70.0f * static_cast<float>(i)}, {220, 64}).button(left[i].second)}});
+        t.push_back(
+            {left[i].first,
+             {Spec::at(kTopLeft, {24, 188.0f + 70.0f * static_cast<float>(i)}, {220, 64}).button(left[i].second)}});
 
     // Each rewarded button pays the plain reward while no other panel is open.
     const std::array<std::pair<const char*, const char*>, 6> right{{{"FreeRewardsButton", "Cash rewards"},
@@ -93,8 +94,8 @@ void vehiclePanel(std::vector<Entry>& t) {
     t.push_back({"CarForwordButton", {Spec::centred({380, -40}, {104, 128}).button(">", pal::kIcon).font(64)}});
     // Exactly one of each group shows at a time, so each group shares a place.
     for (int k = 1; k <= core::kVehicleCount; ++k)
-        t.push_back({fmt::format("settings{}", k),
-                     {Spec::at(kTop, {0, kTopRow}, {420, 72}).fill(pal::kVehicleInfo).font(36)}});
+        t.push_back(
+            {fmt::format("settings{}", k), {Spec::at(kTop, {0, kTopRow}, {420, 72}).fill(pal::kVehicleInfo).font(36)}});
     for (int k = 1; k < core::kVehicleCount; ++k)
         t.push_back(
             {fmt::format("CostofcarImage{}", k), {Spec::centred({0, 130}, {520, 60}).fill(pal::kLockNote).font(26)}});
@@ -109,10 +110,12 @@ void vehiclePanel(std::vector<Entry>& t) {
     for (int i = 0; i < static_cast<int>(menu_layout::kFlags.size()); ++i) {
         const Spec tile = Spec::at(kLeft, {12.0f + 100.0f * static_cast<float>(i), 0}, {88, 88}).font(20).corner(12);
         const engine::Material& flag = menu_layout::kFlags[static_cast<std::size_t>(i)];
-        t.push_back({fmt::format("flagChoice{}", i),
-                     {Spec(tile).button(menu_layout::flagTitle(flag), flag.colour).labelAt(engine::UiRect::LabelPlace::Top)}});
-        t.push_back({fmt::format("rewardedFalgBtns[{}]", i),
-                     {Spec(tile).button("Unlock", pal::kLockedOverlay).font(18).labelAt(engine::UiRect::LabelPlace::Bottom)}});
+        t.push_back(
+            {fmt::format("flagChoice{}", i),
+             {Spec(tile).button(menu_layout::flagTitle(flag), flag.colour).labelAt(engine::UiRect::LabelPlace::Top)}});
+        t.push_back(
+            {fmt::format("rewardedFalgBtns[{}]", i),
+             {Spec(tile).button("Unlock", pal::kLockedOverlay).font(18).labelAt(engine::UiRect::LabelPlace::Bottom)}});
     }
 }
 
@@ -130,7 +133,8 @@ void levelPanel(std::vector<Entry>& t) {
                       .font(38)}});
     t.push_back({"LevelsBackButton", {Spec::centred({-464, header}, {160, 72}).button("Back")}});
     t.push_back({"classicModeButton", {Spec::centred({228, header}, {200, 72}).button("Classic", pal::kButtonAccent)}});
-    t.push_back({"ParkingLotModeButton", {Spec::centred({444, header}, {200, 72}).button("Parking: soon", pal::kIcon)}});
+    t.push_back(
+        {"ParkingLotModeButton", {Spec::centred({444, header}, {200, 72}).button("Parking: soon", pal::kIcon)}});
     // Ten to a row, three rows; the marks (tick, padlock, the next level in
     // the accent colour) come from LevelButtonMarks.
     t.push_back({"classicLevels", {Spec::centred({0, -31}, {1096, 266}).fill(pal::kLevelGrid).corner(18)}});

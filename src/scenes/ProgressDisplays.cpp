@@ -10,9 +10,9 @@
 #include "scenes/UiPalette.h"
 #include "vehicle/VehicleController.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace scenes {
 
@@ -87,8 +87,10 @@ void LevelSummary::update() {
     // later is not more driving.
     if (const auto* car = runtime().findObjectOfType<vehicle::VehicleController>(); car && !stopped_)
         if (const physics::RigidBody* body = car->body()) {
-            if (!body->isKinematic) driving_ += runtime().time().deltaTime;
-            else if (driving_ > 0.0f) stopped_ = true;
+            if (!body->isKinematic)
+                driving_ += runtime().time().deltaTime;
+            else if (driving_ > 0.0f)
+                stopped_ = true;
         }
     engine::Text* shown = text.get();
     if (!shown) return;

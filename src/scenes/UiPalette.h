@@ -36,30 +36,30 @@ inline constexpr Vec4 kCardTitle{0.0f, 0.0f, 0.0f, 0.0f};         // titles sit 
 inline constexpr Vec4 kBannerBg{0.10f, 0.12f, 0.17f, 0.95f};      // behind a banner ad's place
 
 // Menu cards.
-inline constexpr Vec4 kSettingsCard{0.18f, 0.24f, 0.46f, 1.0f};      // steel blue
-inline constexpr Vec4 kExitCard{0.42f, 0.12f, 0.14f, 1.0f};          // maroon
-inline constexpr Vec4 kVehiclesCard{0.11f, 0.15f, 0.22f, 0.96f};     // near-black bar under the vehicle
-inline constexpr Vec4 kFlagsBar{0.18f, 0.23f, 0.32f, 1.0f};          // the flag tiles' tray on that bar
-inline constexpr Vec4 kVehicleInfo{0.11f, 0.15f, 0.22f, 0.88f};      // the vehicle's name plate
-inline constexpr Vec4 kLockNote{0.55f, 0.14f, 0.14f, 0.94f};         // "reach level N to unlock"
-inline constexpr Vec4 kLevelsCard{0.06f, 0.36f, 0.34f, 1.0f};        // teal
-inline constexpr Vec4 kLevelGrid{0.04f, 0.26f, 0.25f, 1.0f};         // the level buttons' tray
-inline constexpr Vec4 kLevelButton{0.93f, 0.95f, 0.97f, 1.0f};       // light tiles, dark numbers
-inline constexpr Vec4 kRewardsCard{0.28f, 0.11f, 0.36f, 1.0f};       // plum
-inline constexpr Vec4 kProgress{0.16f, 0.06f, 0.22f, 1.0f};          // "n / target" plates on it
-inline constexpr Vec4 kMenuClaimCard{0.14f, 0.44f, 0.18f, 1.0f};     // forest green
+inline constexpr Vec4 kSettingsCard{0.18f, 0.24f, 0.46f, 1.0f};  // steel blue
+inline constexpr Vec4 kExitCard{0.42f, 0.12f, 0.14f, 1.0f};      // maroon
+inline constexpr Vec4 kVehiclesCard{0.11f, 0.15f, 0.22f, 0.96f}; // near-black bar under the vehicle
+inline constexpr Vec4 kFlagsBar{0.18f, 0.23f, 0.32f, 1.0f};      // the flag tiles' tray on that bar
+inline constexpr Vec4 kVehicleInfo{0.11f, 0.15f, 0.22f, 0.88f};  // the vehicle's name plate
+inline constexpr Vec4 kLockNote{0.55f, 0.14f, 0.14f, 0.94f};     // "reach level N to unlock"
+inline constexpr Vec4 kLevelsCard{0.06f, 0.36f, 0.34f, 1.0f};    // teal
+inline constexpr Vec4 kLevelGrid{0.04f, 0.26f, 0.25f, 1.0f};     // the level buttons' tray
+inline constexpr Vec4 kLevelButton{0.93f, 0.95f, 0.97f, 1.0f};   // light tiles, dark numbers
+inline constexpr Vec4 kRewardsCard{0.28f, 0.11f, 0.36f, 1.0f};   // plum
+inline constexpr Vec4 kProgress{0.16f, 0.06f, 0.22f, 1.0f};      // "n / target" plates on it
+inline constexpr Vec4 kMenuClaimCard{0.14f, 0.44f, 0.18f, 1.0f}; // forest green
 
 // Gameplay cards and the driving view.
-inline constexpr Vec4 kHud{0.08f, 0.11f, 0.17f, 0.80f};              // the level number's plate
-inline constexpr Vec4 kTutorialCard{0.12f, 0.19f, 0.30f, 0.95f};     // navy
-inline constexpr Vec4 kCrash{0.80f, 0.12f, 0.10f, 0.95f};            // the crash picture
-inline constexpr Vec4 kCompleteCard{0.12f, 0.47f, 0.26f, 1.0f};      // green
-inline constexpr Vec4 kFailedCard{0.58f, 0.13f, 0.13f, 1.0f};        // red
-inline constexpr Vec4 kPauseCard{0.26f, 0.30f, 0.38f, 1.0f};         // slate
-inline constexpr Vec4 kRateUsCard{0.13f, 0.33f, 0.62f, 1.0f};        // bright blue
-inline constexpr Vec4 kOfferCard{0.20f, 0.20f, 0.52f, 1.0f};         // indigo
-inline constexpr Vec4 kGameClaimCard{0.55f, 0.14f, 0.40f, 1.0f};     // rose
-inline constexpr Vec4 kDoubleClaimCard{0.05f, 0.40f, 0.48f, 1.0f};   // deep cyan
+inline constexpr Vec4 kHud{0.08f, 0.11f, 0.17f, 0.80f};            // the level number's plate
+inline constexpr Vec4 kTutorialCard{0.12f, 0.19f, 0.30f, 0.95f};   // navy
+inline constexpr Vec4 kCrash{0.80f, 0.12f, 0.10f, 0.95f};          // the crash picture
+inline constexpr Vec4 kCompleteCard{0.12f, 0.47f, 0.26f, 1.0f};    // green
+inline constexpr Vec4 kFailedCard{0.58f, 0.13f, 0.13f, 1.0f};      // red
+inline constexpr Vec4 kPauseCard{0.26f, 0.30f, 0.38f, 1.0f};       // slate
+inline constexpr Vec4 kRateUsCard{0.13f, 0.33f, 0.62f, 1.0f};      // bright blue
+inline constexpr Vec4 kOfferCard{0.20f, 0.20f, 0.52f, 1.0f};       // indigo
+inline constexpr Vec4 kGameClaimCard{0.55f, 0.14f, 0.40f, 1.0f};   // rose
+inline constexpr Vec4 kDoubleClaimCard{0.05f, 0.40f, 0.48f, 1.0f}; // deep cyan
 
 // Relative luminance of a colour (sRGB, alpha ignored).
 inline float luminance(Vec4 c) {

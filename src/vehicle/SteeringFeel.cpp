@@ -20,8 +20,8 @@ float DigitalSteering::follow(float target, float dt) {
     const float returnRate = 1.0f / std::max(feel_.returnSeconds, 1e-3f);
     // Toward the centre (also on the way through it to the other side) at the
     // return rate, away from it at the turn-in rate.
-    if (steer_ != 0.0f && (target == 0.0f || std::signbit(target) != std::signbit(steer_) ||
-                           std::abs(target) < std::abs(steer_))) {
+    if (steer_ != 0.0f &&
+        (target == 0.0f || std::signbit(target) != std::signbit(steer_) || std::abs(target) < std::abs(steer_))) {
         const float stop = std::signbit(target) != std::signbit(steer_) ? 0.0f : target;
         const float gap = std::abs(steer_ - stop);
         const float step = returnRate * time;

@@ -30,8 +30,10 @@ void VehicleControls::update() {
     VehicleController* car = target();
     if (!car) return;
     const float dt = runtime().time().deltaTime;
-    if (analogue) digital_.reset(std::clamp(s, -1.0f, 1.0f)); // a key taking over starts from where the wheels are
-    else s = digital_.follow(s, dt);
+    if (analogue)
+        digital_.reset(std::clamp(s, -1.0f, 1.0f)); // a key taking over starts from where the wheels are
+    else
+        s = digital_.follow(s, dt);
     car->setInputs(t, b, s * lockShare(feel, car->speed()));
 }
 

@@ -1,7 +1,7 @@
 #include "view/AdsOverlay.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace view {
 
@@ -13,7 +13,8 @@ bool inside(const render::Rect& r, glm::vec2 p) {
 constexpr glm::vec4 kBannerFill{0.98f, 0.98f, 0.96f, 1.0f};
 constexpr glm::vec4 kBannerEdge{0.85f, 0.55f, 0.10f, 1.0f};
 constexpr glm::vec4 kBannerInk{0.15f, 0.15f, 0.18f, 1.0f};
-constexpr glm::vec4 kAdBackdrop{0.05f, 0.06f, 0.09f, 1.0f}; // opaque, as a real full-screen ad: nothing is drawn under it
+constexpr glm::vec4 kAdBackdrop{0.05f, 0.06f, 0.09f,
+                                1.0f}; // opaque, as a real full-screen ad: nothing is drawn under it
 constexpr glm::vec4 kAdCard{0.93f, 0.55f, 0.12f, 1.0f};
 constexpr glm::vec4 kWhite{1.0f};
 constexpr glm::vec4 kDim{0.0f, 0.0f, 0.0f, 0.55f};
@@ -89,9 +90,10 @@ void AdsOverlay::draw(render::Painter2D& p, const render::Font& font, const AdsG
         const render::Rect card = at.consentCard();
         p.rect(card, kDialog, 18.0f * s);
         p.textInRect(font, form->title, {card.min, {card.max.x, card.min.y + 90.0f * s}}, 36.0f * s, kDialogInk);
-        p.textInRect(font, form->message, {{card.min.x + 24.0f * s, card.min.y + 90.0f * s},
-                                           {card.max.x - 24.0f * s, card.max.y - 110.0f * s}},
-                     24.0f * s, kDialogInk);
+        p.textInRect(
+            font, form->message,
+            {{card.min.x + 24.0f * s, card.min.y + 90.0f * s}, {card.max.x - 24.0f * s, card.max.y - 110.0f * s}},
+            24.0f * s, kDialogInk);
         const render::Rect button = at.consentButton();
         p.rect(button, kDialogButton, 14.0f * s);
         p.textInRect(font, "OK", button, 30.0f * s, kWhite);

@@ -50,8 +50,7 @@ public:
     // Feeds the scene's controls (when they are up) from the pointers that are
     // not on a button; `claimed` lists the pointers the interface took.
     void update(engine::Runtime& rt, const std::vector<platform::Pointer>& pointers,
-                const std::vector<std::int64_t>& claimed, const TiltReading& tilt, const DrivingGeometry& at,
-                float dt);
+                const std::vector<std::int64_t>& claimed, const TiltReading& tilt, const DrivingGeometry& at, float dt);
     // Shows the controls as they are while something else drives (a script).
     void follow(engine::Runtime& rt);
     void draw(render::Painter2D& painter, const render::Font& font, const DrivingGeometry& at) const;

@@ -20,7 +20,13 @@ render::Lighting daylight() {
 
 GameView::GameView(const scenes::GameContent& content, const core::WorldViewModel& drawn, adnet::AdScreen& ads,
                    const std::filesystem::path& fontFile, render::ShaderDialect dialect)
-    : drawn_(drawn), scene_(dialect), painter_(dialect), font_(fontFile), world_(content, drawn), driving_(drawn), ads_(ads) {}
+    : drawn_(drawn),
+      scene_(dialect),
+      painter_(dialect),
+      font_(fontFile),
+      world_(content, drawn),
+      driving_(drawn),
+      ads_(ads) {}
 
 AdsGeometry GameView::adsGeometryFor(glm::ivec2 framebuffer) {
     return {glm::vec2(framebuffer), layoutFor(framebuffer).scale()};

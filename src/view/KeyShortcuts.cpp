@@ -28,15 +28,15 @@ constexpr std::array<std::string_view, 13> kBack{
 };
 
 constexpr std::array<std::string_view, 9> kMain{
-    "CloseClaimButton",   // the menu's reward claim: OK
-    "claimCloseBtn",      // the gift's claim: OK
+    "CloseClaimButton", // the menu's reward claim: OK
+    "claimCloseBtn",    // the gift's claim: OK
     "doubleClaimCloseBtn",
-    "okButton",           // the tutorial: OK
-    "nextLevelBtn",       // complete: Next level
-    "failedRetryBtn",     // failed: Retry
-    "resumeBtn",          // paused: Resume
-    "selectCar",          // the vehicle panel: Select
-    "PlayButton",         // the main panel: PLAY
+    "okButton",       // the tutorial: OK
+    "nextLevelBtn",   // complete: Next level
+    "failedRetryBtn", // failed: Retry
+    "resumeBtn",      // paused: Resume
+    "selectCar",      // the vehicle panel: Select
+    "PlayButton",     // the main panel: PLAY
 };
 
 constexpr std::array<std::string_view, 2> kPause{"resumeBtn", "pauseBtn"};

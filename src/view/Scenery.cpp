@@ -54,10 +54,14 @@ std::vector<SceneryItem> sceneryFor(const levels::LevelData& level) {
         const float along = unit(seed + i * 5u + 1u) * 2.0f - 1.0f;
         const float out = kClearance + 1.5f + 30.0f * unit(seed + i * 5u + 2u);
         engine::Vec2 p = centre;
-        if (side < 0.25f) p += engine::Vec2{-half.x - out, along * (half.y + out)};
-        else if (side < 0.5f) p += engine::Vec2{half.x + out, along * (half.y + out)};
-        else if (side < 0.75f) p += engine::Vec2{along * (half.x + out), -half.y - out};
-        else p += engine::Vec2{along * (half.x + out), half.y + out};
+        if (side < 0.25f)
+            p += engine::Vec2{-half.x - out, along * (half.y + out)};
+        else if (side < 0.5f)
+            p += engine::Vec2{half.x + out, along * (half.y + out)};
+        else if (side < 0.75f)
+            p += engine::Vec2{along * (half.x + out), -half.y - out};
+        else
+            p += engine::Vec2{along * (half.x + out), half.y + out};
         if (keepOut.contains(p)) continue;
         items.push_back({p, 4.0f + 4.0f * unit(seed + i * 5u + 3u)});
     }

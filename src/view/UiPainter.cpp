@@ -1,7 +1,7 @@
 #include "view/UiPainter.h"
 
-#include "engine/UiRect.h"
 #include "engine/Ui.h"
+#include "engine/UiRect.h"
 
 #include <algorithm>
 

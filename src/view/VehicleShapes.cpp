@@ -23,7 +23,8 @@ void box(render::ShapeSink& r, const glm::mat4& shell, glm::vec3 lo, glm::vec3 h
 glm::vec4 darker(glm::vec4 c, float f) { return {glm::vec3(c) * f, c.a}; }
 
 // A glass cabin from z0 to z1 up to `top`, under a roof of the body's colour.
-void cabin(render::ShapeSink& r, const glm::mat4& s, float z0, float z1, float top, glm::vec4 colour, float width = 0.9f) {
+void cabin(render::ShapeSink& r, const glm::mat4& s, float z0, float z1, float top, glm::vec4 colour,
+           float width = 0.9f) {
     const float w = 0.5f * width;
     box(r, s, {-w, 0.0f, z0}, {w, top, z1}, palette::kGlass);
     box(r, s, {-w - 0.01f, top, z0 - 0.01f}, {w + 0.01f, top + 0.06f, z1 + 0.01f}, colour);
@@ -39,7 +40,8 @@ void chassis(render::ShapeSink& r, const glm::mat4& s, glm::vec4 colour, float t
         box(r, s, {x, -0.2f, -0.5f}, {x + 0.14f, -0.1f, -0.475f}, palette::kTaillight);
     }
     // Arches: a dark band over each axle's wheels, through the body from side to side.
-    for (float z : {-0.32f, 0.32f}) box(r, s, {-0.515f, -0.36f, z - 0.15f}, {0.515f, -0.18f, z + 0.15f}, palette::kArch);
+    for (float z : {-0.32f, 0.32f})
+        box(r, s, {-0.515f, -0.36f, z - 0.15f}, {0.515f, -0.18f, z + 0.15f}, palette::kArch);
 }
 
 } // namespace

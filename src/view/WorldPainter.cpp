@@ -104,9 +104,10 @@ void WorldPainter::drawLevel(render::ShapeSink& r, const core::LevelView& level,
                         part(base, {(static_cast<float>(k) - 1.5f) * size.x / 4.0f, 5.0f, -0.5f * size.z - 0.16f},
                              {size.x / 8.0f, 0.45f, 0.02f}),
                         palette::kFinishLight);
-        const glm::mat4 beacon = glm::rotate(yawMatrix({at.x, 9.0f + 0.3f * static_cast<float>(std::sin(seconds * 2.0)), at.z},
-                                                       static_cast<float>(seconds) * 1.5f),
-                                             glm::quarter_pi<float>(), engine::Vec3{1.0f, 0.0f, 1.0f});
+        const glm::mat4 beacon =
+            glm::rotate(yawMatrix({at.x, 9.0f + 0.3f * static_cast<float>(std::sin(seconds * 2.0)), at.z},
+                                  static_cast<float>(seconds) * 1.5f),
+                        glm::quarter_pi<float>(), engine::Vec3{1.0f, 0.0f, 1.0f});
         r.drawShape(Shape::Box, glm::scale(beacon, engine::Vec3{1.4f}), palette::kBeacon);
     }
     auto drawBlock = [&](const core::ObjectRef& block, bool wall) {
@@ -118,10 +119,12 @@ void WorldPainter::drawLevel(render::ShapeSink& r, const core::LevelView& level,
         const engine::Vec3 s = box->size;
         r.drawShape(Shape::Box, part(m, box->center, s), wall ? palette::kWall : palette::kBarrier);
         if (wall)
-            r.drawShape(Shape::Box, part(m, box->center + engine::Vec3{0.0f, 0.5f * s.y, 0.0f}, {s.x + 0.04f, 0.12f, s.z + 0.04f}),
+            r.drawShape(Shape::Box,
+                        part(m, box->center + engine::Vec3{0.0f, 0.5f * s.y, 0.0f}, {s.x + 0.04f, 0.12f, s.z + 0.04f}),
                         palette::kWallCap);
         else
-            r.drawShape(Shape::Box, part(m, box->center, {s.x + 0.02f, 0.25f * s.y, s.z + 0.02f}), palette::kBarrierBand);
+            r.drawShape(Shape::Box, part(m, box->center, {s.x + 0.02f, 0.25f * s.y, s.z + 0.02f}),
+                        palette::kBarrierBand);
         shadowUnder(r, t, {s.x, s.z}, 0.35f);
     };
     for (const core::ObjectRef& wall : level.walls) drawBlock(wall, true);
@@ -214,9 +217,10 @@ void WorldPainter::drawShowroom(render::ShapeSink& r, const core::ShowroomView& 
     if (core::shown(showroom.flag))
         if (const auto* flag = showroom.flag->getComponent<engine::MeshRenderer>()) {
             const engine::Vec3 p = showroom.flag->transform().position();
-            r.drawShape(Shape::Box, part(glm::translate(glm::mat4(1.0f), {p.x, 0.0f, p.z}), {0.0f, 1.4f, 0.0f},
-                                         {0.06f, 2.8f, 0.06f}),
-                        palette::kFlagPole);
+            r.drawShape(
+                Shape::Box,
+                part(glm::translate(glm::mat4(1.0f), {p.x, 0.0f, p.z}), {0.0f, 1.4f, 0.0f}, {0.06f, 2.8f, 0.06f}),
+                palette::kFlagPole);
             const float wave = 0.1f * static_cast<float>(std::sin(seconds * 3.0));
             r.drawShape(Shape::Box, part(yawMatrix({p.x, 0.0f, p.z}, wave), {0.0f, 2.4f, 0.45f}, {0.04f, 0.7f, 0.9f}),
                         flag->material.colour);
@@ -228,7 +232,8 @@ void WorldPainter::drawShowroom(render::ShapeSink& r, const core::ShowroomView& 
         const engine::Vec3 standsAt = shown.object->transform().position();
         const scenes::VehicleSpec& spec = content_.vehicles[static_cast<std::size_t>(k)];
         const glm::mat4 base = yawMatrix(standsAt + engine::Vec3{0.0f, 0.12f, 0.0f}, turn);
-        drawVehicleBody(r, part(base, {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f}, spec.size), spec.colour, bodyStyleOf(k + 1));
+        drawVehicleBody(r, part(base, {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f}, spec.size), spec.colour,
+                        bodyStyleOf(k + 1));
         const glm::quat wheelTurn = glm::angleAxis(turn, engine::kUp);
         for (float x : {-0.5f, 0.5f})
             for (float z : {-0.5f, 0.5f}) {
@@ -249,17 +254,19 @@ void WorldPainter::drawCelebrations(render::ShapeSink& r, double seconds) {
         if (known == celebrations_.end()) known = celebrations_.insert(celebrations_.end(), {o, seconds});
         const float t = static_cast<float>(seconds - known->since);
         const engine::Vec3 origin = o->transform().position();
-        static constexpr glm::vec4 kColours[] = {{0.95f, 0.25f, 0.2f, 1.0f}, {0.2f, 0.6f, 0.95f, 1.0f},
-                                                 {0.98f, 0.85f, 0.2f, 1.0f}, {0.3f, 0.85f, 0.35f, 1.0f},
+        static constexpr glm::vec4 kColours[] = {{0.95f, 0.25f, 0.2f, 1.0f},
+                                                 {0.2f, 0.6f, 0.95f, 1.0f},
+                                                 {0.98f, 0.85f, 0.2f, 1.0f},
+                                                 {0.3f, 0.85f, 0.35f, 1.0f},
                                                  {0.9f, 0.4f, 0.9f, 1.0f}};
         for (std::uint32_t i = 0; i < 80; ++i) {
             const float angle = unitHash(i * 3u) * glm::two_pi<float>();
             const float speed = 2.0f + 4.0f * unitHash(i * 3u + 1u);
             const float lift = 5.0f + 5.0f * unitHash(i * 3u + 2u);
             const float life = std::fmod(t, 3.0f);
-            const engine::Vec3 p = origin + engine::Vec3{std::cos(angle) * speed * life,
-                                                         std::max(0.0f, lift * life - 4.9f * life * life),
-                                                         std::sin(angle) * speed * life};
+            const engine::Vec3 p =
+                origin + engine::Vec3{std::cos(angle) * speed * life, std::max(0.0f, lift * life - 4.9f * life * life),
+                                      std::sin(angle) * speed * life};
             const glm::mat4 m = glm::rotate(glm::translate(glm::mat4(1.0f), p), t * 6.0f + angle, {1.0f, 0.3f, 0.2f});
             r.drawShape(Shape::Box, glm::scale(m, {0.18f, 0.02f, 0.12f}), kColours[i % 5]);
         }

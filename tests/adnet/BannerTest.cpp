@@ -37,10 +37,9 @@ TEST(Banner, SlotFollowsTheSize) {
         banner->hide();
         banner->show();
         banner->destroy();
-        EXPECT_EQ(host.log, (Log{fmt::format("0 trace ad {} load b-unit", slot),
-                                 fmt::format("0 trace ad {} hide", slot),
-                                 fmt::format("0 trace ad {} show", slot),
-                                 fmt::format("0 trace ad {} destroy", slot)}));
+        EXPECT_EQ(host.log,
+                  (Log{fmt::format("0 trace ad {} load b-unit", slot), fmt::format("0 trace ad {} hide", slot),
+                       fmt::format("0 trace ad {} show", slot), fmt::format("0 trace ad {} destroy", slot)}));
     }
 }
 

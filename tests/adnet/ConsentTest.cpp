@@ -16,8 +16,8 @@ TEST(Consent, UpdateFollowsTheScript) {
     const Case cases[] = {
         {true, false, true, "1 update ok", ConsentStatus::NotRequired, true},
         {true, true, false, "1 update ok", ConsentStatus::Required, false},
-        {false, true, true, "1 update Code: 2, Message: Consent information update failed.",
-         ConsentStatus::Unknown, false},
+        {false, true, true, "1 update Code: 2, Message: Consent information update failed.", ConsentStatus::Unknown,
+         false},
     };
     for (const auto& c : cases) {
         SandboxHost host;
@@ -54,10 +54,10 @@ TEST(Consent, FormLoadsShowsOnceAndObtainsConsent) {
     ASSERT_TRUE(form);
     form->show([&](auto error) { host.record("dismiss " + text(error)); });
     form->show([&](auto error) { host.record("again " + text(error)); });
-    form.reset();  // the form on screen still reports its dismissal
+    form.reset(); // the form on screen still reports its dismissal
     host.frame();
-    EXPECT_EQ(host.log, (Log{"1 load ok", "2 dismiss ok",
-                             "2 again Code: 5, Message: The consent form has already been shown."}));
+    EXPECT_EQ(host.log,
+              (Log{"1 load ok", "2 dismiss ok", "2 again Code: 5, Message: The consent form has already been shown."}));
     EXPECT_EQ(consent.consentStatus(), ConsentStatus::Obtained);
     consent.requestConsentInfoUpdate({}, [](auto) {});
     host.frame();
@@ -70,9 +70,8 @@ TEST(Consent, FormLoadAndDismissErrors) {
     auto& consent = host.primary().consent();
     consent.requestConsentInfoUpdate({}, [](auto) {});
     host.script().setConsentFormLoad(false);
-    consent.loadForm([&](auto loaded, auto error) {
-        host.record(fmt::format("load {} {}", text(error), loaded != nullptr));
-    });
+    consent.loadForm(
+        [&](auto loaded, auto error) { host.record(fmt::format("load {} {}", text(error), loaded != nullptr)); });
     host.script().setConsentFormLoad(true);
     host.script().setConsentDismiss(false);
     std::shared_ptr<ConsentForm> form;

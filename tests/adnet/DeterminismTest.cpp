@@ -29,7 +29,7 @@ Log session() {
     SecondaryLoadListener alt;
     alt.failed = [&](const std::string& p, SecondaryError, const std::string&) {
         host.record("alt failed " + p);
-        host.secondary().load(p, alt);  // the wrapper reloads at once
+        host.secondary().load(p, alt); // the wrapper reloads at once
     };
     std::shared_ptr<RewardedAd> rewarded;
     auto banner = primary.createBanner("b", AdSize::banner(), AdPosition::TopLeft);

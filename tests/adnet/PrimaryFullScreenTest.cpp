@@ -195,14 +195,14 @@ TEST(PrimaryNetwork, InitializeCompletesAtTheNextFrame) {
 
 TEST(PrimaryNetwork, AppStateReachesLiveSubscribersAtTheNextFrame) {
     SandboxHost host;
-    auto first = host.primary().subscribeAppState(
-        [&](AppState s) { host.record(fmt::format("first {}", appStateName(s))); });
-    auto second = host.primary().subscribeAppState(
-        [&](AppState s) { host.record(fmt::format("second {}", appStateName(s))); });
+    auto first =
+        host.primary().subscribeAppState([&](AppState s) { host.record(fmt::format("first {}", appStateName(s))); });
+    auto second =
+        host.primary().subscribeAppState([&](AppState s) { host.record(fmt::format("second {}", appStateName(s))); });
     host.primary().notifyAppState(AppState::Background);
     host.frame();
     host.primary().notifyAppState(AppState::Foreground);
-    second.reset();  // before the delivery: it hears nothing more
+    second.reset(); // before the delivery: it hears nothing more
     host.frame();
     first = {};
     host.primary().notifyAppState(AppState::Background);

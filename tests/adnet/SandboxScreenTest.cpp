@@ -154,8 +154,8 @@ TEST(SandboxScreen, AFailingShowStillFailsToOpenAndNeverGoesUp) {
         host.frame();
         EXPECT_FALSE(host.ads().screen().fullScreen());
     }
-    EXPECT_EQ(host.log, (Log{"1 trace ad primary.rewarded show",
-                             "61 failed Code: 0, Message: The ad failed to show."}));
+    EXPECT_EQ(host.log,
+              (Log{"1 trace ad primary.rewarded show", "61 failed Code: 0, Message: The ad failed to show."}));
 }
 
 // However the game lets go of an ad on screen, it leaves the screen and hears
@@ -201,10 +201,10 @@ TEST(SandboxScreen, ANewerShowTakesTheScreenAndClosesTheOlder) {
     host.frames(300);
     screen.closeFullScreen();
     host.frames(400);
-    EXPECT_EQ(host.log, (Log{"1 trace ad primary.rewarded show", "2 first opened", "2 first impression",
-                             "2 first paid 1000 USD", "11 trace ad primary.rewarded_interstitial show",
-                             "12 second opened", "12 second impression", "12 second paid 1000 USD",
-                             "13 first closed", "312 second reward 10 coins", "313 second closed"}));
+    EXPECT_EQ(host.log,
+              (Log{"1 trace ad primary.rewarded show", "2 first opened", "2 first impression", "2 first paid 1000 USD",
+                   "11 trace ad primary.rewarded_interstitial show", "12 second opened", "12 second impression",
+                   "12 second paid 1000 USD", "13 first closed", "312 second reward 10 coins", "313 second closed"}));
 }
 
 // Banners are listed in either mode while shown, loaded or not, in the order
@@ -247,7 +247,7 @@ TEST(SandboxScreen, BannersAppearWhileShownAndGoWhenHiddenDestroyedOrReleased) {
         EXPECT_EQ(slots(), (std::vector{AdSlot::PrimaryAbBanner, AdSlot::PrimaryLargeBanner}));
         standard->show();
         top->destroy();
-        top->show();  // ignored once destroyed
+        top->show(); // ignored once destroyed
         EXPECT_EQ(slots(), (std::vector{AdSlot::PrimaryBanner, AdSlot::PrimaryLargeBanner}));
         rectangle.reset();
         EXPECT_EQ(slots(), std::vector{AdSlot::PrimaryBanner});
@@ -275,8 +275,8 @@ TEST(SandboxScreen, TheConsentDialogWaitsForTheAnswer) {
         ASSERT_TRUE(form);
         auto text = [](const std::optional<AdError>& error) { return error ? error->toString() : "ok"; };
         form->show([&](auto error) { host.record("dismiss " + text(error)); });
-        form->show([&](auto error) { host.record("again " + text(error)); });  // used up: no second dialog
-        form.reset();  // the dialog on screen still answers
+        form->show([&](auto error) { host.record("again " + text(error)); }); // used up: no second dialog
+        form.reset();                                                         // the dialog on screen still answers
         host.script().setConsentDismiss(!dismissOk);
         host.frames(30);
         ASSERT_TRUE(screen.consentForm());
@@ -286,7 +286,7 @@ TEST(SandboxScreen, TheConsentDialogWaitsForTheAnswer) {
         screen.answerConsentForm();
         EXPECT_FALSE(screen.consentForm());
         host.frame();
-        screen.answerConsentForm();  // nothing is up any more
+        screen.answerConsentForm(); // nothing is up any more
         host.frames(5);
         EXPECT_EQ(host.log, (Log{"2 again Code: 5, Message: The consent form has already been shown.", dismissal}));
         EXPECT_EQ(consent.consentStatus(), status);

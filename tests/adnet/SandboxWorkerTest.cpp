@@ -29,8 +29,7 @@ struct LatencyCase {
 
 void PrintTo(const LatencyCase& c, std::ostream* os) { *os << "latency " << c.latency << " s"; }
 
-class SandboxWorkerLatency
-    : public testing::TestWithParam<std::tuple<LatencyCase, SandboxHost::Clock>> {};
+class SandboxWorkerLatency : public testing::TestWithParam<std::tuple<LatencyCase, SandboxHost::Clock>> {};
 
 TEST_P(SandboxWorkerLatency, LandsInTheExactFrame) {
     const auto [c, clock] = GetParam();
@@ -98,7 +97,7 @@ TEST(SandboxWorker, DestructionDropsWhatIsNotYetDueAndJoins) {
 TEST(SandboxWorker, HandOverUnderLoadStaysOnTheMainThread) {
     SandboxHost host;
     auto& worker = host.ads().worker();
-    int ran = 0;  // deliberately not atomic
+    int ran = 0; // deliberately not atomic
     int offThread = 0;
     std::function<void(int)> spawn = [&](int depth) {
         ++ran;

@@ -45,7 +45,8 @@ TEST(SecondaryNetwork, InitializationCompletesOrFailsAsScripted) {
         initialize(host);
         EXPECT_FALSE(host.secondary().isInitialized());
         host.frame();
-        EXPECT_EQ(host.log, Log{completes ? "1 init completed" : "1 init failed INTERNAL_ERROR Initialization failed."});
+        EXPECT_EQ(host.log,
+                  Log{completes ? "1 init completed" : "1 init failed INTERNAL_ERROR Initialization failed."});
         EXPECT_EQ(host.secondary().isInitialized(), completes);
         EXPECT_EQ(host.secondary().gameId(), "game-1");
         EXPECT_TRUE(host.secondary().testMode());
@@ -61,20 +62,32 @@ TEST(SecondaryNetwork, LoadOutcomes) {
         Log expected;
     };
     const Case cases[] = {
-        {Init::Completes, kInterstitial, LoadOutcome::Fill,
+        {Init::Completes,
+         kInterstitial,
+         LoadOutcome::Fill,
          {"0 trace ad secondary.interstitial load Interstitial_Android", "12 loaded Interstitial_Android"}},
-        {Init::Completes, kRewarded, LoadOutcome::Error,
+        {Init::Completes,
+         kRewarded,
+         LoadOutcome::Error,
          {"0 trace ad secondary.rewarded load Rewarded_Android",
           "12 load failed Rewarded_Android INTERNAL_ERROR Internal error."}},
-        {Init::Completes, kRewarded, LoadOutcome::Empty,
+        {Init::Completes,
+         kRewarded,
+         LoadOutcome::Empty,
          {"0 trace ad secondary.rewarded load Rewarded_Android", "12 load failed Rewarded_Android NO_FILL No fill."}},
-        {Init::Fails, kRewarded, LoadOutcome::Fill,
+        {Init::Fails,
+         kRewarded,
+         LoadOutcome::Fill,
          {"0 trace ad secondary.rewarded load Rewarded_Android",
           "12 load failed Rewarded_Android INITIALIZE_FAILED Initialization failed."}},
-        {Init::Never, kRewarded, LoadOutcome::Fill,
+        {Init::Never,
+         kRewarded,
+         LoadOutcome::Fill,
          {"0 trace ad secondary.rewarded load Rewarded_Android",
           "12 load failed Rewarded_Android NOT_INITIALIZED The network is not initialized."}},
-        {Init::Completes, "Banner_Android", LoadOutcome::Fill,
+        {Init::Completes,
+         "Banner_Android",
+         LoadOutcome::Fill,
          {"1 load failed Banner_Android INVALID_ARGUMENT Unknown placement."}},
     };
     for (const auto& c : cases) {
@@ -94,7 +107,7 @@ TEST(SecondaryNetwork, LoadOutcomes) {
 // Loaded in frame 12, shown right after it with the default 1 s latency.
 TEST(SecondaryNetwork, ShowOutcomes) {
     struct Case {
-        std::optional<ShowOutcome> outcome;  // none: nothing was loaded
+        std::optional<ShowOutcome> outcome; // none: nothing was loaded
         Log expected;
     };
     const Case cases[] = {

@@ -10,11 +10,16 @@ namespace {
 using Operation = void (AdsManager::*)();
 
 const Operation kAllBannerOperations[] = {
-    &AdsManager::ShowBannerWithShowF,          &AdsManager::HideBanner,
-    &AdsManager::DestroyBaner,                 &AdsManager::ShowAbBannerWithShowF,
-    &AdsManager::HideAbBanner,                 &AdsManager::DestroyAbBanner,
-    &AdsManager::ShowLargeAdmobBanner,         &AdsManager::HideLargeAdmobBanner,
-    &AdsManager::ShowLargeAdmobBannerWithLoading, &AdsManager::HideLargeAdmobBannerWithLoading,
+    &AdsManager::ShowBannerWithShowF,
+    &AdsManager::HideBanner,
+    &AdsManager::DestroyBaner,
+    &AdsManager::ShowAbBannerWithShowF,
+    &AdsManager::HideAbBanner,
+    &AdsManager::DestroyAbBanner,
+    &AdsManager::ShowLargeAdmobBanner,
+    &AdsManager::HideLargeAdmobBanner,
+    &AdsManager::ShowLargeAdmobBannerWithLoading,
+    &AdsManager::HideLargeAdmobBannerWithLoading,
 };
 
 TEST_F(AdsTest, BannerOperationsOnEmptyHandlesDoNothingAtAll) {

@@ -91,9 +91,9 @@ TEST_F(AdsTest, ACompletedSecondaryVideoPaysTheActiveScenesFlagAndReloads) {
     mark();
     manager().RewardedAlt();
     seconds(2.5);
-    EXPECT_EQ(logSinceMark(), (std::vector<LogLine>{info("Secondary network rewarded ad completed."),
-                                                    info("Loading Ad: Rewarded_Android"),
-                                                    info("Ad Loaded: Rewarded_Android")}));
+    EXPECT_EQ(logSinceMark(),
+              (std::vector<LogLine>{info("Secondary network rewarded ad completed."),
+                                    info("Loading Ad: Rewarded_Android"), info("Ad Loaded: Rewarded_Android")}));
     EXPECT_TRUE(dispatcher().gamePlayRewardCheck);
     EXPECT_FALSE(dispatcher().menuRewardCheck);
 }
@@ -104,9 +104,9 @@ TEST_F(AdsTest, ASecondaryShowWithNothingLoadedFailsDropsTheCoverAndReloads) {
     mark();
     manager().RewardedAlt();
     seconds(1.1);
-    EXPECT_EQ(logSinceMark(), (std::vector<LogLine>{
-                                  info("Error showing Ad Unit Rewarded_Android: NOT_READY - Placement is not ready."),
-                                  info("Loading Ad: Rewarded_Android")}));
+    EXPECT_EQ(logSinceMark(),
+              (std::vector<LogLine>{info("Error showing Ad Unit Rewarded_Android: NOT_READY - Placement is not ready."),
+                                    info("Loading Ad: Rewarded_Android")}));
     EXPECT_FALSE(active("adLoadingScreen"));
     EXPECT_TRUE(altRewarded().rewardedAdReady);
 }

@@ -39,8 +39,8 @@ TEST_F(AdsTest, WithoutTestModeTheConfiguredIdentifiersAreUsed) {
 }
 
 TEST_F(AdsTest, WithEverySwitchOffNothingIsRequestedAndForegroundReturnsAreSilent) {
-    for (const char* sw : {"abBannerAd", "largeBannerAd", "interstitialAd", "rewardedInterstitial", "rewardedVideo",
-                           "appOpen"})
+    for (const char* sw :
+         {"abBannerAd", "largeBannerAd", "interstitialAd", "rewardedInterstitial", "rewardedVideo", "appOpen"})
         configure("AdsManager", sw, false);
     startInMenu();
     EXPECT_TRUE(loadsTraced(trace).empty());

@@ -27,9 +27,9 @@ TEST(CommandLine, TheLogIsTheWindowGamesOnly) {
 
 TEST(CommandLine, TheHelpListsEveryOptionAndExitStatus) {
     const std::string usage = app::kUsage;
-    for (const char* option : {"--headless", "--autoplay", "--levels", "--vehicle", "--scenario", "--trace",
-                               "--data-dir", "--assets", "--log", "--window", "--fullscreen", "--platform", "--screenshot-at",
-                               "--version", "--help"})
+    for (const char* option :
+         {"--headless", "--autoplay", "--levels", "--vehicle", "--scenario", "--trace", "--data-dir", "--assets",
+          "--log", "--window", "--fullscreen", "--platform", "--screenshot-at", "--version", "--help"})
         EXPECT_NE(usage.find(std::string("\n  ") + option), std::string::npos) << option;
     for (const char* status : {"\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "})
         EXPECT_NE(usage.find(status), std::string::npos) << status;
@@ -55,8 +55,9 @@ TEST(CommandLine, EmptyNamesAreRefused) {
 
 TEST(Version, NamesTheGameAndTheLibrariesItRunsWith) {
     const std::string text = app::versionText(std::string("2.26.5"));
-    EXPECT_TRUE(std::regex_match(text, std::regex("drive \\d+\\.\\d+\\.\\d+\nBullet \\d+\\.\\d+\nSQLite \\d+\\.\\d+\\.\\d+\n"
-                                                  "SDL 2\\.26\\.5\n")))
+    EXPECT_TRUE(
+        std::regex_match(text, std::regex("drive \\d+\\.\\d+\\.\\d+\nBullet \\d+\\.\\d+\nSQLite \\d+\\.\\d+\\.\\d+\n"
+                                          "SDL 2\\.26\\.5\n")))
         << text;
     EXPECT_EQ(app::versionText(std::nullopt).find("SDL"), std::string::npos);
 }

@@ -18,10 +18,22 @@ struct Case {
 
 TEST(DecimalText, TakesWholeDecimalsAndRefusesTheRest) {
     const Case cases[] = {
-        {"0", 0.0},         {"-1.5", -1.5},    {"2.25e3", 2250.0}, {"1E-2", 0.01},   {".5", 0.5},
-        {"7.", 7.0},        {"", std::nullopt}, {"+1", std::nullopt}, {" 1", std::nullopt},
-        {"1 ", std::nullopt}, {"0x10", std::nullopt}, {"1.5x", std::nullopt}, {"abc", std::nullopt},
-        {"1e", std::nullopt}, {"-", std::nullopt}, {"1..2", std::nullopt},
+        {"0", 0.0},
+        {"-1.5", -1.5},
+        {"2.25e3", 2250.0},
+        {"1E-2", 0.01},
+        {".5", 0.5},
+        {"7.", 7.0},
+        {"", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1.5x", std::nullopt},
+        {"abc", std::nullopt},
+        {"1e", std::nullopt},
+        {"-", std::nullopt},
+        {"1..2", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text));

@@ -16,8 +16,7 @@ TEST(DelayedCall, RunsInTheFrameItsGameTimeIsReached) {
         int frame; // counted from the frame after scheduling
     };
     const Case cases[] = {
-        {1.0f, 1.5f, 90}, {0.5f, 1.5f, 180}, {2.0f, 1.5f, 45},
-        {1.0f, 0.1f, 6},  {1.0f, 0.11f, 7},  {1.0f, 0.0f, 1},
+        {1.0f, 1.5f, 90}, {0.5f, 1.5f, 180}, {2.0f, 1.5f, 45}, {1.0f, 0.1f, 6}, {1.0f, 0.11f, 7}, {1.0f, 0.0f, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << ", delay " << c.delay);

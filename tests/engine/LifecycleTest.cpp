@@ -13,9 +13,8 @@ class LifecycleTest : public EngineTest {};
 
 TEST_F(LifecycleTest, SceneObjectsAllWakeBeforeAnyStarts) {
     build[1] = [&](Runtime&) {
-        probe("A").on("awake", [&](Probe&) {
-            journal.push_back(rt.findAllNamed("B").empty() ? "B missing" : "B exists");
-        });
+        probe("A").on("awake",
+                      [&](Probe&) { journal.push_back(rt.findAllNamed("B").empty() ? "B missing" : "B exists"); });
         probe("B");
     };
     rt.boot(1);
@@ -109,8 +108,8 @@ TEST_F(LifecycleTest, InactiveObjectsSleepUntilActivated) {
     frames(2);
     parent->setActive(true);
     frames(1);
-    EXPECT_EQ(hooksOf("Child"), (Hooks{"start", "update", "lateUpdate", "onGui", "onDisable", "onEnable", "update",
-                                       "lateUpdate"}));
+    EXPECT_EQ(hooksOf("Child"),
+              (Hooks{"start", "update", "lateUpdate", "onGui", "onDisable", "onEnable", "update", "lateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DeactivatedBeforeItsFirstFrameStartsWhenActivated) {

@@ -27,8 +27,8 @@ TEST_F(SceneLoadTest, TakesEffectAtTheStartOfTheNextFrame) {
     });
     journal.clear();
     frames(1);
-    EXPECT_EQ(journal, (Journal{"Button.update", "loading from Menu", "Panel.update", "Button.lateUpdate",
-                                "Panel.lateUpdate"}));
+    EXPECT_EQ(journal,
+              (Journal{"Button.update", "loading from Menu", "Panel.update", "Button.lateUpdate", "Panel.lateUpdate"}));
     EXPECT_TRUE(rt.loadPending());
     EXPECT_EQ(rt.activeSceneName(), "Menu");
     EXPECT_TRUE(buttonObject);

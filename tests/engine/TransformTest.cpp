@@ -22,12 +22,12 @@ TEST(Euler, TurnsAboutZThenXThenY) {
     };
     // Each pair of angles tells its order apart from the reverse order.
     const Case cases[] = {
-        {{0, 90, 0}, kForward, kRight},           // yaw 90 looks along +x
-        {{90, 0, 0}, kForward, {0, -1, 0}},       // pitch 90 looks down
-        {{0, 0, 90}, kRight, kUp},                // roll 90 lifts the right side
-        {{0, 90, 90}, kRight, kUp},               // z before y
-        {{90, 0, 90}, kRight, kForward},          // z before x
-        {{90, 90, 0}, kUp, kRight},               // x before y
+        {{0, 90, 0}, kForward, kRight},     // yaw 90 looks along +x
+        {{90, 0, 0}, kForward, {0, -1, 0}}, // pitch 90 looks down
+        {{0, 0, 90}, kRight, kUp},          // roll 90 lifts the right side
+        {{0, 90, 90}, kRight, kUp},         // z before y
+        {{90, 0, 90}, kRight, kForward},    // z before x
+        {{90, 90, 0}, kUp, kRight},         // x before y
         {{0, -90, 0}, kForward, {-1, 0, 0}},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 // Where UiRects land on screens of two shapes, how they compose through the
 // hierarchy, what is drawn, and which button a press reaches.
-#include "engine/UiLayout.h"
 #include "engine/Runtime.h"
 #include "engine/Ui.h"
+#include "engine/UiLayout.h"
 
 #include <gtest/gtest.h>
 

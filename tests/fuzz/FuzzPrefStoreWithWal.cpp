@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +15,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -62,8 +62,8 @@ fs::path setAside(const fs::path& folder) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4) return -1; // not a pair: keep it out of the corpus
-    const std::size_t asked = std::size_t{data[0]} | std::size_t{data[1]} << 8 | std::size_t{data[2]} << 16 |
-                              std::size_t{data[3]} << 24;
+    const std::size_t asked =
+        std::size_t{data[0]} | std::size_t{data[1]} << 8 | std::size_t{data[2]} << 16 | std::size_t{data[3]} << 24;
     const std::size_t dbSize = std::min(asked, size - 4);
     const std::string db(reinterpret_cast<const char*>(data) + 4, dbSize);
     const std::string wal(reinterpret_cast<const char*>(data) + 4 + dbSize, size - 4 - dbSize);

@@ -15,8 +15,8 @@
 #include "vehicle/VehicleControls.h"
 
 #include <fmt/format.h>
-#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/constants.hpp>
 
 #include <cmath>
 
@@ -87,7 +87,8 @@ class EveryLevelWithEveryVehicle : public ::testing::TestWithParam<Pick> {};
 TEST_P(EveryLevelWithEveryVehicle, FinishesWithoutTouchingABarrier) {
     Drive drive(GetParam().level, GetParam().vehicle);
     const Outcome out = drive.run(gameplay::Autopilot::Mode::FollowPath, kTimeLimit);
-    const std::string where = fmt::format("after {:.1f} s at ({:.1f}, {:.1f})", out.seconds, out.position.x, out.position.z);
+    const std::string where =
+        fmt::format("after {:.1f} s at ({:.1f}, {:.1f})", out.seconds, out.position.x, out.position.z);
     EXPECT_FALSE(out.touchedBarrier) << where;
     EXPECT_TRUE(out.finished) << where;
 }
@@ -113,9 +114,9 @@ TEST(AutopilotParking, ComesToRestInsideTheFinishZone) {
         drive.runtime().frame(); // the level is up and its finish trigger found
         for (gameplay::Finishscript* finish : drive.runtime().findObjectsOfType<gameplay::Finishscript>())
             finish->enabled = false;
-        const Outcome out = drive.run(gameplay::Autopilot::Mode::FollowPath, kTimeLimit, [&](const gameplay::Autopilot& a) {
-            return a.finished() && std::abs(drive.car()->speed()) < 0.05f;
-        });
+        const Outcome out = drive.run(
+            gameplay::Autopilot::Mode::FollowPath, kTimeLimit,
+            [&](const gameplay::Autopilot& a) { return a.finished() && std::abs(drive.car()->speed()) < 0.05f; });
         EXPECT_FALSE(out.touchedBarrier) << "vehicle " << vehicle;
         EXPECT_TRUE(levels::Footprint::of(drive.level().finish).contains({out.position.x, out.position.z}))
             << "vehicle " << vehicle << " at rest at (" << out.position.x << ", " << out.position.z << ")";

@@ -55,7 +55,8 @@ TEST(ClearanceGrid, CoversExactlyTheCellsWithinHalfAWidthOfABarrier) {
                 const Vec2 centre = cells.centre(c, r);
                 // A hair's breadth from the boundary either answer is fair.
                 bool nearEdge = false;
-                for (const Footprint& b : barriers) nearEdge = nearEdge || std::abs(b.distance(centre) - kHalfWidth) < 1e-4f;
+                for (const Footprint& b : barriers)
+                    nearEdge = nearEdge || std::abs(b.distance(centre) - kHalfWidth) < 1e-4f;
                 if (nearEdge) continue;
                 ASSERT_EQ(grid.blocked(centre), coveredByRule(barriers, centre))
                     << "round " << round << ", cell " << c << ", " << r;
@@ -95,7 +96,8 @@ TEST(ClearanceGrid, FindsAWayExactlyWhenACellByCellSearchDoes) {
     for (int round = 0; round < 200; ++round) {
         const std::vector<Footprint> barriers = randomBarriers(random, 4 + round % 8);
         const Vec2 from{place(random), place(random)};
-        const Footprint zone{{place(random), place(random)}, {0.1f + 0.01f * static_cast<float>(round % 50), 0.5f}, 30.0f};
+        const Footprint zone{
+            {place(random), place(random)}, {0.1f + 0.01f * static_cast<float>(round % 50), 0.5f}, 30.0f};
         ClearanceGrid grid(kLower, kUpper, kHalfWidth);
         for (const Footprint& b : barriers) grid.block(b);
         const bool expected = reachableByCells(grid, cells, from, zone);

@@ -69,23 +69,30 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"finish zone boxed in",
              {.walls = kCorridor + R"(, {"points": [[-5, 30], [5, 30]]})", .path = "[0, 0], [0, 40]"},
              "level07.json: finish: cannot be reached from the spawn"},
-        Case{"a gate narrower than the vehicle",
-             {.barriers = R"({"position": [-3, 0.75, 20], "size": [4, 1.5, 1]}, {"position": [3, 0.75, 20], "size": [4, 1.5, 1]})",
-              .walls = kCorridor},
-             "level07.json: finish: cannot be reached from the spawn"},
+        Case{
+            "a gate narrower than the vehicle",
+            {.barriers =
+                 R"({"position": [-3, 0.75, 20], "size": [4, 1.5, 1]}, {"position": [3, 0.75, 20], "size": [4, 1.5, 1]})",
+             .walls = kCorridor},
+            "level07.json: finish: cannot be reached from the spawn"},
         Case{"a path point too close to a barrier",
              {.barriers = R"({"position": [3, 0.75, 20], "size": [1, 1.5, 1]})", .path = "[0, 0], [1.8, 20], [0, 40]"},
              "level07.json: path[1]: closer than half a vehicle's width (1.15 m) to barriers[0]"},
         Case{"a path whose points are clear but whose way is not",
              {.barriers = R"({"position": [0, 0.75, 20], "size": [1, 1.5, 1]})", .path = "[0, 0], [0, 40]"},
-             "level07.json: path[0]: the way to path[1] passes closer than half a vehicle's width (1.15 m) to barriers[0]"},
-        Case{"a path that stops short of the finish", {.path = "[0, 0], [0, 20]"},
+             "level07.json: path[0]: the way to path[1] passes closer than half a vehicle's width (1.15 m) to "
+             "barriers[0]"},
+        Case{"a path that stops short of the finish",
+             {.path = "[0, 0], [0, 20]"},
              "level07.json: path[1]: ends outside the finish zone"},
-        Case{"a path that starts away from the spawn", {.path = "[0, 10], [0, 40]"},
+        Case{"a path that starts away from the spawn",
+             {.path = "[0, 10], [0, 40]"},
              "level07.json: path[0]: starts 10.0 m from the spawn, more than half a vehicle's length"},
-        Case{"a wall with a point repeated", {.walls = R"({"points": [[8, 0], [8, 0]]})"},
+        Case{"a wall with a point repeated",
+             {.walls = R"({"points": [[8, 0], [8, 0]]})"},
              "level07.json: walls[0].points[1]: repeats the point before it"},
-        Case{"a wall of one point", {.walls = R"({"points": [[8, 0]]})"},
+        Case{"a wall of one point",
+             {.walls = R"({"points": [[8, 0]]})"},
              "level07.json: walls[0].points: expected at least two [x, z] points"}),
     [](const ::testing::TestParamInfo<Case>& param) {
         std::string name = param.param.what;
@@ -109,9 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, DrivableLevel,
     ::testing::Values(
         Fine{"a closed corridor", {.walls = kCorridor}},
-        Fine{"a gate a little wider than the vehicle",
-             {.barriers = R"({"position": [-3.4, 0.75, 20], "size": [4, 1.5, 1]}, {"position": [3.4, 0.75, 20], "size": [4, 1.5, 1]})",
-              .walls = kCorridor}},
+        Fine{
+            "a gate a little wider than the vehicle",
+            {.barriers =
+                 R"({"position": [-3.4, 0.75, 20], "size": [4, 1.5, 1]}, {"position": [3.4, 0.75, 20], "size": [4, 1.5, 1]})",
+             .walls = kCorridor}},
         // The ground is endless: a barrier across the way can be driven round.
         Fine{"a wall across the way, open at its ends",
              {.walls = R"({"points": [[-8, 25], [8, 25]]})", .path = "[0, 0], [12, 20], [12, 30], [0, 40]"}},
@@ -135,10 +144,10 @@ TEST(LevelCheckWalls, EachStretchBecomesABoxThatOverlapsItsNeighboursAtTheCorner
     EXPECT_FLOAT_EQ(side.position.x, -5.0f);
     EXPECT_FLOAT_EQ(side.position.y, 1.0f); // standing on the ground
     EXPECT_FLOAT_EQ(side.position.z, 20.0f);
-    EXPECT_FLOAT_EQ(side.size.z, 52.5f);    // the stretch and half the thickness at each end
+    EXPECT_FLOAT_EQ(side.size.z, 52.5f); // the stretch and half the thickness at each end
     EXPECT_FLOAT_EQ(side.yaw, 0.0f);
     const levels::BoxPlacement& end = level.barriers[1];
-    EXPECT_FLOAT_EQ(end.yaw, 90.0f);        // its length runs along +x
+    EXPECT_FLOAT_EQ(end.yaw, 90.0f); // its length runs along +x
     EXPECT_EQ(end.field, "walls[0] segment 1");
     // The corner is closed: the two boxes overlap there.
     EXPECT_TRUE(levels::Footprint::of(side).contains({-5.0f, 46.2f}));

@@ -30,7 +30,8 @@ TEST(LevelContent, GiftsStandOnAStraightWithNoGateJustAhead) {
     for (int n = 1; n <= core::kLevelCount; ++n) {
         const levels::LevelData level = shipped(n);
         gifts += static_cast<int>(level.gifts.size());
-        for (const std::string& problem : levels::giftProblems(level)) ADD_FAILURE() << "level " << n << ": " << problem;
+        for (const std::string& problem : levels::giftProblems(level))
+            ADD_FAILURE() << "level " << n << ": " << problem;
     }
     EXPECT_GE(gifts, 4);
 }
@@ -38,16 +39,16 @@ TEST(LevelContent, GiftsStandOnAStraightWithNoGateJustAhead) {
 TEST(LevelContent, AGiftInABendOrBeforeAGateIsFound) {
     levels::LevelData level;
     level.path = {{0, 0}, {0, 40}, {20, 60}, {20, 120}};
-    level.gifts = {{{0, 0.75f, 30}, 0}};       // 10 m before a 45 degree bend
+    level.gifts = {{{0, 0.75f, 30}, 0}}; // 10 m before a 45 degree bend
     EXPECT_EQ(levels::giftProblems(level).size(), 1u);
-    level.gifts = {{{20, 0.75f, 70}, 0}};      // on the straight after it
+    level.gifts = {{{20, 0.75f, 70}, 0}}; // on the straight after it
     EXPECT_TRUE(levels::giftProblems(level).empty());
     level.barriers = {{{22, 0.5f, 85}, {1, 1, 1}, 0, "barriers[0]"}}; // a gate post 15 m on
     ASSERT_EQ(levels::giftProblems(level).size(), 1u);
     EXPECT_NE(levels::giftProblems(level)[0].find("barriers[0]"), std::string::npos);
     level.barriers[0].field = "walls[0] segment 3"; // the road's own walls are no gate
     EXPECT_TRUE(levels::giftProblems(level).empty());
-    level.gifts = {{{20, 0.75f, 110}, 0}};     // too near the end for the offer to be read
+    level.gifts = {{{20, 0.75f, 110}, 0}}; // too near the end for the offer to be read
     EXPECT_EQ(levels::giftProblems(level).size(), 1u);
 }
 

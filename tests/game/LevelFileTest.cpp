@@ -3,10 +3,10 @@
 #include "levels/LevelFile.h"
 #include "scenes/GameContent.h"
 
-#include <filesystem>
 #include <fmt/format.h>
-#include <fstream>
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -80,14 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{R"({"level": 7, "spawn": {"position": [0, 0]}})", "level07.json: spawn.position: expected [x, y, z]"},
         BadLevel{R"({"level": 7, "spawn": {"position": [0, "a", 0]}})",
                  "level07.json: spawn.position[1]: expected a number"},
-        BadLevel{R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "finish": {"position": [0, 0, 9], "size": [1, 0, 1]}})",
-                 "level07.json: finish.size: every side must be positive"},
-        BadLevel{R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "finish": {"position": [0, 1, 50], "size": [8, 3, 6]},
+        BadLevel{
+            R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "finish": {"position": [0, 0, 9], "size": [1, 0, 1]}})",
+            "level07.json: finish.size: every side must be positive"},
+        BadLevel{
+            R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "finish": {"position": [0, 1, 50], "size": [8, 3, 6]},
                     "barriers": [{"position": [1, 0, 1], "size": [1, 1, 1]}, {"size": [1, 1, 1]}]})",
-                 "level07.json: barriers[1].position: missing"},
-        BadLevel{R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "finish": {"position": [0, 1, 50], "size": [8, 3, 6]},
+            "level07.json: barriers[1].position: missing"},
+        BadLevel{
+            R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "finish": {"position": [0, 1, 50], "size": [8, 3, 6]},
                     "barriers": [], "path": [[0, 0]]})",
-                 "level07.json: path: expected at least two [x, z] points"}));
+            "level07.json: path: expected at least two [x, z] points"}));
 
 TEST(LevelFile, AGoodLevelParses) {
     const std::string text = std::string(R"({"level": 7, "spawn": {"position": [0, 0.1, 0], "yaw": 90}, )") + kGoodTail;
@@ -146,7 +149,8 @@ TEST(LevelFile, TooManyGiftsAreRefused) {
         for (std::size_t i = 0; i < count; ++i) gifts += std::string(i ? ", " : "") + R"({"position": [0, 0.75, 5]})";
         return R"({"level": 7, "spawn": {"position": [0, 0.1, 0]}, "gifts": [)" + gifts + "], " + kGoodTail;
     };
-    EXPECT_EQ(levels::parseLevel(withGifts(levels::kMaxGifts), "level07.json", kLargestVehicle).gifts.size(), levels::kMaxGifts);
+    EXPECT_EQ(levels::parseLevel(withGifts(levels::kMaxGifts), "level07.json", kLargestVehicle).gifts.size(),
+              levels::kMaxGifts);
     try {
         levels::parseLevel(withGifts(levels::kMaxGifts + 1), "level07.json", kLargestVehicle);
         FAIL() << "accepted 101 gifts";

@@ -44,9 +44,9 @@ protected:
     // Level 1 bends a little: the autopilot steers the vehicle into its
     // finish zone. Returns the frames until the finish froze it.
     int driveIntoTheFinish() {
-        const levels::LevelData level =
-            levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / "level01.json",
-                              scenes::largestOf(scenes::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
+        const levels::LevelData level = levels::readLevelFile(
+            std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / "level01.json",
+            scenes::largestOf(scenes::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
         gameplay::Autopilot pilot(rt(), level, controls());
         const int frames = until(
             [&] {
@@ -141,7 +141,8 @@ TEST_F(LevelOutcome, ASecondEntryIntoTheFinishZoneDoesNothing) {
     controls().brake = 1.0f;
     for (int i = 0; i < 60; ++i) {
         rt().frame();
-        ASSERT_FALSE(active("crashh")) << "ran on into the wall beyond the zone at z " << car().transform().position().z;
+        ASSERT_FALSE(active("crashh")) << "ran on into the wall beyond the zone at z "
+                                       << car().transform().position().z;
         ASSERT_FALSE(body().isKinematic) << "a second finish was handled";
     }
     ASSERT_FALSE(active("crashh"));

@@ -325,7 +325,8 @@ TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
     EXPECT_EQ(label("flagChoice1"), "Red");
     EXPECT_NE(named("flagChoice1").getComponent<UiRect>()->labelPlace,
               named("rewardedFalgBtns[1]").getComponent<UiRect>()->labelPlace);
-    for (int n = 1; n <= 5; ++n) EXPECT_NE(label("promoGame" + std::to_string(n) + "Button").find("Drive"), std::string::npos);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_NE(label("promoGame" + std::to_string(n) + "Button").find("Drive"), std::string::npos);
     EXPECT_EQ(named("AdLoadedStatus").getComponent<UiRect>()->fill.a, 0.0f) << "a bare dot a player cannot read";
 
     SetUp();

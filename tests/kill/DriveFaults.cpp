@@ -1,8 +1,8 @@
 // The game's store under faults, seen from outside: `drive --headless
 // --autoplay` run as a player would, with the faults a phone has.
 //
-//   drive_faults kill      DRIVE DIR [KILLS] [SEED]   killed with SIGKILL at random moments, KILLS times on one new store
-//   drive_faults full-disk DRIVE DIR                  the disk full from the start (a file-size limit of 0 bytes)
+//   drive_faults kill      DRIVE DIR [KILLS] [SEED]   killed with SIGKILL at random moments, KILLS times on one new
+//   store drive_faults full-disk DRIVE DIR                  the disk full from the start (a file-size limit of 0 bytes)
 //   drive_faults read-only DRIVE DIR                  the data folder read-only, with a store in it and without
 //
 // After every run the store is read with SQLite (from a copy, so that the
@@ -12,24 +12,24 @@
 // Exit status 0 when every check held; the first failed check is printed.
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <poll.h>
 #include <random>
 #include <regex>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -118,7 +118,8 @@ Run runDrive(const fs::path& drive, const std::vector<std::string>& args, std::o
     }
     waitpid(pid, &run.status, 0);
     run.seconds = elapsed();
-    if (run.killed && !(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL)) run.killed = false; // it ended first
+    if (run.killed && !(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL))
+        run.killed = false; // it ended first
     return run;
 }
 
@@ -181,7 +182,8 @@ Values readStore(const fs::path& folder, const fs::path& scratch) {
         sqlite3_finalize(statement);
         require(step == SQLITE_DONE, fmt::format("prefs.db cannot be read: {}", sqlite3_errmsg(db.get())));
     };
-    query("PRAGMA integrity_check", [&](sqlite3_stmt* s) { integrity = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
+    query("PRAGMA integrity_check",
+          [&](sqlite3_stmt* s) { integrity = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
     require(integrity == "ok", "prefs.db fails its integrity check: " + integrity);
     query("SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
         values[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int64(s, 1);
@@ -198,7 +200,8 @@ long long valueOf(const Values& v, const std::string& key) {
 void checkDomains(const Values& v) {
     const long long level = valueOf(v, "LevelCompleted");
     require(level >= 0 && level <= 31, fmt::format("\"LevelCompleted\" is {}", level));
-    require(valueOf(v, "RateUs") >= 0 && valueOf(v, "RateUs") <= 3, fmt::format("\"RateUs\" is {}", valueOf(v, "RateUs")));
+    require(valueOf(v, "RateUs") >= 0 && valueOf(v, "RateUs") <= 3,
+            fmt::format("\"RateUs\" is {}", valueOf(v, "RateUs")));
     require(valueOf(v, "Cash") >= 0, fmt::format("\"Cash\" is {}", valueOf(v, "Cash")));
     int present = 0, selected = 0;
     for (int k = 1; k <= 5; ++k) {
@@ -207,7 +210,8 @@ void checkDomains(const Values& v) {
         const std::string buy = fmt::format("buy{}", k);
         require(!v.contains(buy) || v.at(buy) == 1, fmt::format("\"{}\" is {}", buy, valueOf(v, buy)));
     }
-    require(present == 0 || (present == 5 && selected == 1), fmt::format("{} vehicle keys, {} of them 1", present, selected));
+    require(present == 0 || (present == 5 && selected == 1),
+            fmt::format("{} vehicle keys, {} of them 1", present, selected));
 }
 
 // Nothing goes back between two readings.
@@ -256,7 +260,8 @@ int killRounds(const fs::path& drive, const fs::path& work, int kills, unsigned 
 
     int killed = 0, early = 0, afterLevel = 0, rounds = 0;
     for (; killed < kills; ++rounds) {
-        require(rounds < kills * 3, fmt::format("only {} of {} runs could be killed before they ended", killed, rounds));
+        require(rounds < kills * 3,
+                fmt::format("only {} of {} runs could be killed before they ended", killed, rounds));
         // Mostly on from the frontier, as a returning player; now and then an
         // earlier level again, and always so once every level is open.
         const int frontier = static_cast<int>(std::min<long long>(valueOf(last, "LevelCompleted") + 1, 30));
@@ -268,8 +273,10 @@ int killRounds(const fs::path& drive, const fs::path& work, int kills, unsigned 
         const double length = std::min(window, whole.seconds * (31 - first) / 30 + 0.02);
         const double kind = std::uniform_real_distribution<double>(0.0, 1.0)(random);
         Kill when{std::uniform_real_distribution<double>(0.0, length)(random)};
-        if (kind < 0.1) when.seconds = std::uniform_real_distribution<double>(0.0, 0.03)(random);
-        else if (kind < 0.3) when = {std::uniform_real_distribution<double>(0.0, 0.1)(random), true};
+        if (kind < 0.1)
+            when.seconds = std::uniform_real_distribution<double>(0.0, 0.03)(random);
+        else if (kind < 0.3)
+            when = {std::uniform_real_distribution<double>(0.0, 0.1)(random), true};
         const Run run = runDrive(drive, autoplay(folder, first, 30), when);
         const std::string context = fmt::format("round {} (levels {}-30, kill {:.3f} s after {})", rounds, first,
                                                 when.seconds, when.afterFirstLevel ? "a level" : "the start");
@@ -298,9 +305,10 @@ int killRounds(const fs::path& drive, const fs::path& work, int kills, unsigned 
     const Run after = runDrive(drive, autoplay(folder, frontier, std::min(frontier + 1, 30)));
     require(exitedCleanly(after) && errorLines(after).empty(), "the run after the kills failed " + describe(after));
     checkNothingLost(last, readStore(folder, scratch));
-    std::cout << fmt::format("{} runs, {} of them killed ({} in their first 30 ms, {} just after a level), the "
-                             "others ended first; store: {}\n",
-                             rounds, killed, early, afterLevel, show(last));
+    std::cout << fmt::format(
+        "{} runs, {} of them killed ({} in their first 30 ms, {} just after a level), the "
+        "others ended first; store: {}\n",
+        rounds, killed, early, afterLevel, show(last));
     return 0;
 }
 
@@ -335,7 +343,8 @@ int runFullDisk(const fs::path& drive, const fs::path& work) {
 
     // Room again: the next run opens the same store and saves.
     const Run again = runDrive(drive, autoplay(folder, 4, 4));
-    require(exitedCleanly(again) && errorLines(again).empty(), "the run after the disk emptied failed " + describe(again));
+    require(exitedCleanly(again) && errorLines(again).empty(),
+            "the run after the disk emptied failed " + describe(again));
     const Values after = readStore(folder, scratch);
     checkNothingLost(before, after);
     require(valueOf(after, "LevelCompleted") > valueOf(before, "LevelCompleted"), "the run after saved nothing");
@@ -382,8 +391,9 @@ int runReadOnly(const fs::path& drive, const fs::path& work) {
     const std::vector<std::string> noStore = errorLines(none);
     require(noStore.size() == 1 && noStore[0].find("will not be saved") != std::string::npos,
             "expected one error line saying progress will not be saved " + describe(none));
-    std::cout << fmt::format("read-only folder with a store: played on, kept {}\n  {}\nread-only folder without one:\n  {}\n",
-                             show(after), errors[0], noStore[0]);
+    std::cout << fmt::format(
+        "read-only folder with a store: played on, kept {}\n  {}\nread-only folder without one:\n  {}\n", show(after),
+        errors[0], noStore[0]);
 
     // A kill leaves the WAL; without its index beside it (as a store that kept the
     // index in memory leaves it: an older build, or one on a full disk) and with the
@@ -392,7 +402,8 @@ int runReadOnly(const fs::path& drive, const fs::path& work) {
     const fs::path killedFolder = work / "killed", killedScratch = work / "reading-killed";
     fs::create_directories(killedFolder);
     const Run killed = runDrive(drive, autoplay(killedFolder, 1, 30), Kill{0.05, true});
-    require(killed.killed && fs::exists(killedFolder / "prefs.db-wal"), "the killed run left no WAL " + describe(killed));
+    require(killed.killed && fs::exists(killedFolder / "prefs.db-wal"),
+            "the killed run left no WAL " + describe(killed));
     fs::remove(killedFolder / "prefs.db-shm");
     const Values stored = readStore(killedFolder, killedScratch);
     const int frontier = static_cast<int>(valueOf(stored, "LevelCompleted"));
@@ -403,9 +414,10 @@ int runReadOnly(const fs::path& drive, const fs::path& work) {
     const Run fromKill = runDrive(drive, autoplay(killedFolder, frontier + 1, frontier + 1), {}, asUnprivileged);
     fs::permissions(killedFolder, fs::perms::owner_all, fs::perm_options::add);
     const std::vector<std::string> killedErrors = errorLines(fromKill);
-    require(exitedCleanly(fromKill) && fromKill.out.find("summary: 1 levels completed, 0 failures") != std::string::npos,
-            fmt::format("the game did not play level {} from the killed store in a read-only folder {}", frontier + 1,
-                        describe(fromKill)));
+    require(
+        exitedCleanly(fromKill) && fromKill.out.find("summary: 1 levels completed, 0 failures") != std::string::npos,
+        fmt::format("the game did not play level {} from the killed store in a read-only folder {}", frontier + 1,
+                    describe(fromKill)));
     require(killedErrors.size() == 1 && killedErrors[0].find("will not be saved") != std::string::npos &&
                 killedErrors[0].find("damaged") == std::string::npos,
             "expected one error line saying progress will not be saved, and no damage " + describe(fromKill));

@@ -5,13 +5,13 @@
 #include "Play.h"
 #include "Shrink.h"
 
-#include <chrono>
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace monkey {
 
@@ -175,15 +175,16 @@ int runSeeds(const Options& o) {
         running.erase(pid);
         ++done;
         Report report = judge(readReport(o.out / fmt::format("seed-{}.report", seed)), status);
-        for (const char* key : {"events", "frames", "gameplay_starts", "completions", "failures", "ad_shows",
-                                "payouts", "grants"})
+        for (const char* key :
+             {"events", "frames", "gameplay_starts", "completions", "failures", "ad_shows", "payouts", "grants"})
             if (report.contains(key)) total[key] += std::stol(report.at(key));
         if (!report.contains("rule") && o.verifyReplay) {
             // The list alone must give the same play: what a written-out file relies on.
             const fs::path partial = o.out / fmt::format("seed-{}.partial", seed);
             const Report again = inChild(o.out / fmt::format("seed-{}.trial", seed), false,
                                          [&] { return replayLines(o, readLines(partial)); });
-            for (const char* key : {"frames", "gameplay_starts", "completions", "failures", "ad_shows", "payouts", "grants"})
+            for (const char* key :
+                 {"frames", "gameplay_starts", "completions", "failures", "ad_shows", "payouts", "grants"})
                 if (!again.contains(key) || again.at(key) != report.at(key)) {
                     report["rule"] = "replay";
                     report["message"] = fmt::format("replaying the list gave {} {}, not {}", key,
@@ -193,31 +194,32 @@ int runSeeds(const Options& o) {
             fs::remove(o.out / fmt::format("seed-{}.trial", seed));
         }
         if (report.contains("rule")) {
-            std::cout << fmt::format("seed {}: rule \"{}\" broken: {}\n", seed, report.at("rule"), report.at("message"));
+            std::cout << fmt::format("seed {}: rule \"{}\" broken: {}\n", seed, report.at("rule"),
+                                     report.at("message"));
             failures.push_back({seed, report});
         } else if (!o.keep) {
             fs::remove(o.out / fmt::format("seed-{}.partial", seed));
             fs::remove(o.out / fmt::format("seed-{}.report", seed));
         }
         if (o.verbose)
-            std::cout << fmt::format("seed {}: {} events, {} frames, {} levels entered, {} completed, {} failed, "
-                                     "{} ad shows, {} payouts, {} grants\n",
-                                     seed, report["events"], report["frames"], report["gameplay_starts"],
-                                     report["completions"], report["failures"], report["ad_shows"], report["payouts"],
-                                     report["grants"]);
+            std::cout << fmt::format(
+                "seed {}: {} events, {} frames, {} levels entered, {} completed, {} failed, "
+                "{} ad shows, {} payouts, {} grants\n",
+                seed, report["events"], report["frames"], report["gameplay_starts"], report["completions"],
+                report["failures"], report["ad_shows"], report["payouts"], report["grants"]);
         else if (done % 50 == 0)
             std::cout << fmt::format("... {} seeds, {} events, {:.0f} s\n", done, total["events"], elapsed());
         std::cout.flush();
     }
 
     const double seconds = elapsed();
-    std::cout << fmt::format("drive_monkey: seeds {}-{}: {} events, {} frames ({:.0f} s of play), {} levels entered, "
-                             "{} completed, {} failed, {} full-screen ad shows, {} payouts, {} grants; {} broken "
-                             "rules; {:.1f} s\n",
-                             o.firstSeed, o.firstSeed + done - 1, total["events"], total["frames"],
-                             static_cast<double>(total["frames"]) / 60.0, total["gameplay_starts"],
-                             total["completions"], total["failures"], total["ad_shows"], total["payouts"],
-                             total["grants"], failures.size(), seconds);
+    std::cout << fmt::format(
+        "drive_monkey: seeds {}-{}: {} events, {} frames ({:.0f} s of play), {} levels entered, "
+        "{} completed, {} failed, {} full-screen ad shows, {} payouts, {} grants; {} broken "
+        "rules; {:.1f} s\n",
+        o.firstSeed, o.firstSeed + done - 1, total["events"], total["frames"],
+        static_cast<double>(total["frames"]) / 60.0, total["gameplay_starts"], total["completions"], total["failures"],
+        total["ad_shows"], total["payouts"], total["grants"], failures.size(), seconds);
     for (const Failure& f : failures) {
         const fs::path file = o.out / fmt::format("seed-{}.scenario", f.seed);
         shrinkFailure(o, f.seed, readLines(o.out / fmt::format("seed-{}.partial", f.seed)), f.report, file);
@@ -250,8 +252,8 @@ int runReplay(const Options& o) {
     Play play(o.assets, o.log ? &std::cout : nullptr);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (play.step(lines[i])) continue;
-        std::cout << fmt::format("{}:{}: rule \"{}\" broken: {}\n", o.replay->string(), i + 1,
-                                 play.violation()->rule, play.violation()->message);
+        std::cout << fmt::format("{}:{}: rule \"{}\" broken: {}\n", o.replay->string(), i + 1, play.violation()->rule,
+                                 play.violation()->message);
         return 1;
     }
     const Coverage& c = play.watch().coverage();

@@ -1,14 +1,14 @@
 #include "Child.h"
 
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace monkey {
 

@@ -2,11 +2,11 @@
 // Play in a child process, its outcome reported back in a file of "key value"
 // lines: a crash or a sanitizer's report then ends the child, and random play
 // goes on with the next seed and can shrink what crashed.
+#include <sys/types.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
-#include <sys/types.h>
 
 namespace monkey {
 

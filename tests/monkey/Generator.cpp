@@ -9,8 +9,8 @@
 #include "engine/Ui.h"
 #include "vehicle/VehicleControls.h"
 
-#include <array>
 #include <fmt/format.h>
+#include <array>
 #include <functional>
 
 namespace monkey {
@@ -19,11 +19,10 @@ namespace keys = core::keys;
 
 namespace {
 
-constexpr std::array<const char*, 9> kSlots{"primary.banner",       "primary.abbanner",
-                                            "primary.largebanner",  "primary.interstitial",
-                                            "primary.rewarded",     "primary.rewarded_interstitial",
-                                            "primary.app_open",     "secondary.interstitial",
-                                            "secondary.rewarded"};
+constexpr std::array<const char*, 9> kSlots{
+    "primary.banner",       "primary.abbanner",       "primary.largebanner",
+    "primary.interstitial", "primary.rewarded",       "primary.rewarded_interstitial",
+    "primary.app_open",     "secondary.interstitial", "secondary.rewarded"};
 
 bool activeNamed(const engine::Runtime& rt, std::string_view name) {
     for (const engine::GameObject* o : rt.findAllNamed(name))
@@ -76,7 +75,8 @@ std::vector<std::string> Generator::setup() {
                 lines.push_back(fmt::format("store {} {}", keys::car(k), k == selected ? 1 : 0));
         }
         // Now and then a balance at the top of the range: it only grows, so any balance may be there.
-        lines.push_back(fmt::format("store Cash {}", chance(0.05) ? between(2147480000, 2147483647) : between(0, 40000)));
+        lines.push_back(
+            fmt::format("store Cash {}", chance(0.05) ? between(2147480000, 2147483647) : between(0, 40000)));
         lines.push_back(fmt::format("store RateUs {}", between(0, 3)));
         if (chance(0.7)) lines.push_back(fmt::format("store Controller {}", between(1, 3)));
         if (chance(0.6)) lines.push_back("store startpanel 1");
@@ -92,7 +92,8 @@ std::vector<std::string> Generator::setup() {
     } else if (start < 0.9) {
         lines.push_back("start 1");
     } else {
-        lines.push_back(fmt::format("static MainMenu.CurrentLevel {}", between(1, std::min(frontier + 1, core::kLevelCount))));
+        lines.push_back(
+            fmt::format("static MainMenu.CurrentLevel {}", between(1, std::min(frontier + 1, core::kLevelCount))));
         lines.push_back("start 2");
     }
     return lines;

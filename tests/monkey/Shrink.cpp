@@ -19,7 +19,8 @@ ShrinkResult shrink(Lines lines, const std::function<bool(const Lines&)>& fails,
                 return result;
             }
             Lines candidate(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(start));
-            candidate.insert(candidate.end(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, lines.size())),
+            candidate.insert(candidate.end(),
+                             lines.begin() + static_cast<std::ptrdiff_t>(std::min(start + chunk, lines.size())),
                              lines.end());
             ++result.tests;
             if (!candidate.empty() && fails(candidate)) {

@@ -10,8 +10,8 @@
 #include "menu/MainMenu.h"
 #include "rewards/RewardManager.h"
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -29,7 +29,8 @@ constexpr const char* kDelayedShows[] = {"showInterstitial", "showRewardedAd", "
 
 // The log lines that announce a payout, each written before its effect.
 bool announcesPayout(std::string_view line, bool rewardedRaised) {
-    return line.starts_with("Rewarded ad granted a reward:") || line.starts_with("Rewarded interstitial ad rewarded : ") ||
+    return line.starts_with("Rewarded ad granted a reward:") ||
+           line.starts_with("Rewarded interstitial ad rewarded : ") ||
            line == "Secondary network rewarded ad completed." ||
            (line == "Interstitial ad full screen content closed." && rewardedRaised);
 }
@@ -106,8 +107,10 @@ struct Watch::State {
             const auto value = integer(event.substr(space + 1));
             if (!value || space <= 5) return;
             const std::string_view key = event.substr(5, space - 5);
-            if (armed) onWrite(key, *value);
-            else last.insert_or_assign(std::string(key), *value);
+            if (armed)
+                onWrite(key, *value);
+            else
+                last.insert_or_assign(std::string(key), *value);
             return;
         }
         if (!armed) return;
@@ -116,7 +119,8 @@ struct Watch::State {
             const int level = core::crossScene(rt).CurrentLevel;
             ++seen.gameplayStarts;
             if (level < 1 || level > core::kLevelCount)
-                record("CurrentLevel", fmt::format("the scene GamePlay was entered with MainMenu.CurrentLevel {}", level));
+                record("CurrentLevel",
+                       fmt::format("the scene GamePlay was entered with MainMenu.CurrentLevel {}", level));
         } else if (event.starts_with("ad ")) {
             lastAdEvent = rt.time().realTime;
             if (event.ends_with(" show") && event.find("banner") == std::string_view::npos) {

@@ -31,7 +31,8 @@ class WatchCatches : public testing::TestWithParam<Fault> {};
 TEST_P(WatchCatches, TheFaultItNames) {
     const Fault& fault = GetParam();
     Play play(DRIVE_ASSET_DIR);
-    for (const char* line : {"store Cash 500", "store buy2 1", "start 1", "wait 1"}) ASSERT_TRUE(play.step(line)) << line;
+    for (const char* line : {"store Cash 500", "store buy2 1", "start 1", "wait 1"})
+        ASSERT_TRUE(play.step(line)) << line;
     fault.inject(play.runtime());
     play.step("wait 4");
     if (!fault.rule) {

@@ -27,8 +27,7 @@ std::optional<unsigned> number(const std::string& text) {
         std::size_t used = 0;
         const unsigned long n = std::stoul(text, &used);
         if (used == text.size()) return static_cast<unsigned>(n);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
     return std::nullopt;
 }
 
@@ -63,15 +62,24 @@ Options parse(int argc, char** argv) {
             const auto n = number(value(i));
             if (!n) throw std::invalid_argument("--time-limit needs a number of seconds");
             o.timeLimit = *n;
-        } else if (arg == "--out") o.out = value(i);
-        else if (arg == "--assets") o.assets = value(i);
-        else if (arg == "--replay") o.replay = value(i);
-        else if (arg == "--shrink") o.shrink = value(i);
-        else if (arg == "--verbose") o.verbose = true;
-        else if (arg == "--keep") o.keep = true;
-        else if (arg == "--verify-replay") o.verifyReplay = true;
-        else if (arg == "--log") o.log = true;
-        else throw std::invalid_argument("unknown option " + arg);
+        } else if (arg == "--out")
+            o.out = value(i);
+        else if (arg == "--assets")
+            o.assets = value(i);
+        else if (arg == "--replay")
+            o.replay = value(i);
+        else if (arg == "--shrink")
+            o.shrink = value(i);
+        else if (arg == "--verbose")
+            o.verbose = true;
+        else if (arg == "--keep")
+            o.keep = true;
+        else if (arg == "--verify-replay")
+            o.verifyReplay = true;
+        else if (arg == "--log")
+            o.log = true;
+        else
+            throw std::invalid_argument("unknown option " + arg);
     }
     return o;
 }

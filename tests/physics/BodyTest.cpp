@@ -10,7 +10,7 @@ using namespace physics::testing;
 struct RestCase {
     const char* name;
     std::vector<Box> boxes;
-    float restingY;  // the body's origin once it lies on the ground
+    float restingY; // the body's origin once it lies on the ground
 };
 
 class FallingBody : public ::testing::TestWithParam<RestCase> {};
@@ -25,25 +25,22 @@ TEST_P(FallingBody, LandsOnThePlaneAndRests) {
     for (int i = 0; i < seconds(4); ++i) world.step(kStep);
 
     EXPECT_NEAR(world.pose(body).position.y, GetParam().restingY, 0.03f);
-    EXPECT_NEAR(world.pose(body).position.x, 0.0f, 0.1f);  // landing flat, it barely slides
+    EXPECT_NEAR(world.pose(body).position.x, 0.0f, 0.1f); // landing flat, it barely slides
     EXPECT_LT(glm::length(world.linearVelocity(body)), 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, FallingBody,
-    ::testing::Values(RestCase{"UnitCube", {}, 0.5f},
-                      RestCase{"FlatBox", {Box{{1.0f, 0.2f, 1.0f}, {0, 0, 0}}}, 0.2f},
-                      // Two boxes below the origin: a compound, resting on the lower one.
-                      RestCase{"Compound",
-                               {Box{{1.0f, 0.25f, 1.0f}, {0, -0.3f, 0}},
-                                Box{{0.5f, 0.25f, 0.5f}, {0, 0.2f, 0}}},
-                               0.55f}),
+    ::testing::Values(
+        RestCase{"UnitCube", {}, 0.5f}, RestCase{"FlatBox", {Box{{1.0f, 0.2f, 1.0f}, {0, 0, 0}}}, 0.2f},
+        // Two boxes below the origin: a compound, resting on the lower one.
+        RestCase{"Compound", {Box{{1.0f, 0.25f, 1.0f}, {0, -0.3f, 0}}, Box{{0.5f, 0.25f, 0.5f}, {0, 0.2f, 0}}}, 0.55f}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct GroundCase {
     const char* name;
-    glm::vec3 at;        // where the box is dropped, half a metre above the ground
-    glm::quat tilt;      // of the ground
+    glm::vec3 at;   // where the box is dropped, half a metre above the ground
+    glm::quat tilt; // of the ground
 };
 
 class EndlessGround : public ::testing::TestWithParam<GroundCase> {};
@@ -68,19 +65,18 @@ TEST_P(EndlessGround, CarriesABoxAnywhereAndAtAnyTilt) {
     EXPECT_LT(glm::length(world.linearVelocity(id)), 0.05f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, EndlessGround,
-    ::testing::Values(GroundCase{"Origin", {0, 0, 0}, glm::quat(1, 0, 0, 0)},
-                      GroundCase{"FarAway", {20000, 0, -20000}, glm::quat(1, 0, 0, 0)},
-                      GroundCase{"Tilted", {3, 0, 5}, glm::angleAxis(0.2f, glm::vec3(0, 0, 1))}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, EndlessGround,
+                         ::testing::Values(GroundCase{"Origin", {0, 0, 0}, glm::quat(1, 0, 0, 0)},
+                                           GroundCase{"FarAway", {20000, 0, -20000}, glm::quat(1, 0, 0, 0)},
+                                           GroundCase{"Tilted", {3, 0, 5}, glm::angleAxis(0.2f, glm::vec3(0, 0, 1))}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Kinematic, FreezeHoldsThePoseUnderGravityAndContactsThenReleaseFalls) {
     PhysicsWorld world;
     addGround(world);
     const BodyId body = world.create(boxAt({0, 6, 0}));
     for (int i = 0; i < 10; ++i) world.step(kStep);
-    ASSERT_LT(world.linearVelocity(body).y, -1.0f);  // falling when frozen
+    ASSERT_LT(world.linearVelocity(body).y, -1.0f); // falling when frozen
 
     world.setKinematic(body, true);
     EXPECT_TRUE(world.kinematic(body));
@@ -99,7 +95,7 @@ TEST(Kinematic, FreezeHoldsThePoseUnderGravityAndContactsThenReleaseFalls) {
     world.setKinematic(body, false);
     EXPECT_FALSE(world.kinematic(body));
     for (int i = 0; i < seconds(3); ++i) world.step(kStep);
-    EXPECT_LT(world.pose(body).position.y, 1.0f);  // fell to the ground
+    EXPECT_LT(world.pose(body).position.y, 1.0f); // fell to the ground
 }
 
 TEST(Kinematic, BodyCreatedKinematicStaysUntilReleasedAndStaticIgnoresTheFlag) {
@@ -199,7 +195,7 @@ TEST(Ids, StaleAndDefaultIdsAreIgnored) {
     addGround(world);
     const BodyId old = world.create(boxAt({0, 5, 0}, Motion::Dynamic, 10));
     world.destroy(old);
-    world.destroy(old);  // twice is harmless
+    world.destroy(old); // twice is harmless
     EXPECT_FALSE(world.contains(old));
     // The freed slot is reused; the old id must not reach the new body.
     const BodyId fresh = world.create(boxAt({0, 5, 0}, Motion::Dynamic, 11));
@@ -224,5 +220,5 @@ TEST(Ids, StaleAndDefaultIdsAreIgnored) {
     EXPECT_FALSE(world.kinematic(fresh));
 }
 
-}  // namespace
-}  // namespace physics
+} // namespace
+} // namespace physics

@@ -24,7 +24,7 @@ TEST(TriggerContact, EnterFiresOnceStaysQuietInsideAndFiresAgainOnReentry) {
 
     std::vector<ContactEvent> events;
     int firstStep = -1;
-    for (int i = 0; i < seconds(2.5f); ++i) {  // through the zone and out the far side
+    for (int i = 0; i < seconds(2.5f); ++i) { // through the zone and out the far side
         world.step(kStep);
         for (const ContactEvent& e : world.newContacts()) {
             events.push_back(e);
@@ -38,7 +38,7 @@ TEST(TriggerContact, EnterFiresOnceStaysQuietInsideAndFiresAgainOnReentry) {
     EXPECT_TRUE(events[0].bodyA == mover || events[0].bodyB == mover);
     // It entered when the faces met: z = -1.5 after 3.5 m at 4 m/s.
     EXPECT_NEAR((firstStep + 1) * kStep, 3.5f / 4.0f, 2 * kStep);
-    ASSERT_GT(world.pose(mover).position.z, 2.0f);  // passed through, nothing pushed it
+    ASSERT_GT(world.pose(mover).position.z, 2.0f); // passed through, nothing pushed it
 
     world.setLinearVelocity(mover, {0, 0, -4});
     EXPECT_EQ(stepAndCount(world, seconds(1), kMover), 1);
@@ -57,7 +57,7 @@ TEST_P(TriggerByMotion, ReportsEachEntryAndNothingInBetween) {
     moveTo(0.5f);
     EXPECT_EQ(stepAndCount(world, 1, kMover), 1);
     EXPECT_EQ(stepAndCount(world, 20, kMover), 0);
-    moveTo(-0.5f);  // still inside
+    moveTo(-0.5f); // still inside
     EXPECT_EQ(stepAndCount(world, 5, kMover), 0);
     moveTo(-5.0f);
     EXPECT_EQ(stepAndCount(world, 5, kMover), 0);
@@ -65,8 +65,7 @@ TEST_P(TriggerByMotion, ReportsEachEntryAndNothingInBetween) {
     EXPECT_EQ(stepAndCount(world, 5, kMover), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Motions, TriggerByMotion,
-                         ::testing::Values(Motion::Dynamic, Motion::Kinematic));
+INSTANTIATE_TEST_SUITE_P(Motions, TriggerByMotion, ::testing::Values(Motion::Dynamic, Motion::Kinematic));
 
 // A moving body pressed against a wall: Bullet keeps up to four points per manifold and, for a
 // compound, one manifold per child, all refreshed on every step.
@@ -85,21 +84,20 @@ TEST_P(WallHit, FiresOneCollisionEnterWhilePressedAgainstIt) {
 
     std::vector<ContactEvent> wallEvents;
     for (int i = 0; i < seconds(3); ++i) {
-        world.setLinearVelocity(body, {0, world.linearVelocity(body).y, 6});  // keeps pushing
+        world.setLinearVelocity(body, {0, world.linearVelocity(body).y, 6}); // keeps pushing
         world.step(kStep);
         for (const ContactEvent& e : world.newContacts())
             if (e.userA == kWall || e.userB == kWall) wallEvents.push_back(e);
     }
     ASSERT_EQ(wallEvents.size(), 1u);
     EXPECT_FALSE(wallEvents[0].trigger);
-    EXPECT_LT(world.pose(body).position.z, 6.0f);  // held by the wall
+    EXPECT_LT(world.pose(body).position.z, 6.0f); // held by the wall
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, WallHit,
-    ::testing::Values(std::vector<Box>{Box{{0.5f, 0.5f, 0.5f}}},
-                      std::vector<Box>{Box{{0.4f, 0.5f, 0.5f}, {-0.5f, 0, 0}},
-                                       Box{{0.4f, 0.5f, 0.5f}, {0.5f, 0, 0}}}));
+INSTANTIATE_TEST_SUITE_P(Shapes, WallHit,
+                         ::testing::Values(std::vector<Box>{Box{{0.5f, 0.5f, 0.5f}}},
+                                           std::vector<Box>{Box{{0.4f, 0.5f, 0.5f}, {-0.5f, 0, 0}},
+                                                            Box{{0.4f, 0.5f, 0.5f}, {0.5f, 0, 0}}}));
 
 TEST(Collision, RestingContactFiresOnceAndAgainAfterItWasLifted) {
     PhysicsWorld world;
@@ -116,8 +114,7 @@ TEST(Collision, StackedBoxesReportEachContactOnce) {
     // read as parting and touching again.
     PhysicsWorld world;
     addGround(world, kGround);
-    for (int i = 0; i < 5; ++i)
-        world.create(boxAt({0.05f * static_cast<float>(i), 0.5f + static_cast<float>(i), 0}));
+    for (int i = 0; i < 5; ++i) world.create(boxAt({0.05f * static_cast<float>(i), 0.5f + static_cast<float>(i), 0}));
     int events = 0;
     for (int i = 0; i < seconds(20); ++i) {
         world.step(kStep);
@@ -149,7 +146,7 @@ TEST(Collision, DisabledBodyNeitherCollidesNorReportsAndRejoiningInsideReportsAg
     world.setEnabled(wall, false);
     world.setLinearVelocity(mover, {0, 0, 5});
     EXPECT_EQ(stepAndCount(world, seconds(2), kMover), 0);
-    EXPECT_GT(world.pose(mover).position.z, 8.0f);  // went through where the wall was
+    EXPECT_GT(world.pose(mover).position.z, 8.0f); // went through where the wall was
 
     world.setPose(mover, {0, 0, 0}, glm::quat(1, 0, 0, 0));
     world.setLinearVelocity(mover, {0, 0, 0});
@@ -202,12 +199,12 @@ TEST_P(QuietPairs, OverlapWithoutEvents) {
     EXPECT_EQ(stepAndCount(world, 10, kMover), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, QuietPairs,
-    ::testing::Values(QuietCase{"StaticTriggerAndStaticBox", Motion::Static, Motion::Static, true, false},
-                      QuietCase{"TwoStaticBoxes", Motion::Static, Motion::Static, false, false},
-                      QuietCase{"TwoTriggers", Motion::Static, Motion::Dynamic, true, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, QuietPairs,
+                         ::testing::Values(QuietCase{"StaticTriggerAndStaticBox", Motion::Static, Motion::Static, true,
+                                                     false},
+                                           QuietCase{"TwoStaticBoxes", Motion::Static, Motion::Static, false, false},
+                                           QuietCase{"TwoTriggers", Motion::Static, Motion::Dynamic, true, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
-}  // namespace
-}  // namespace physics
+} // namespace
+} // namespace physics

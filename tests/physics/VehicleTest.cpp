@@ -53,15 +53,15 @@ TEST_F(Car, SettlesOnItsFourWheelsWithTheBodyClearOfTheGround) {
     drive(0, 0, 0, 2.0f);
     EXPECT_NEAR(position().y, settled, 0.005f);
     EXPECT_NEAR(world.vehicleSpeed(vehicle), 0.0f, 0.01f);
-    EXPECT_GT(position().y - 0.7f, 0.1f);  // ground clearance under the box
-    EXPECT_TRUE(contacts.empty());         // only the wheel rays touch the ground
+    EXPECT_GT(position().y - 0.7f, 0.1f); // ground clearance under the box
+    EXPECT_TRUE(contacts.empty());        // only the wheel rays touch the ground
 }
 
 TEST(FourWheels, SitUnderTheBoxCornersAndSteerAtTheFront) {
     const auto wheels = fourWheels({-0.9f, -0.7f, -2.1f}, {0.9f, 0.7f, 2.1f});
     ASSERT_EQ(wheels.size(), 4u);
-    const glm::vec3 expected[4] = {{-0.75f, -0.35f, 1.4f}, {0.75f, -0.35f, 1.4f},
-                                   {-0.75f, -0.35f, -1.4f}, {0.75f, -0.35f, -1.4f}};
+    const glm::vec3 expected[4] = {
+        {-0.75f, -0.35f, 1.4f}, {0.75f, -0.35f, 1.4f}, {-0.75f, -0.35f, -1.4f}, {0.75f, -0.35f, -1.4f}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_NEAR(glm::length(wheels[i].connection - expected[i]), 0.0f, 1e-5f) << i;
         EXPECT_EQ(wheels[i].steered, i < 2) << i;
@@ -78,20 +78,20 @@ TEST_F(Car, WheelsSitUnderTheChassisInTheirDocumentedOrder) {
     EXPECT_NEAR(frontLeft.position.z - c.z, 1.4f, 0.005f);
     EXPECT_NEAR(rearRight.position.x - c.x, 0.75f, 0.005f);
     EXPECT_NEAR(rearRight.position.z - c.z, -1.4f, 0.005f);
-    EXPECT_NEAR(frontLeft.position.y, 0.35f, 0.02f);  // wheel centre one radius up
+    EXPECT_NEAR(frontLeft.position.y, 0.35f, 0.02f); // wheel centre one radius up
 
     drive(0, 0, 0.4f, kStep);
     const glm::vec3 frontHeading = world.wheel(vehicle, 0).rotation * glm::vec3(0, 0, 1);
     const glm::vec3 rearHeading = world.wheel(vehicle, 3).rotation * glm::vec3(0, 0, 1);
-    EXPECT_GT(frontHeading.x, 0.3f);  // front wheels point right
+    EXPECT_GT(frontHeading.x, 0.3f); // front wheels point right
     EXPECT_NEAR(rearHeading.x, 0.0f, 0.02f);
-    EXPECT_EQ(world.wheel(vehicle, 4).position, glm::vec3(0.0f));  // out of range
+    EXPECT_EQ(world.wheel(vehicle, 4).position, glm::vec3(0.0f)); // out of range
 }
 
 TEST_F(Car, WheelsRollForwardWithTheDistanceDriven) {
     const float startZ = position().z;
     world.setVehicleInput(vehicle, 3000, 0, 0);
-    while (position().z - startZ < 0.8f) world.step(kStep);  // less than half a turn
+    while (position().z - startZ < 0.8f) world.step(kStep); // less than half a turn
     const float travelled = position().z - startZ;
     for (const int i : {0, 3}) {
         // The top of the wheel has turned forward by distance / radius.
@@ -105,8 +105,8 @@ struct DriveCase {
     float engine;
     float steer;
     float time;
-    float sideways;  // expected sign of the x the car reaches, 0 for straight
-    float along;     // expected sign of z
+    float sideways; // expected sign of the x the car reaches, 0 for straight
+    float along;    // expected sign of z
 };
 
 class Driving : public Car, public ::testing::WithParamInterface<DriveCase> {};
@@ -121,23 +121,22 @@ TEST_P(Driving, GoesWhereTheInputsPoint) {
         EXPECT_GT(glm::abs(forward().z), 0.999f);
     } else {
         EXPECT_GT(p.x * c.sideways, 0.8f);
-        EXPECT_GT(forward().x * c.sideways * c.along, 0.2f);  // the body turned, not slid
+        EXPECT_GT(forward().x * c.sideways * c.along, 0.2f); // the body turned, not slid
     }
-    EXPECT_GT(up().y, 0.98f);  // no roll-over
+    EXPECT_GT(up().y, 0.98f); // no roll-over
     EXPECT_GT(world.vehicleSpeed(vehicle) * c.along, 2.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, Driving,
-    ::testing::Values(DriveCase{"Forward", 6000, 0, 3.0f, 0, 1},
-                      DriveCase{"Reverse", -6000, 0, 3.0f, 0, -1},
-                      // About a twelfth of a circle of 11 m radius.
-                      DriveCase{"Right", 6000, 0.25f, 1.5f, 1, 1},
-                      DriveCase{"Left", 6000, -0.25f, 1.5f, -1, 1}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, Driving,
+                         ::testing::Values(DriveCase{"Forward", 6000, 0, 3.0f, 0, 1},
+                                           DriveCase{"Reverse", -6000, 0, 3.0f, 0, -1},
+                                           // About a twelfth of a circle of 11 m radius.
+                                           DriveCase{"Right", 6000, 0.25f, 1.5f, 1, 1},
+                                           DriveCase{"Left", 6000, -0.25f, 1.5f, -1, 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Car, InputsAreClampedToTheVehicleMaxima) {
-    drive(1e9f, 0, 0, 1.0f);  // 6000 N at most on 1200 kg: at most 5 m/s after one second
+    drive(1e9f, 0, 0, 1.0f); // 6000 N at most on 1200 kg: at most 5 m/s after one second
     EXPECT_LT(world.vehicleSpeed(vehicle), 5.1f);
     EXPECT_GT(world.vehicleSpeed(vehicle), 3.0f);
 }
@@ -145,7 +144,7 @@ TEST_F(Car, InputsAreClampedToTheVehicleMaxima) {
 TEST_F(Car, BrakeStopsItAndHoldsIt) {
     drive(6000, 0, 0, 3.0f);
     ASSERT_GT(world.vehicleSpeed(vehicle), 10.0f);
-    drive(6000, 12000, 0, 3.0f);  // braking cuts the engine
+    drive(6000, 12000, 0, 3.0f); // braking cuts the engine
     EXPECT_NEAR(world.vehicleSpeed(vehicle), 0.0f, 0.05f);
     const float stoppedAt = position().z;
     drive(0, 12000, 0, 2.0f);
@@ -157,7 +156,7 @@ TEST_F(Car, DrivingIntoAWallIsOneCollisionHoweverLongItPushes) {
     wall.boxes = {Box{{5.0f, 2.0f, 0.25f}}};
     world.create(wall);
     drive(3000, 0, 0.05f, 20.0f);
-    ASSERT_GT(position().z, 4.0f);  // got there and pushes on
+    ASSERT_GT(position().z, 4.0f); // got there and pushes on
     ASSERT_EQ(contacts.size(), 1u);
     EXPECT_EQ(contacts[0].userA + contacts[0].userB, kCar + 9);
     EXPECT_FALSE(contacts[0].trigger);
@@ -204,11 +203,11 @@ TEST_F(Car, DestroyedVehicleLeavesAPlainBody) {
     EXPECT_FALSE(world.contains(vehicle));
     EXPECT_TRUE(world.contains(chassis));
     drive(0, 0, 0, 2.0f);
-    EXPECT_NEAR(position().y, 0.7f, 0.03f);  // no wheels: the box lies on the ground
+    EXPECT_NEAR(position().y, 0.7f, 0.03f); // no wheels: the box lies on the ground
     const VehicleId again = world.createVehicle(chassis);
     EXPECT_TRUE(again.valid());
     EXPECT_NE(again, vehicle);
 }
 
-}  // namespace
-}  // namespace physics
+} // namespace
+} // namespace physics

@@ -36,4 +36,4 @@ inline int stepAndCount(PhysicsWorld& world, int steps, std::uint64_t user) {
 
 inline int seconds(float s) { return static_cast<int>(s / kStep + 0.5f); }
 
-}  // namespace physics::testing
+} // namespace physics::testing

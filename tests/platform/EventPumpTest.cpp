@@ -102,12 +102,11 @@ TEST_F(EventPumpTest, KeysPressOnceIgnoreRepeatsAndRelease) {
     const struct {
         SDL_Scancode code;
         Key key;
-    } cases[] = {{SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
-                 {SDL_SCANCODE_HOME, Key::Home},     {SDL_SCANCODE_AC_HOME, Key::Home},
-                 {SDL_SCANCODE_MENU, Key::Menu},     {SDL_SCANCODE_APPLICATION, Key::Menu},
-                 {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_UP, Key::Up},
-                 {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_D, Key::D},
-                 {SDL_SCANCODE_SPACE, Key::Space}};
+    } cases[] = {
+        {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_HOME, Key::Home},
+        {SDL_SCANCODE_AC_HOME, Key::Home},  {SDL_SCANCODE_MENU, Key::Menu},      {SDL_SCANCODE_APPLICATION, Key::Menu},
+        {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_UP, Key::Up},          {SDL_SCANCODE_W, Key::W},
+        {SDL_SCANCODE_D, Key::D},           {SDL_SCANCODE_SPACE, Key::Space}};
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(c.code));
         key(SDL_KEYDOWN, c.code);

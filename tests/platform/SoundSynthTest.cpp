@@ -14,13 +14,13 @@ TEST(SoundSynth, ClipNamesPickTheirSound) {
         const char* name;
         SoundKind kind;
     } cases[] = {
-        {"click", SoundKind::Click},          {"clickSound", SoundKind::Click},
-        {"Click", SoundKind::Click},          {"crash", SoundKind::Crash},
-        {"clapping", SoundKind::Clapping},    {"startEngine", SoundKind::StartEngine},
-        {"bg", SoundKind::Music},             {"rewardGrantedSound", SoundKind::Reward},
-        {"coinSound", SoundKind::Reward},     {"CashIn", SoundKind::Reward},
-        {"claimed", SoundKind::Reward},       {"giftBox", SoundKind::Reward},
-        {"audioo", SoundKind::Blip},          {"", SoundKind::Blip},
+        {"click", SoundKind::Click},       {"clickSound", SoundKind::Click},
+        {"Click", SoundKind::Click},       {"crash", SoundKind::Crash},
+        {"clapping", SoundKind::Clapping}, {"startEngine", SoundKind::StartEngine},
+        {"bg", SoundKind::Music},          {"rewardGrantedSound", SoundKind::Reward},
+        {"coinSound", SoundKind::Reward},  {"CashIn", SoundKind::Reward},
+        {"claimed", SoundKind::Reward},    {"giftBox", SoundKind::Reward},
+        {"audioo", SoundKind::Blip},       {"", SoundKind::Blip},
         {"bgm_other", SoundKind::Blip},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::soundKindFor(c.name), c.kind) << c.name;
@@ -48,7 +48,7 @@ TEST(SoundSynth, EveryClipIsAudibleBoundedAndTheSameEachTime) {
     const struct {
         SoundKind kind;
         float seconds;
-    } kinds[] = {{SoundKind::Click, 0.035f},      {SoundKind::Crash, 1.2f},  {SoundKind::Clapping, 3.0f},
+    } kinds[] = {{SoundKind::Click, 0.035f},     {SoundKind::Crash, 1.2f},  {SoundKind::Clapping, 3.0f},
                  {SoundKind::StartEngine, 1.5f}, {SoundKind::Music, 10.0f}, {SoundKind::Reward, 0.9f},
                  {SoundKind::Blip, 0.12f}};
     for (const int rate : {48000, 44100}) {

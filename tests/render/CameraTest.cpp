@@ -1,8 +1,8 @@
 // The game's axes: +X right, +Y up, +Z forward. Pure matrix arithmetic.
 #include "render/Camera.h"
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 
@@ -31,11 +31,11 @@ struct ScreenCase {
     const char* name;
     Camera camera;
     glm::vec3 point;
-    glm::vec2 expectedNdc;  // only the signs matter where the value is +-0.5
+    glm::vec2 expectedNdc; // only the signs matter where the value is +-0.5
 };
 
 TEST(Camera, PointsLandWhereTheGameAxesSay) {
-    const float edge = 10.0f * std::tan(glm::radians(30.0f));  // the top of a 60 degree view at 10 m
+    const float edge = 10.0f * std::tan(glm::radians(30.0f)); // the top of a 60 degree view at 10 m
     const ScreenCase cases[] = {
         {"straight ahead", Camera{}, {0, 0, 10}, {0, 0}},
         {"to the right", Camera{}, {3, 0, 10}, {0.5f, 0}},
@@ -55,8 +55,10 @@ TEST(Camera, PointsLandWhereTheGameAxesSay) {
         const glm::vec3 p = ndc(c.camera, c.point);
         for (int axis = 0; axis < 2; ++axis) {
             const float expected = c.expectedNdc[axis];
-            if (std::abs(expected) == 0.5f) EXPECT_GT(p[axis] * expected, 0.01f) << "axis " << axis;
-            else EXPECT_NEAR(p[axis], expected, 1e-4f) << "axis " << axis;
+            if (std::abs(expected) == 0.5f)
+                EXPECT_GT(p[axis] * expected, 0.01f) << "axis " << axis;
+            else
+                EXPECT_NEAR(p[axis], expected, 1e-4f) << "axis " << axis;
         }
         EXPECT_GT(p.z, -1.0f);
         EXPECT_LT(p.z, 1.0f);
@@ -70,7 +72,7 @@ TEST(Camera, DepthRunsFromNearToFarAndBehindIsCut) {
     EXPECT_NEAR(ndc(camera, {0, 0, 0.5f}).z, -1.0f, 1e-4f);
     EXPECT_NEAR(ndc(camera, {0, 0, 200.0f}).z, 1.0f, 1e-4f);
     EXPECT_LT(ndc(camera, {0, 0, 10}).z, ndc(camera, {0, 0, 20}).z);
-    EXPECT_LT(clip(camera, {0, 0, -5}).w, 0.0f);  // behind the camera
+    EXPECT_LT(clip(camera, {0, 0, -5}).w, 0.0f); // behind the camera
 }
 
 TEST(Camera, AspectWidensTheViewNotItsHeight) {

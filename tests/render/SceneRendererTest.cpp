@@ -3,8 +3,8 @@
 
 #include "render/SceneRenderer.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
 #include <optional>
@@ -105,7 +105,7 @@ TEST_F(SceneRendererTest, ContactShadowDarkensTheGroundUnderItAlongItsLength) {
         bool darkened;
     };
     const Case cases[] = {
-        {0, {0, 0}, true},    {0, {0, 1.5f}, true},  {0, {1.5f, 0}, false},  // 2 m long along Z
+        {0, {0, 0}, true},     {0, {0, 1.5f}, true},   {0, {1.5f, 0}, false}, // 2 m long along Z
         {90, {1.5f, 0}, true}, {90, {0, 1.5f}, false},                        // turned to lie along X
         {0, {4, 4}, false},
     };
@@ -118,8 +118,10 @@ TEST_F(SceneRendererTest, ContactShadowDarkensTheGroundUnderItAlongItsLength) {
         const glm::ivec2 p = pixelBelow(c.groundXz.x, c.groundXz.y);
         const int before = brightness(bare.at(p.x, p.y));
         const int after = brightness(shadowed.at(p.x, p.y));
-        if (c.darkened) EXPECT_LT(after, before * 2 / 3);
-        else EXPECT_NEAR(after, before, 3);
+        if (c.darkened)
+            EXPECT_LT(after, before * 2 / 3);
+        else
+            EXPECT_NEAR(after, before, 3);
     }
 }
 
@@ -127,9 +129,12 @@ TEST_F(SceneRendererTest, GroundIsACheckerThatFadesIntoTheSky) {
     lighting_.sunDirection = {0, 1, 0};
     const glm::vec4 light(0.9f, 0.9f, 0.9f, 1.0f), dark(0.2f, 0.2f, 0.2f, 1.0f);
     const PngImage below = frame(lookingDownFrom10m(), [&](SceneRenderer& s) { s.drawGround(light, dark, 2.0f); });
-    const auto tile = [&](float x, float z) { const glm::ivec2 p = pixelBelow(x, z); return below.at(p.x, p.y); };
-    EXPECT_GT(std::abs(brightness(tile(1, 1)) - brightness(tile(3, 1))), 200);  // neighbours differ
-    EXPECT_TRUE(near(tile(1, 1), tile(3, 3), 2));                               // diagonals match
+    const auto tile = [&](float x, float z) {
+        const glm::ivec2 p = pixelBelow(x, z);
+        return below.at(p.x, p.y);
+    };
+    EXPECT_GT(std::abs(brightness(tile(1, 1)) - brightness(tile(3, 1))), 200); // neighbours differ
+    EXPECT_TRUE(near(tile(1, 1), tile(3, 3), 2));                              // diagonals match
     EXPECT_TRUE(near(tile(1, 1), tile(-1, -1), 2));
 
     // From 2 m up looking level, the row just under the horizon is ground
@@ -150,7 +155,10 @@ TEST_F(SceneRendererTest, StripesAlternateAlongLocalXOverTheGround) {
         s.drawGround({0.1f, 0.6f, 0.1f, 1}, {0.1f, 0.6f, 0.1f, 1}, 2.0f);
         s.drawStripes(at({0, 0, 0}, {8, 1, 8}), {1, 0, 0, 1}, {0, 0, 1, 1}, 4.0f);
     });
-    const auto sample = [&](float x) { const glm::ivec2 p = pixelBelow(x, 0.5f); return image.at(p.x, p.y); };
+    const auto sample = [&](float x) {
+        const glm::ivec2 p = pixelBelow(x, 0.5f);
+        return image.at(p.x, p.y);
+    };
     EXPECT_TRUE(isRed(sample(-3))) << ::testing::PrintToString(sample(-3));
     EXPECT_TRUE(isBlue(sample(-1))) << ::testing::PrintToString(sample(-1));
     EXPECT_TRUE(isRed(sample(1)));
@@ -180,7 +188,8 @@ TEST_F(SceneRendererTest, ASkyWithAZenithShadesUpFromTheHorizonBehindWhatIsDrawn
     lighting_.zenithColour = glm::vec3(0.1f, 0.2f, 0.6f);
     const PngImage shaded = frame(level, draw);
     EXPECT_TRUE(near(shaded.at(10, 126), sky(), 6)) << "at the horizon, the horizon's colour";
-    EXPECT_TRUE(near(shaded.at(10, 0), toBytes(*lighting_.zenithColour), 12)) << ::testing::PrintToString(shaded.at(10, 0));
+    EXPECT_TRUE(near(shaded.at(10, 0), toBytes(*lighting_.zenithColour), 12))
+        << ::testing::PrintToString(shaded.at(10, 0));
     EXPECT_LT(shaded.at(10, 60).b, shaded.at(10, 120).b) << "deeper with height";
     // What is drawn stays in front of it: the box, and the ground below the horizon.
     for (const glm::ivec2 p : {glm::ivec2(128, 128), glm::ivec2(10, 200), glm::ivec2(200, 250)})
@@ -195,7 +204,7 @@ TEST_F(SceneRendererTest, DrawsEachShapeKindInOneCall) {
         s.drawContactShadow({0, 0, 0}, {1, 1}, 0, 0.5f);
         s.drawStripes(at({0, 0, 0}), {1, 1, 1, 1}, {0, 0, 0, 1}, 3);
     });
-    EXPECT_EQ(scene_->drawCalls(), 4);  // boxes, spheres, ground, stripes and shadows together
+    EXPECT_EQ(scene_->drawCalls(), 4); // boxes, spheres, ground, stripes and shadows together
 }
 
 } // namespace

@@ -28,8 +28,8 @@ std::string errorOf(F f) {
 TEST(Screenshot, PngRoundTripKeepsEveryPixelAndItsPlace) {
     const glm::ivec2 size{3, 2};
     const std::vector<std::uint8_t> pixels{
-        255, 0,   0,   255, /**/ 0,   255, 0,   255, /**/ 0,  0,  255, 255,  // top row
-        10,  20,  30,  40,  /**/ 255, 255, 255, 0,   /**/ 1,  2,  3,   4,    // bottom row
+        255, 0,  0,  255, /**/ 0,   255, 0,   255, /**/ 0, 0, 255, 255, // top row
+        10,  20, 30, 40,  /**/ 255, 255, 255, 0,   /**/ 1, 2, 3,   4,   // bottom row
     };
     const std::filesystem::path path = tempFile("render_test_round_trip.png");
     writePng(path, size, pixels);
@@ -44,7 +44,10 @@ TEST(Screenshot, PngRoundTripKeepsEveryPixelAndItsPlace) {
 
 TEST(Screenshot, FileErrorsThrowNamingTheFile) {
     const std::filesystem::path unwritable = "no/such/dir/shot.png";
-    EXPECT_NE(errorOf([&] { writePng(unwritable, {1, 1}, {0, 0, 0, 255}); }).find(unwritable.string()), std::string::npos);
+    EXPECT_NE(errorOf([&] {
+                  writePng(unwritable, {1, 1}, {0, 0, 0, 255});
+              }).find(unwritable.string()),
+              std::string::npos);
     EXPECT_NE(errorOf([&] { readPng(unwritable); }).find(unwritable.string()), std::string::npos);
 
     const std::filesystem::path notPng = tempFile("render_test_not_a.png");
@@ -53,7 +56,9 @@ TEST(Screenshot, FileErrorsThrowNamingTheFile) {
     std::filesystem::remove(notPng);
 
     // Pixel data of the wrong size is refused rather than read past its end.
-    EXPECT_NE(errorOf([&] { writePng(tempFile("render_test_short.png"), {2, 2}, {0, 0, 0, 255}); }).find("size"),
+    EXPECT_NE(errorOf([&] {
+                  writePng(tempFile("render_test_short.png"), {2, 2}, {0, 0, 0, 255});
+              }).find("size"),
               std::string::npos);
 }
 

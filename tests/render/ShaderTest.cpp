@@ -6,8 +6,8 @@
 #include "render/SceneRenderer.h"
 #include "render/ShaderSources.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <ostream>
 #include <stdexcept>
@@ -42,8 +42,9 @@ TEST(ShaderProgram, LinkErrorThrowsWithTheLog) {
     GlTestContext gl;
     SKIP_WITHOUT_GL(gl);
     // The stages disagree on the type of the value passed between them.
-    const std::string error = errorOf("out vec2 vValue;\nvoid main() { vValue = vec2(1.0); gl_Position = vec4(0.0); }\n",
-                                      "in vec3 vValue;\nout vec4 colour;\nvoid main() { colour = vec4(vValue, 1.0); }\n");
+    const std::string error =
+        errorOf("out vec2 vValue;\nvoid main() { vValue = vec2(1.0); gl_Position = vec4(0.0); }\n",
+                "in vec3 vValue;\nout vec4 colour;\nvoid main() { colour = vec4(vValue, 1.0); }\n");
     EXPECT_NE(error.find("failed to link"), std::string::npos) << error;
     EXPECT_NE(error.find("vValue"), std::string::npos) << "the driver's log is missing: " << error;
 }
@@ -54,7 +55,7 @@ TEST(ShaderProgram, MovingHandsTheProgramOver) {
     ShaderProgram first = makeProgram(ShaderId::Painter, ShaderDialect::Desktop);
     const GLuint id = first.id();
     ShaderProgram second = std::move(first);
-    EXPECT_EQ(first.id(), 0u);  // NOLINT(bugprone-use-after-move): the moved-from state is the point
+    EXPECT_EQ(first.id(), 0u); // NOLINT(bugprone-use-after-move): the moved-from state is the point
     EXPECT_EQ(second.id(), id);
     EXPECT_EQ(glIsProgram(id), GL_TRUE);
 }

@@ -41,7 +41,7 @@ TEST(ShapeMeshes, CylinderLiesAlongX) {
         if (v.normal.x > 0.999f) hasCapOnEachEnd[1] = true;
         if (v.normal.x < -0.999f) hasCapOnEachEnd[0] = true;
     }
-    EXPECT_NEAR(largestRadius, 0.5f, 1e-5f);  // round across Y and Z, not a box
+    EXPECT_NEAR(largestRadius, 0.5f, 1e-5f); // round across Y and Z, not a box
     EXPECT_TRUE(hasCapOnEachEnd[0] && hasCapOnEachEnd[1]);
 }
 

@@ -92,9 +92,9 @@ TEST_F(TextTest, MeasureScalesWithSizeAndCountsLinesAndCharacters) {
     EXPECT_FLOAT_EQ(twoLines.x, std::max(font_->measure("Hello,", 20).x, font_->measure("World!!", 20).x));
 
     // Characters outside ASCII share one fallback glyph, however many bytes they take.
-    const float fallback = font_->measure("\xC3\xA9", 20).x;  // e acute
+    const float fallback = font_->measure("\xC3\xA9", 20).x; // e acute
     EXPECT_GT(fallback, 0);
-    EXPECT_FLOAT_EQ(font_->measure("\xE2\x82\xAC", 20).x, fallback);  // euro sign
+    EXPECT_FLOAT_EQ(font_->measure("\xE2\x82\xAC", 20).x, fallback); // euro sign
     EXPECT_FLOAT_EQ(font_->measure("\xC3\xA9\xC3\xA9", 20).x, 2 * fallback);
 }
 
@@ -104,13 +104,16 @@ TEST_F(TextTest, TextInksItsMeasuredBoxByAlignment) {
     const glm::vec2 size = font_->measure(kText, kHeight);
     struct Case {
         Align align;
-        float x;     // the anchor
-        float left;  // where the measured box starts
+        float x;    // the anchor
+        float left; // where the measured box starts
     };
-    const Case cases[] = {{Align::Left, 20, 20}, {Align::Centre, 128, 128 - size.x / 2}, {Align::Right, 236, 236 - size.x}};
+    const Case cases[] = {
+        {Align::Left, 20, 20}, {Align::Centre, 128, 128 - size.x / 2}, {Align::Right, 236, 236 - size.x}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.align));
-        const PngImage image = frame([&](Painter2D& p) { p.text(*font_, kText, {c.x, 100}, kHeight, {1, 1, 1, 1}, c.align); });
+        const PngImage image = frame([&](Painter2D& p) {
+            p.text(*font_, kText, {c.x, 100}, kHeight, {1, 1, 1, 1}, c.align);
+        });
         const Ink ink = inkOf(image);
         ASSERT_GT(ink.pixels, 200);
         // Nothing outside the box (a pixel of anti-aliasing aside) ...
@@ -140,7 +143,7 @@ TEST_F(TextTest, TextInRectIsCentredAndShrinksToFit) {
     const PngImage fits = frame([&](Painter2D& p) { p.textInRect(*font_, "OK", rect, 32, {1, 1, 1, 1}); });
     const Ink small = inkOf(fits);
     EXPECT_NEAR((small.min.x + small.max.x) / 2.0f, 128, 2);
-    EXPECT_NEAR((small.min.y + small.max.y) / 2.0f, 120, 5);  // capitals sit a little above the line box's middle
+    EXPECT_NEAR((small.min.y + small.max.y) / 2.0f, 120, 5); // capitals sit a little above the line box's middle
     EXPECT_GE(small.max.y - small.min.y, 19) << "kept at its size";
 }
 

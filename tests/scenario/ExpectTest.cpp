@@ -97,8 +97,9 @@ TEST(Expect, AnyOtherExpectationOnASharedNameIsABadScenario) {
     for (const char* line : {"expect text Twin \"x\"", "expect interactable Twin true"}) {
         const RunResult r = runScript(std::string("start\nframes 1\n") + line + "\n");
         EXPECT_EQ(r.status, 2) << line;
-        EXPECT_EQ(r.err, "test.scenario:3: 2 objects are named Twin; only expect active and expect inactive accept a "
-                         "shared name\n")
+        EXPECT_EQ(r.err,
+                  "test.scenario:3: 2 objects are named Twin; only expect active and expect inactive accept a "
+                  "shared name\n")
             << line;
     }
 }
@@ -147,8 +148,9 @@ expect trace "off Panel"
         EXPECT_EQ(r.out.find("\ttrace\t") != std::string::npos, printed) << r.out;
     }
 
-    const RunResult seenTwice = runScript("start\ncall Counter.hide\nexpect trace \"off Panel\"\n"
-                                          "expect trace \"off Panel\"\n");
+    const RunResult seenTwice = runScript(
+        "start\ncall Counter.hide\nexpect trace \"off Panel\"\n"
+        "expect trace \"off Panel\"\n");
     EXPECT_EQ(seenTwice.status, 1);
     EXPECT_EQ(seenTwice.err, "test.scenario:4: expected trace \"off Panel\", found no such event (0 other events)\n");
 

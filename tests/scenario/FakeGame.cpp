@@ -2,8 +2,8 @@
 
 #include "engine/Ui.h"
 
-#include <chrono>
 #include <fmt/format.h>
+#include <chrono>
 
 namespace scenario::test {
 

@@ -28,11 +28,11 @@ public:
 
     void bump() { ++count; }
     void add(int amount) { count += amount; }
-    void say();                        // logs "LABEL count N"
-    void oops();                       // logs an error
-    void save();                       // stores "Saved" = count
-    void hours();                      // logs the device's local clock, in hours
-    void next();                       // loads the other scene
+    void say();   // logs "LABEL count N"
+    void oops();  // logs an error
+    void save();  // stores "Saved" = count
+    void hours(); // logs the device's local clock, in hours
+    void next();  // loads the other scene
     void hide() { gameObject().setActive(false); }
     void crash() { throw std::runtime_error("boom"); }
 

@@ -7,9 +7,9 @@
 #include "scenario/Lookups.h"
 #include "scenario/RunContext.h"
 
-#include <cstdio>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <cstdio>
 
 namespace scenario::test {
 namespace {
@@ -120,16 +120,15 @@ TEST(Run, AnExceptionFromTheGameEndsTheRunWithStatus3) {
 
 // A game command that runs frames itself until something happens, as `drive` does.
 void addUntilUpdates(CommandTable& table) {
-    table.add("until-updates",
-              {"until-updates N", 1, 1, Stage::Play,
-               [](Args a, const CheckContext&) { return needInteger(a[0], "N", 1); },
-               [](Args a, RunContext& context) {
-                   const auto wanted = *integerOf(a[0]);
-                   auto& counter = static_cast<Counter&>(liveInstance(context.runtime(), "Counter"));
-                   if (!context.framesUntil(60, [&] { return counter.updates >= wanted; }))
-                       RunContext::fail(fmt::format("expected {} updates within 60 frames, found {}", wanted,
-                                                    counter.updates));
-               }});
+    table.add("until-updates", {"until-updates N", 1, 1, Stage::Play,
+                                [](Args a, const CheckContext&) { return needInteger(a[0], "N", 1); },
+                                [](Args a, RunContext& context) {
+                                    const auto wanted = *integerOf(a[0]);
+                                    auto& counter = static_cast<Counter&>(liveInstance(context.runtime(), "Counter"));
+                                    if (!context.framesUntil(60, [&] { return counter.updates >= wanted; }))
+                                        RunContext::fail(fmt::format("expected {} updates within 60 frames, found {}",
+                                                                     wanted, counter.updates));
+                                }});
 }
 
 TEST(Run, TheGameAddsCommandsThatAreCheckedAndRunLikeTheBuiltInOnes) {

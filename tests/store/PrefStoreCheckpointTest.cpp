@@ -1,9 +1,9 @@
 // Checkpoints run beside the frames: no commit of the main thread syncs the
 // disk, not even the first one after a checkpoint, and what the frames wrote
 // still reaches the database file and a later run.
-#include "engine/PrefStore.h"
 #include "CountingVfs.h"
 #include "StoreTestSupport.h"
+#include "engine/PrefStore.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // A commit that fails keeps the values in memory, reports once per failing
 // spell, retries every frame and loses nothing that was committed before.
-#include "engine/PrefStore.h"
 #include "StoreTestSupport.h"
+#include "engine/PrefStore.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace {
 

@@ -1,15 +1,15 @@
 // A file that is not a usable store is set aside byte for byte, an empty store
 // takes its place and exactly one error line names both files.
-#include "engine/PrefStore.h"
 #include "StoreTestSupport.h"
+#include "engine/PrefStore.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <functional>
-#include <unistd.h>
 
 namespace {
 
@@ -63,8 +63,9 @@ const std::vector<DamageCase> kDamage = {
      }},
     {"other columns",
      [](const fs::path& folder) {
-         runSql(folder / "prefs.db", "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;"
-                                     "PRAGMA user_version = 1;");
+         runSql(folder / "prefs.db",
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;"
+                "PRAGMA user_version = 1;");
      }},
     {"value beyond 32 bits",
      [](const fs::path& folder) {

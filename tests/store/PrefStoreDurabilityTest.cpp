@@ -2,17 +2,17 @@
 // store; after every kill the store must open cleanly and hold exactly the
 // state after a whole frame: the last one the writer reported, or the one it
 // committed but was killed before reporting.
-#include "engine/PrefStore.h"
 #include "StoreTestSupport.h"
+#include "engine/PrefStore.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <map>
 #include <random>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -48,8 +48,7 @@ void advance(State& state, int from, int to) {
             if (frame % 64 == 0) store->checkpoint();
             if (write(reportFd, &frame, sizeof frame) != sizeof frame) _exit(1);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
     _exit(2); // never back into the test framework's copy in this process
 }
 

@@ -1,6 +1,6 @@
+#include "StoreTestSupport.h"
 #include "engine/PrefStore.h"
 #include "engine/Trace.h"
-#include "StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,15 @@ const std::vector<Case> kCases = {
     {"longer key is another key", {{"FlagsBtn1", 1}}, "FlagsBtn10", false, 0},
     {"empty key", {{"", 7}}, "", true, 7},
     {"negative", {{"Cash", -1}}, "Cash", true, -1},
-    {"int32 minimum", {{"Cash", std::numeric_limits<std::int32_t>::min()}}, "Cash", true,
+    {"int32 minimum",
+     {{"Cash", std::numeric_limits<std::int32_t>::min()}},
+     "Cash",
+     true,
      std::numeric_limits<std::int32_t>::min()},
-    {"int32 maximum", {{"Cash", std::numeric_limits<std::int32_t>::max()}}, "Cash", true,
+    {"int32 maximum",
+     {{"Cash", std::numeric_limits<std::int32_t>::max()}},
+     "Cash",
+     true,
      std::numeric_limits<std::int32_t>::max()},
     {"non-ASCII key", {{"Fl\xC3\xA4gge", 3}}, "Fl\xC3\xA4gge", true, 3},
 };

@@ -1,15 +1,15 @@
 // A store that can be read but not written: one SQLite will only open for
 // reading is set aside with its values carried into a new store; one in a place
 // the player cannot write is read as it stands and never called damaged.
-#include "engine/PrefStore.h"
 #include "StoreTestSupport.h"
+#include "engine/PrefStore.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <functional>
+#include <map>
 
 namespace {
 

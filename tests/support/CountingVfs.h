@@ -64,7 +64,9 @@ private:
     }
 
     static int close(sqlite3_file* f) { return real(f)->pMethods->xClose(real(f)); }
-    static int read(sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return real(f)->pMethods->xRead(real(f), b, n, o); }
+    static int read(sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+        return real(f)->pMethods->xRead(real(f), b, n, o);
+    }
     static int write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
         return real(f)->pMethods->xWrite(real(f), b, n, o);
     }
@@ -94,8 +96,8 @@ private:
     static int unfetch(sqlite3_file* f, sqlite3_int64 o, void* p) { return real(f)->pMethods->xUnfetch(real(f), o, p); }
 
     static constexpr sqlite3_io_methods kMethods = {
-        3,       &close,  &read,       &write,  &truncate,   &sync,     &fileSize, &lock,  &unlock,
-        &reserved, &control, &sectorSize, &device, &shmMap, &shmLock, &shmBarrier, &shmUnmap, &fetch, &unfetch};
+        3,        &close,      &read,   &write,  &truncate, &sync,       &fileSize, &lock,  &unlock, &reserved,
+        &control, &sectorSize, &device, &shmMap, &shmLock,  &shmBarrier, &shmUnmap, &fetch, &unfetch};
 
     sqlite3_vfs* real_;
     sqlite3_vfs vfs_{};

@@ -26,7 +26,7 @@ TEST(SteeringFeel, HeldKeyTimeAndSpeedGiveTheSteerAngle) {
         float speed;   // m/s
         float degrees; // the wheels' angle then
     } cases[] = {
-        {0.1f, 0.0f, 12.0f},  {0.2f, 0.0f, 24.0f},  {0.3f, 0.0f, 36.0f},  {1.0f, 0.0f, 36.0f},
+        {0.1f, 0.0f, 12.0f},  {0.2f, 0.0f, 24.0f},  {0.3f, 0.0f, 36.0f},   {1.0f, 0.0f, 36.0f},
         {0.3f, 2.0f, 36.0f},  {0.1f, 10.0f, 7.08f}, {1.0f, 10.0f, 21.23f}, {0.1f, 25.0f, 4.0f},
         {0.3f, 25.0f, 12.0f}, {1.0f, 25.0f, 12.0f}, {1.0f, 40.0f, 8.36f},
     };

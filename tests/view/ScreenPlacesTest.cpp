@@ -47,11 +47,12 @@ Places placesOn(Vec2 screen) {
     using adnet::AdPosition;
     using adnet::AdSize;
     Places p;
-    p.medium = screenRect(ads.banner({adnet::AdSlot::PrimaryLargeBanner, AdSize::mediumRectangle(), AdPosition::BottomLeft, true, ""}));
+    p.medium = screenRect(
+        ads.banner({adnet::AdSlot::PrimaryLargeBanner, AdSize::mediumRectangle(), AdPosition::BottomLeft, true, ""}));
     p.top = screenRect(ads.banner({adnet::AdSlot::PrimaryBanner, AdSize::banner(), AdPosition::TopLeft, true, ""}));
     // The tallest anchored adaptive banner a network gives.
-    p.adaptive = screenRect(ads.banner({adnet::AdSlot::PrimaryAbBanner, {fb.x, 90, AdSize::Kind::AnchoredAdaptive},
-                                        AdPosition::Top, true, ""}));
+    p.adaptive = screenRect(ads.banner(
+        {adnet::AdSlot::PrimaryAbBanner, {fb.x, 90, AdSize::Kind::AnchoredAdaptive}, AdPosition::Top, true, ""}));
     const view::DrivingGeometry d = view::GameView::drivingGeometryFor(fb);
     const float grip = d.wheelRadius() * 1.15f; // the wheel takes a press this far from its centre
     p.controls = {{"steer left", screenRect(d.steerLeft())},
@@ -96,7 +97,8 @@ TEST(ScreenPlaces, WhatShowsWhileDrivingLeavesTheDrivingControlsFree) {
     rt.frame();
     rt.frame(); // the first frame shows the tutorial and the mode button
     // Whatever may show while driving: any of the three mode buttons, and the double reward once offered.
-    for (const char* name : {"steeringControllsButton", "tiltControlsButton", "buttonControlsButton", "doubleRewardBtn"})
+    for (const char* name :
+         {"steeringControllsButton", "tiltControlsButton", "buttonControlsButton", "doubleRewardBtn"})
         rt.findAllNamed(name).at(0)->setActive(true);
     for (const Vec2 screen : kScreens) {
         const engine::UiLayout layout(screen);
@@ -116,11 +118,12 @@ TEST(ScreenPlaces, WhatShowsWhileDrivingLeavesTheDrivingControlsFree) {
 // and path, corner to corner), with room to spare, and there are some.
 TEST(Scenery, NeverEntersALevelsDrivingArea) {
     for (int n = 1; n <= core::kLevelCount; ++n) {
-        const levels::LevelData level =
-            levels::readLevelFile(std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / fmt::format("level{:02}.json", n),
-                                  scenes::largestOf(scenes::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
+        const levels::LevelData level = levels::readLevelFile(
+            std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / fmt::format("level{:02}.json", n),
+            scenes::largestOf(scenes::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
         const view::LevelBounds area = view::drivingArea(level);
-        const view::LevelBounds keepOut{area.min - Vec2(view::kClearance - 0.01f), area.max + Vec2(view::kClearance - 0.01f)};
+        const view::LevelBounds keepOut{area.min - Vec2(view::kClearance - 0.01f),
+                                        area.max + Vec2(view::kClearance - 0.01f)};
         const std::vector<view::SceneryItem> items = view::sceneryFor(level);
         EXPECT_GE(items.size(), 10u) << "level " << n;
         for (const view::SceneryItem& item : items)

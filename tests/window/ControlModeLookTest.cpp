@@ -13,7 +13,8 @@ namespace {
 std::string chosenWith(const std::string& setup) {
     app::GameSession session({DRIVE_ASSET_DIR, std::nullopt, engine::Platform::Desktop});
     std::ostringstream out, err;
-    if (scenario::runScenarioText(setup, "mode.scenario", session, {}, out, err) != 0) return "run failed: " + err.str();
+    if (scenario::runScenarioText(setup, "mode.scenario", session, {}, out, err) != 0)
+        return "run failed: " + err.str();
     const engine::Button* chosen = view::chosenControlModeButton(session.runtime(), session.drawn());
     return chosen ? chosen->gameObject().name() : "";
 }

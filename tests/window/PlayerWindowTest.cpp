@@ -199,21 +199,25 @@ TEST_F(PlayerWindow, CrashToRetryWithTheAdClosedAtOnce) {
     ASSERT_NE(controls, nullptr);
     const engine::Ref<vehicle::VehicleControls> held(*controls);
     gameplay::Autopilot pilot(runtime(), session_->content().levels[2], *controls, gameplay::Autopilot::Mode::Crash);
-    ASSERT_TRUE(stepUntil([&] {
-        if (pilot.touchedBarrier()) return true;
-        if (held) pilot.drive();
-        return false;
-    }, 30.0));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            if (pilot.touchedBarrier()) return true;
+            if (held) pilot.drive();
+            return false;
+        },
+        30.0));
     const double crashed = runtime().time().time;
     bool sawAd = false;
-    ASSERT_TRUE(stepUntil([&] {
-        if (const auto ad = session_->adNetworks().screen().fullScreen()) {
-            sawAd = true;
-            // The viewer closes it once the screen shows no countdown.
-            if (ad->secondsLeft <= 0.0) click(adCloseButton());
-        }
-        return reachable("failedRetryBtn");
-    }, 15.0));
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            if (const auto ad = session_->adNetworks().screen().fullScreen()) {
+                sawAd = true;
+                // The viewer closes it once the screen shows no countdown.
+                if (ad->secondsLeft <= 0.0) click(adCloseButton());
+            }
+            return reachable("failedRetryBtn");
+        },
+        15.0));
     const double retryAfter = runtime().time().time - crashed;
     EXPECT_TRUE(sawAd) << "the failed level shows an interstitial";
     EXPECT_LE(retryAfter, 3.5);
@@ -289,9 +293,7 @@ public:
     bool attached() const { return joystick_ != nullptr; }
     void axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, a, value); }
     // A virtual trigger spans the joystick's whole range: its rest is the bottom.
-    void trigger(SDL_GameControllerAxis a, float share) {
-        axis(a, static_cast<Sint16>(-32768.0f + share * 65535.0f));
-    }
+    void trigger(SDL_GameControllerAxis a, float share) { axis(a, static_cast<Sint16>(-32768.0f + share * 65535.0f)); }
     void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
     void unplug() {
         if (!joystick_) return;

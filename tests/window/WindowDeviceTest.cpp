@@ -62,7 +62,8 @@ TEST(WindowDevice, SharedTextGoesOnTheClipboard) {
     Device d;
     d.device.shareText("Try this game: https://example.com/game");
     EXPECT_EQ(d.desktop.copied, std::vector<std::string>{"Try this game: https://example.com/game"});
-    EXPECT_EQ(d.notes, std::vector<std::string>{"Copied to the clipboard to share: Try this game: https://example.com/game"});
+    EXPECT_EQ(d.notes,
+              std::vector<std::string>{"Copied to the clipboard to share: Try this game: https://example.com/game"});
     EXPECT_EQ(d.device.sharedTexts().size(), 1u);
     d.desktop.works = false;
     d.device.shareText("again");

@@ -25,8 +25,9 @@ protected:
             platform::WindowOptions options;
             options.size = {1280, 720};
             options.vsync = false;
-            game_ = std::make_unique<app::WindowGame>(*session_, options,
-                                                      app::WindowGameOptions{DRIVE_FONT_FILE, std::move(shots), interactive, std::move(desktop)});
+            game_ = std::make_unique<app::WindowGame>(
+                *session_, options,
+                app::WindowGameOptions{DRIVE_FONT_FILE, std::move(shots), interactive, std::move(desktop)});
         } catch (const platform::NoDisplay& e) {
             GTEST_SKIP() << "no window can be made here: " << e.what();
         }

@@ -51,9 +51,9 @@ std::size_t distinctColours(const render::PngImage& image) {
 struct Screen {
     const char* name;
     const char* script;
-    const char* object;   // whose rect must show...
-    glm::vec4 colour;     // ...this fill of its own
-    double share;         // on at least this share of its pixels
+    const char* object; // whose rect must show...
+    glm::vec4 colour;   // ...this fill of its own
+    double share;       // on at least this share of its pixels
 };
 
 class WindowShots : public WindowFixture, public ::testing::WithParamInterface<Screen> {};
@@ -83,13 +83,13 @@ TEST_P(WindowShots, ShowsThePanelInItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, WindowShots,
-    ::testing::Values(
-        Screen{"menu", "start 1\nwait 1\n", "PlayButton", palette::kButtonAccent, 0.5},
-        Screen{"vehicles", "start 1\nwait 0.5\ncall MainMenu.Play\nwait 1\n", "selectCar", palette::kButtonAccent, 0.5},
-        Screen{"complete",
-               "store car2 1\nstore startpanel 1\nstatic MainMenu.CurrentLevel 2\nstart 2\nwait 0.5\n"
-               "drive autopilot\nwait 4\nexpect active CompletePanel\n",
-               "CompletePanel", palette::kCompleteCard, 0.3}),
+    ::testing::Values(Screen{"menu", "start 1\nwait 1\n", "PlayButton", palette::kButtonAccent, 0.5},
+                      Screen{"vehicles", "start 1\nwait 0.5\ncall MainMenu.Play\nwait 1\n", "selectCar",
+                             palette::kButtonAccent, 0.5},
+                      Screen{"complete",
+                             "store car2 1\nstore startpanel 1\nstatic MainMenu.CurrentLevel 2\nstart 2\nwait 0.5\n"
+                             "drive autopilot\nwait 4\nexpect active CompletePanel\n",
+                             "CompletePanel", palette::kCompleteCard, 0.3}),
     [](const ::testing::TestParamInfo<Screen>& shot) { return std::string(shot.param.name); });
 
 TEST_F(WindowShots, LevelStartShowsTheWorldAndTheLevelNumber) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kDrawn = 768;  // every icon size divides it
+constexpr int kDrawn = 768; // every icon size divides it
 constexpr int kSizes[] = {256, 128, 64, 48};
 
 glm::mat4 box(glm::vec3 centre, glm::vec3 size, float yawDegrees = 0.0f) {
@@ -55,7 +55,8 @@ void drawScene(render::SceneRenderer& scene) {
     scene.begin(camera, {kDrawn, kDrawn}, lighting);
     scene.drawGround({0.36f, 0.58f, 0.30f, 1.0f}, {0.33f, 0.54f, 0.28f, 1.0f}, 4.0f);
     scene.drawStripes(box({0, 0.005f, -4}, {8.0f, 1.0f, 40.0f}), {0.20f, 0.21f, 0.23f, 1}, {0.20f, 0.21f, 0.23f, 1}, 1);
-    scene.drawStripes(box({0, 0.01f, -7.5f}, {8.0f, 1.0f, 1.4f}), {0.97f, 0.97f, 0.97f, 1}, {0.08f, 0.08f, 0.08f, 1}, 8);
+    scene.drawStripes(box({0, 0.01f, -7.5f}, {8.0f, 1.0f, 1.4f}), {0.97f, 0.97f, 0.97f, 1}, {0.08f, 0.08f, 0.08f, 1},
+                      8);
     for (float x : {-4.2f, 4.2f})
         scene.drawShape(render::Shape::Box, box({x, 1.6f, -7.5f}, {0.3f, 3.2f, 0.3f}), {0.90f, 0.75f, 0.15f, 1});
     scene.drawShape(render::Shape::Box, box({0, 3.3f, -7.5f}, {8.7f, 0.4f, 0.3f}), {0.90f, 0.75f, 0.15f, 1});

@@ -11,8 +11,8 @@ namespace {
 
 bool counts(const btCollisionObject& a, const btCollisionObject& b) {
     const bool bothTriggers = !a.hasContactResponse() && !b.hasContactResponse();
-    const bool bothStatic = (a.getUserIndex2() & ContactTracker::kStaticBody) &&
-                            (b.getUserIndex2() & ContactTracker::kStaticBody);
+    const bool bothStatic =
+        (a.getUserIndex2() & ContactTracker::kStaticBody) && (b.getUserIndex2() & ContactTracker::kStaticBody);
     return !bothTriggers && !bothStatic;
 }
 
@@ -22,7 +22,7 @@ std::uint64_t pairKey(const btCollisionObject& a, const btCollisionObject& b) {
     return (std::uint64_t{std::min(i, j)} << 32) | std::max(i, j);
 }
 
-}  // namespace
+} // namespace
 
 void ContactTracker::update(btDispatcher& dispatcher) {
     next_.clear();
@@ -37,27 +37,23 @@ void ContactTracker::update(btDispatcher& dispatcher) {
 
         const std::uint64_t key = pairKey(a, b);
         bool touching = false;
-        for (int p = 0; p < points && !touching; ++p)
-            touching = manifold->getContactPoint(p).getDistance() <= 0.0f;
+        for (int p = 0; p < points && !touching; ++p) touching = manifold->getContactPoint(p).getDistance() <= 0.0f;
         if (touching || wasTouching(key)) next_.push_back(key);
     }
     std::sort(next_.begin(), next_.end());
     next_.erase(std::unique(next_.begin(), next_.end()), next_.end());
 
     began_.clear();
-    std::set_difference(next_.begin(), next_.end(), touching_.begin(), touching_.end(),
-                        std::back_inserter(began_));
+    std::set_difference(next_.begin(), next_.end(), touching_.begin(), touching_.end(), std::back_inserter(began_));
     touching_.swap(next_);
 }
 
 void ContactTracker::forget(std::uint32_t index) {
-    std::erase_if(touching_, [index](std::uint64_t pair) {
-        return low(pair) == index || high(pair) == index;
-    });
+    std::erase_if(touching_, [index](std::uint64_t pair) { return low(pair) == index || high(pair) == index; });
 }
 
 bool ContactTracker::wasTouching(std::uint64_t pair) const {
     return std::binary_search(touching_.begin(), touching_.end(), pair);
 }
 
-}  // namespace physics
+} // namespace physics

@@ -22,7 +22,7 @@ namespace physics {
 // two triggers or two static bodies never counts.
 class ContactTracker {
 public:
-    static constexpr int kStaticBody = 1;  // user index 2 flag: created static
+    static constexpr int kStaticBody = 1; // user index 2 flag: created static
 
     void update(btDispatcher& dispatcher);
     std::span<const std::uint64_t> began() const { return began_; }
@@ -35,9 +35,9 @@ public:
 private:
     bool wasTouching(std::uint64_t pair) const;
 
-    std::vector<std::uint64_t> touching_;  // sorted, after the last step
-    std::vector<std::uint64_t> next_;      // scratch for the step being read
+    std::vector<std::uint64_t> touching_; // sorted, after the last step
+    std::vector<std::uint64_t> next_;     // scratch for the step being read
     std::vector<std::uint64_t> began_;
 };
 
-}  // namespace physics
+} // namespace physics

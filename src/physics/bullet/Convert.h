@@ -15,4 +15,4 @@ inline btTransform toBt(glm::vec3 position, glm::quat rotation) {
 inline glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-}  // namespace physics
+} // namespace physics

@@ -29,4 +29,4 @@ public:
     }
 };
 
-}  // namespace physics
+} // namespace physics

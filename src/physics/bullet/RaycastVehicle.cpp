@@ -24,12 +24,14 @@ std::vector<WheelDef> wheelsFor(const btRigidBody& chassis, const VehicleDef& de
     return fourWheels(toGlm(lo), toGlm(hi));
 }
 
-}  // namespace
+} // namespace
 
-RaycastVehicle::RaycastVehicle(btDynamicsWorld& world, btRigidBody& chassis,
-                               const VehicleDef& def, bool stockRaycaster)
-    : world_(world), chassis_(chassis), wheels_(wheelsFor(chassis, def)),
-      maxEngine_(std::max(def.maxEngineForce, 0.0f)), maxBrake_(std::max(def.maxBrakeForce, 0.0f)),
+RaycastVehicle::RaycastVehicle(btDynamicsWorld& world, btRigidBody& chassis, const VehicleDef& def, bool stockRaycaster)
+    : world_(world),
+      chassis_(chassis),
+      wheels_(wheelsFor(chassis, def)),
+      maxEngine_(std::max(def.maxEngineForce, 0.0f)),
+      maxBrake_(std::max(def.maxBrakeForce, 0.0f)),
       maxSteer_(std::max(def.maxSteer, 0.0f)) {
     if (stockRaycaster)
         raycaster_ = std::make_unique<btDefaultVehicleRaycaster>(&world);
@@ -40,8 +42,8 @@ RaycastVehicle::RaycastVehicle(btDynamicsWorld& world, btRigidBody& chassis,
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, &chassis, raycaster_.get());
     vehicle_->setCoordinateSystem(kRight, kUp, kForward);
     for (const WheelDef& w : wheels_) {
-        btWheelInfo& info = vehicle_->addWheel(toBt(w.connection), kWheelDirection, kWheelAxle,
-                                               w.suspensionRestLength, w.radius, tuning, w.steered);
+        btWheelInfo& info = vehicle_->addWheel(toBt(w.connection), kWheelDirection, kWheelAxle, w.suspensionRestLength,
+                                               w.radius, tuning, w.steered);
         info.m_maxSuspensionTravelCm = w.maxSuspensionTravel * 100.0f;
         info.m_suspensionStiffness = w.suspensionStiffness;
         info.m_wheelsDampingCompression = w.dampingCompression;
@@ -104,8 +106,7 @@ WheelPose RaycastVehicle::wheel(int index) const {
     const float rolled = std::fmod(info.m_rotation, 2.0f * SIMD_PI);
     const glm::quat steer = glm::angleAxis(info.m_steering, glm::vec3(0, 1, 0));
     const glm::quat roll = glm::angleAxis(rolled, glm::vec3(1, 0, 0));
-    return {toGlm(centre), toGlm(chassis.getRotation()) * steer * roll,
-            info.m_raycastInfo.m_isInContact};
+    return {toGlm(centre), toGlm(chassis.getRotation()) * steer * roll, info.m_raycastInfo.m_isInContact};
 }
 
-}  // namespace physics
+} // namespace physics

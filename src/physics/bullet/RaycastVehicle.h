@@ -16,15 +16,14 @@ namespace physics {
 class RaycastVehicle {
 public:
     // stockRaycaster: Bullet's own raycaster, which also tests the chassis and triggers.
-    RaycastVehicle(btDynamicsWorld& world, btRigidBody& chassis, const VehicleDef& def,
-                   bool stockRaycaster);
+    RaycastVehicle(btDynamicsWorld& world, btRigidBody& chassis, const VehicleDef& def, bool stockRaycaster);
     ~RaycastVehicle();
     RaycastVehicle(const RaycastVehicle&) = delete;
     RaycastVehicle& operator=(const RaycastVehicle&) = delete;
 
     void setAttached(bool attached);
     void setInput(float engineForce, float brakeForce, float steering);
-    void applyInput(float dt);  // before each step: brakes are impulses per step in Bullet
+    void applyInput(float dt); // before each step: brakes are impulses per step in Bullet
 
     float speed() const;
     int wheelCount() const;
@@ -42,4 +41,4 @@ private:
     bool attached_ = false;
 };
 
-}  // namespace physics
+} // namespace physics

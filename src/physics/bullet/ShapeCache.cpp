@@ -25,8 +25,7 @@ BodyShape ShapeCache::shapeFor(const BodyDef& def) {
     }
     const std::vector<Box> unitCube{Box{}};
     const std::vector<Box>& boxes = def.boxes.empty() ? unitCube : def.boxes;
-    if (boxes.size() == 1 && boxes.front().center == glm::vec3(0.0f))
-        return {&box(boxes.front().halfExtents), nullptr};
+    if (boxes.size() == 1 && boxes.front().center == glm::vec3(0.0f)) return {&box(boxes.front().halfExtents), nullptr};
 
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(boxes.size()));
     for (const Box& b : boxes) {
@@ -51,4 +50,4 @@ btBoxShape& ShapeCache::box(glm::vec3 halfExtents) {
     return *slot;
 }
 
-}  // namespace physics
+} // namespace physics

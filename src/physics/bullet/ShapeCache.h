@@ -36,4 +36,4 @@ private:
     bool stockPlane_;
 };
 
-}  // namespace physics
+} // namespace physics

@@ -19,4 +19,4 @@ struct SolidRayCallback : btCollisionWorld::ClosestRayResultCallback {
     const btCollisionObject* ignored;
 };
 
-}  // namespace physics
+} // namespace physics

@@ -4,8 +4,7 @@
 
 namespace physics {
 
-void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to,
-                              btVehicleRaycasterResult& result) {
+void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     SolidRayCallback ray(from, to, &chassis_);
     world_.rayTest(from, to, ray);
     if (!ray.hasHit()) return nullptr;
@@ -16,4 +15,4 @@ void* WheelRaycaster::castRay(const btVector3& from, const btVector3& to,
     return const_cast<btCollisionObject*>(ray.m_collisionObject);
 }
 
-}  // namespace physics
+} // namespace physics

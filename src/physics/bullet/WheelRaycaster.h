@@ -11,12 +11,11 @@ public:
     WheelRaycaster(const btCollisionWorld& world, const btCollisionObject& chassis)
         : world_(world), chassis_(chassis) {}
 
-    void* castRay(const btVector3& from, const btVector3& to,
-                  btVehicleRaycasterResult& result) override;
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
 private:
     const btCollisionWorld& world_;
     const btCollisionObject& chassis_;
 };
 
-}  // namespace physics
+} // namespace physics
