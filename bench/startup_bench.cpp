@@ -4,10 +4,10 @@
 // runs. Beside it, in the same run, the level files read and checked in
 // process, and the check alone over the same parsed levels: the check's share
 // of a start. DRIVE_START_BINARY=PATH measures another build of drive instead.
+#include "content/GameContent.h"
 #include "core/Levels.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelFile.h"
-#include "scenes/GameContent.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,7 +71,7 @@ void BM_ProcessStartToMenuFirstFrame(benchmark::State& state) {
 }
 
 levels::VehicleEnvelope largestVehicle() {
-    return scenes::largestOf(scenes::readVehicles(fs::path(DRIVE_ASSET_DIR) / "vehicles.json"));
+    return content::largestOf(content::readVehicles(fs::path(DRIVE_ASSET_DIR) / "vehicles.json"));
 }
 
 void BM_ReadAndCheckLevelFiles(benchmark::State& state) {

@@ -15,13 +15,14 @@ set(layers
   "scenario:engine"
   "core:engine,vehicle/ControlMode.h"
   "levels:engine"
+  "content:engine,core,levels"
   "ads:engine,core,adnet"
   "rewards:engine,core,ads"
   "gameplay:engine,core,ads,levels,physics,vehicle"
   "menu:engine,core,ads,physics,vehicle"
-  "scenes:engine,core,levels,ads,rewards,gameplay,menu,physics,vehicle"
-  "view:engine,render,platform,physics,vehicle,core,levels,scenes,adnet/AdScreen.h,adnet/AdSlot.h,adnet/AdTypes.h"
-  "app:engine,render,platform,physics,vehicle,adnet,scenario,core,levels,ads,rewards,gameplay,menu,scenes,view")
+  "scenes:engine,core,content,levels,ads,rewards,gameplay,menu,physics,vehicle"
+  "view:engine,render,platform,physics,vehicle,core,content,levels,scenes,adnet/AdScreen.h,adnet/AdSlot.h,adnet/AdTypes.h"
+  "app:engine,render,platform,physics,vehicle,adnet,scenario,core,content,levels,ads,rewards,gameplay,menu,scenes,view")
 
 set(faults "")
 foreach(entry IN LISTS layers)

@@ -141,7 +141,7 @@ void chooseLevel(Player& p, int level) {
 
 enum class Outcome { Completed, Failed };
 
-Outcome playLevel(Player& p, const scenes::GameContent& content, int level) {
+Outcome playLevel(Player& p, const content::GameContent& content, int level) {
     if (p.active("tutorialPanel")) p.press("okButton");
     auto* controls = p.rt().findObjectOfType<vehicle::VehicleControls>();
     if (!controls) throw std::runtime_error("no driving controls in the level");
@@ -179,7 +179,7 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
     checkAutoplayChoices(session.runtime().store(), options);
     Player p(session, out);
     engine::Runtime& rt = p.rt();
-    const scenes::GameContent& content = session.content();
+    const content::GameContent& content = session.content();
 
     session.start(std::nullopt);
     if (!p.until([&] { return rt.activeSceneName() == core::kMenuName; }, 10 * kSecond))

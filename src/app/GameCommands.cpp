@@ -140,7 +140,7 @@ vehicle::VehicleControls& controlsOf(engine::Runtime& rt) {
 
 // The autopilot drives with the player's own controls until the frame in
 // which its goal is reached, or fails the run when the time runs out.
-void runAutopilot(Args args, RunContext& ctx, const scenes::GameContent& content, gameplay::Autopilot::Mode mode,
+void runAutopilot(Args args, RunContext& ctx, const content::GameContent& content, gameplay::Autopilot::Mode mode,
                   double defaultSeconds) {
     engine::Runtime& rt = ctx.runtime();
     const int level = core::crossScene(rt).CurrentLevel;
@@ -166,7 +166,7 @@ void runAutopilot(Args args, RunContext& ctx, const scenes::GameContent& content
                                : "expected the finish zone to report the vehicle, found it did not within the time");
 }
 
-Command driveCommand(std::shared_ptr<const scenes::GameContent> content) {
+Command driveCommand(std::shared_ptr<const content::GameContent> content) {
     Command c;
     c.usage = "drive autopilot [SECONDS] / drive crash [SECONDS] / drive THROTTLE STEER SECONDS";
     c.minArgs = 1;
@@ -202,7 +202,7 @@ Command driveCommand(std::shared_ptr<const scenes::GameContent> content) {
 
 } // namespace
 
-void addGameCommands(scenario::CommandTable& table, std::shared_ptr<const scenes::GameContent> content) {
+void addGameCommands(scenario::CommandTable& table, std::shared_ptr<const content::GameContent> content) {
     table.add("ads", adsCommand());
     table.add("consent", consentCommand());
     table.add("app", appCommand());

@@ -2,7 +2,7 @@
 // The game's own scenario commands: the sandbox ad networks (`ads …`), the
 // consent service (`consent …`), the application's foreground state
 // (`app …`) and driving (`drive …`).
-#include "scenes/GameContent.h"
+#include "content/GameContent.h"
 
 #include <memory>
 
@@ -13,6 +13,6 @@ class CommandTable;
 namespace app {
 
 // `content` gives the driving commands each level's path and finish zone.
-void addGameCommands(scenario::CommandTable& table, std::shared_ptr<const scenes::GameContent> content);
+void addGameCommands(scenario::CommandTable& table, std::shared_ptr<const content::GameContent> content);
 
 } // namespace app

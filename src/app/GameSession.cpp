@@ -77,7 +77,7 @@ void registerGameTypes(engine::TypeRegistry& types) {
 } // namespace
 
 GameSession::GameSession(const SessionOptions& options)
-    : content_(std::make_shared<scenes::GameContent>(scenes::loadGameContent(options.assetFolder))),
+    : content_(std::make_shared<content::GameContent>(content::loadGameContent(options.assetFolder))),
       runtime_(std::make_unique<engine::Runtime>(scenes::makeSceneTable(content_, drawn_), options.platform)) {
     engine::Runtime& rt = *runtime_;
     rt.setCopyListener([drawn = drawn_](const engine::GameObject& original, engine::GameObject& copy) {

@@ -2,9 +2,9 @@
 // One run of the game: the runtime with the game's scenes, classes, statics
 // and packages installed, its store opened. Every front end (headless,
 // scenario, window) drives a GameSession.
+#include "content/GameContent.h"
 #include "core/WorldViewModel.h"
 #include "scenario/Host.h"
-#include "scenes/GameContent.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,7 +30,7 @@ public:
     ~GameSession() override;
 
     engine::Runtime& runtime() override { return *runtime_; }
-    const scenes::GameContent& content() const { return *content_; }
+    const content::GameContent& content() const { return *content_; }
     // What the view draws of the scene on show, refreshed at each load.
     const core::WorldViewModel& drawn() const { return *drawn_; }
     void start(std::optional<int> buildIndex) override;
@@ -47,7 +47,7 @@ public:
     void setAppInBackground(bool background);
 
 private:
-    std::shared_ptr<const scenes::GameContent> content_;
+    std::shared_ptr<const content::GameContent> content_;
     std::shared_ptr<core::WorldViewModel> drawn_ = std::make_shared<core::WorldViewModel>();
     std::unique_ptr<engine::Runtime> runtime_;
     std::function<void()> frameObserver_;

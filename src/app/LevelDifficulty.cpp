@@ -1,13 +1,13 @@
 #include "app/LevelDifficulty.h"
 
 #include "app/GameSession.h"
+#include "content/GameContent.h"
 #include "core/CrossSceneState.h"
 #include "core/SceneIndex.h"
 #include "engine/Renderer.h"
 #include "gameplay/Autopilot.h"
 #include "levels/Footprint.h"
 #include "levels/LevelFile.h"
-#include "scenes/GameContent.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -59,7 +59,7 @@ LevelDifficulty measureLevel(const std::filesystem::path& assets, int level, int
     session.start(core::kGamePlay);
     const levels::LevelData data =
         levels::readLevelFile(assets / "levels" / fmt::format("level{:02}.json", level),
-                              scenes::largestOf(scenes::readVehicles(assets / "vehicles.json")));
+                              content::largestOf(content::readVehicles(assets / "vehicles.json")));
     LevelDifficulty m;
     m.level = level;
     m.title = data.title;

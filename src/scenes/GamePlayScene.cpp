@@ -57,7 +57,7 @@ void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
 }
 } // namespace
 
-void buildGamePlayScene(engine::Runtime& rt, const GameContent& content, core::WorldViewModel& drawn) {
+void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content, core::WorldViewModel& drawn) {
     buildRewardDispatcher(rt);
     GameObject& controller = object(rt, "GameManager");
     auto& gm = controller.addComponent<gameplay::GameManager>();
@@ -128,7 +128,7 @@ void buildGamePlayScene(engine::Runtime& rt, const GameContent& content, core::W
         button(rt, fmt::format("promoGame{}Btn", i + 1), &complete, gm, promos[i]);
 
     auto& summary = object(rt, "LevelSummary").addComponent<LevelSummary>();
-    for (const VehicleSpec& vehicle : content.vehicles) summary.vehicleNames.push_back(vehicle.name);
+    for (const content::VehicleSpec& vehicle : content.vehicles) summary.vehicleNames.push_back(vehicle.name);
     summary.text = text(rt, "completeSummary", &complete);
 
     GameObject& failed = object(rt, "FailedPanel", &canvas, false);

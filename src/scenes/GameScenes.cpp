@@ -4,7 +4,7 @@
 
 namespace scenes {
 
-engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content,
+engine::SceneTable makeSceneTable(std::shared_ptr<const content::GameContent> content,
                                   std::shared_ptr<core::WorldViewModel> drawn) {
     return {
         {core::kLoading, core::kLoadingName,

@@ -1,8 +1,8 @@
 #pragma once
 // The scene table of the game: {build index, name, builder}.
+#include "content/GameContent.h"
 #include "core/WorldViewModel.h"
 #include "engine/SceneTable.h"
-#include "scenes/GameContent.h"
 
 #include <memory>
 #include <vector>
@@ -15,7 +15,7 @@ class Runtime;
 namespace scenes {
 
 // Each load hands `drawn` what the view draws of the new scene.
-engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content,
+engine::SceneTable makeSceneTable(std::shared_ptr<const content::GameContent> content,
                                   std::shared_ptr<core::WorldViewModel> drawn);
 
 // The objects that live for the whole run. The loading scene makes them in a
@@ -23,7 +23,7 @@ engine::SceneTable makeSceneTable(std::shared_ptr<const GameContent> content,
 std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& runtime);
 
 void buildLoadingScene(engine::Runtime& runtime);
-void buildMenuScene(engine::Runtime& runtime, const GameContent& content, core::WorldViewModel& drawn);
-void buildGamePlayScene(engine::Runtime& runtime, const GameContent& content, core::WorldViewModel& drawn);
+void buildMenuScene(engine::Runtime& runtime, const content::GameContent& content, core::WorldViewModel& drawn);
+void buildGamePlayScene(engine::Runtime& runtime, const content::GameContent& content, core::WorldViewModel& drawn);
 
 } // namespace scenes

@@ -71,7 +71,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
     return built;
 }
 
-engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const VehicleSpec& spec, int vehicle,
+engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const content::VehicleSpec& spec, int vehicle,
                                          engine::GameObject& parent, engine::GameObject& celebration) {
     engine::GameObject& car = object(rt, fmt::format("Cars[{}]", vehicle - 1), &parent, vehicle == 1);
     car.setTag(std::string(core::tags::kPlayer));

@@ -75,7 +75,7 @@ void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu
 }
 
 void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, rewards::MenuRewardManager& rewards,
-                       const GameContent& content) {
+                       const content::GameContent& content) {
     GameObject& panel = object(rt, "CarsSelection", &canvas, false);
     mm.CarsSelection = panel;
     button(rt, "CarForwordButton", &panel, mm, &menu::MainMenu::CarForword);
@@ -161,7 +161,7 @@ void buildRewardPanels(engine::Runtime& rt, GameObject& canvas, rewards::MenuRew
 
 } // namespace
 
-void buildMenuScene(engine::Runtime& rt, const GameContent& content, core::WorldViewModel& drawn) {
+void buildMenuScene(engine::Runtime& rt, const content::GameContent& content, core::WorldViewModel& drawn) {
     buildRewardDispatcher(rt); // before the menu's reward manager, which reaches it by instance
 
     GameObject& controller = object(rt, "MainMenu");

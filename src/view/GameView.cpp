@@ -18,7 +18,7 @@ render::Lighting daylight() {
 }
 } // namespace
 
-GameView::GameView(const scenes::GameContent& content, const core::WorldViewModel& drawn, adnet::AdScreen& ads,
+GameView::GameView(const content::GameContent& content, const core::WorldViewModel& drawn, adnet::AdScreen& ads,
                    const std::filesystem::path& fontFile, render::ShaderDialect dialect)
     : drawn_(drawn),
       scene_(dialect),

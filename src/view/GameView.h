@@ -2,6 +2,7 @@
 // Draws one frame of the game: the world through the current camera, the
 // driving controls, the user interface, the ads over everything.
 #include "adnet/AdScreen.h"
+#include "content/GameContent.h"
 #include "core/WorldViewModel.h"
 #include "engine/Runtime.h"
 #include "engine/UiLayout.h"
@@ -9,7 +10,6 @@
 #include "render/GlObjects.h"
 #include "render/Painter2D.h"
 #include "render/SceneRenderer.h"
-#include "scenes/GameContent.h"
 #include "view/AdsOverlay.h"
 #include "view/CameraRig.h"
 #include "view/DrivingControls.h"
@@ -25,7 +25,7 @@ class GameView {
 public:
     // Needs a current GL context; throws std::runtime_error for a missing font or a shader that fails.
     // `drawn` is the session's account of what the scene on show holds; it outlives the view.
-    GameView(const scenes::GameContent& content, const core::WorldViewModel& drawn, adnet::AdScreen& ads,
+    GameView(const content::GameContent& content, const core::WorldViewModel& drawn, adnet::AdScreen& ads,
              const std::filesystem::path& fontFile, render::ShaderDialect dialect);
 
     // `seconds` is the view's clock (game time), `dt` the time since the last draw.

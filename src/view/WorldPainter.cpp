@@ -230,7 +230,7 @@ void WorldPainter::drawShowroom(render::ShapeSink& r, const core::ShowroomView& 
         const int k = shown.index;
         if (!core::shown(shown.object) || k < 0 || k >= static_cast<int>(content_.vehicles.size())) continue;
         const engine::Vec3 standsAt = shown.object->transform().position();
-        const scenes::VehicleSpec& spec = content_.vehicles[static_cast<std::size_t>(k)];
+        const content::VehicleSpec& spec = content_.vehicles[static_cast<std::size_t>(k)];
         const glm::mat4 base = yawMatrix(standsAt + engine::Vec3{0.0f, 0.12f, 0.0f}, turn);
         drawVehicleBody(r, part(base, {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f}, spec.size), spec.colour,
                         bodyStyleOf(k + 1));

@@ -3,10 +3,10 @@
 // active level's road, barriers, finish arch and gifts, the trees around it,
 // the vehicles with their wheels, the celebration, and in the menu the vehicle
 // on show with its flag.
+#include "content/GameContent.h"
 #include "core/WorldViewModel.h"
 #include "engine/Ref.h"
 #include "render/ShapeSink.h"
-#include "scenes/GameContent.h"
 #include "view/Scenery.h"
 
 #include <map>
@@ -17,7 +17,7 @@ namespace view {
 
 class WorldPainter {
 public:
-    WorldPainter(const scenes::GameContent& content, const core::WorldViewModel& drawn)
+    WorldPainter(const content::GameContent& content, const core::WorldViewModel& drawn)
         : content_(content), drawn_(drawn) {}
 
     // `seconds` is the view's own clock, for what spins and flies.
@@ -36,7 +36,7 @@ private:
     void drawShowroom(render::ShapeSink& r, const core::ShowroomView& showroom, double seconds);
     void drawCelebrations(render::ShapeSink& r, double seconds);
 
-    const scenes::GameContent& content_;
+    const content::GameContent& content_;
     const core::WorldViewModel& drawn_;
     std::vector<Celebration> celebrations_;
     std::map<int, std::vector<SceneryItem>> scenery_; // by level index, placed the first time it shows

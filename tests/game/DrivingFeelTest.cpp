@@ -1,10 +1,10 @@
 // The player's steering through the real gameplay scene: a held arrow key
 // turns the wheels in over time, an analogue input sets them at once.
 #include "app/GameSession.h"
+#include "content/GameContent.h"
 #include "core/CrossSceneState.h"
 #include "core/SceneIndex.h"
 #include "menu/MainMenu.h"
-#include "scenes/GameContent.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 

@@ -3,11 +3,11 @@
 // autopilot's drive shows rising from a first level that already asks for a
 // steer to the last.
 #include "app/LevelDifficulty.h"
+#include "content/GameContent.h"
 #include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "levels/GiftPlacement.h"
 #include "levels/LevelFile.h"
-#include "scenes/GameContent.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ const std::filesystem::path kAssets = DRIVE_ASSET_DIR;
 
 levels::LevelData shipped(int n) {
     return levels::readLevelFile(kAssets / "levels" / fmt::format("level{:02}.json", n),
-                                 scenes::largestOf(scenes::readVehicles(kAssets / "vehicles.json")));
+                                 content::largestOf(content::readVehicles(kAssets / "vehicles.json")));
 }
 
 TEST(LevelContent, GiftsStandOnAStraightWithNoGateJustAhead) {

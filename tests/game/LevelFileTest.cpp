@@ -1,7 +1,7 @@
 // Level files: every shipped level reads, and a bad file is named with the
 // field that is wrong.
+#include "content/GameContent.h"
 #include "levels/LevelFile.h"
-#include "scenes/GameContent.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,28 +14,28 @@ namespace {
 constexpr levels::VehicleEnvelope kLargestVehicle{.halfWidth = 1.15f, .halfLength = 3.2f};
 
 TEST(LevelFile, EveryShippedLevelAndVehicleReads) {
-    const scenes::GameContent content = scenes::loadGameContent(DRIVE_ASSET_DIR);
+    const content::GameContent content = content::loadGameContent(DRIVE_ASSET_DIR);
     ASSERT_EQ(content.levels.size(), 30u);
     ASSERT_EQ(content.vehicles.size(), 5u);
     for (std::size_t i = 0; i < content.levels.size(); ++i) EXPECT_EQ(content.levels[i].number, int(i) + 1);
     // The levels were checked with the widest and the longest vehicle of the file.
-    const levels::VehicleEnvelope largest = scenes::largestOf(content.vehicles);
+    const levels::VehicleEnvelope largest = content::largestOf(content.vehicles);
     EXPECT_FLOAT_EQ(largest.halfWidth, kLargestVehicle.halfWidth);
     EXPECT_FLOAT_EQ(largest.halfLength, kLargestVehicle.halfLength);
 }
 
 TEST(VehicleFile, TheLargestIsTheWidestAndTheLongestAndItsErrorsAreVehicleErrors) {
-    scenes::VehicleSpec wide, longer;
+    content::VehicleSpec wide, longer;
     wide.size = {3.0f, 1.0f, 2.0f};
     longer.size = {1.0f, 1.0f, 8.0f};
-    const levels::VehicleEnvelope both = scenes::largestOf({wide, longer});
+    const levels::VehicleEnvelope both = content::largestOf({wide, longer});
     EXPECT_FLOAT_EQ(both.halfWidth, 1.5f);
     EXPECT_FLOAT_EQ(both.halfLength, 4.0f);
 
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "drive-test-vehicles.json";
     std::ofstream(file) << R"({"vehicles": [1, 2, 3, 4, 5]})";
     try {
-        scenes::readVehicles(file);
+        content::readVehicles(file);
         ADD_FAILURE() << "accepted";
     } catch (const levels::LevelFileError& e) {
         ADD_FAILURE() << "reported as a level file: " << e.what();

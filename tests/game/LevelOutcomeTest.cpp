@@ -1,6 +1,7 @@
 // A level's end through real physics: driving into the finish zone completes
 // the level, driving into a barrier fails it, each once.
 #include "app/GameSession.h"
+#include "content/GameContent.h"
 #include "core/CrossSceneState.h"
 #include "core/SceneIndex.h"
 #include "engine/Ui.h"
@@ -10,7 +11,6 @@
 #include "menu/MainMenu.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
-#include "scenes/GameContent.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -46,7 +46,7 @@ protected:
     int driveIntoTheFinish() {
         const levels::LevelData level = levels::readLevelFile(
             std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / "level01.json",
-            scenes::largestOf(scenes::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
+            content::largestOf(content::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
         gameplay::Autopilot pilot(rt(), level, controls());
         const int frames = until(
             [&] {

@@ -4,6 +4,7 @@
 #include "adnet/AdTypes.h"
 #include "adnet/SandboxScreen.h"
 #include "app/GameSession.h"
+#include "content/GameContent.h"
 #include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "core/SceneIndex.h"
@@ -11,7 +12,6 @@
 #include "engine/UiLayout.h"
 #include "levels/LevelFile.h"
 #include "menu/MainMenu.h"
-#include "scenes/GameContent.h"
 #include "scenes/SceneUi.h"
 #include "view/AdsOverlay.h"
 #include "view/DrivingControls.h"
@@ -120,7 +120,7 @@ TEST(Scenery, NeverEntersALevelsDrivingArea) {
     for (int n = 1; n <= core::kLevelCount; ++n) {
         const levels::LevelData level = levels::readLevelFile(
             std::filesystem::path(DRIVE_ASSET_DIR) / "levels" / fmt::format("level{:02}.json", n),
-            scenes::largestOf(scenes::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
+            content::largestOf(content::readVehicles(std::filesystem::path(DRIVE_ASSET_DIR) / "vehicles.json")));
         const view::LevelBounds area = view::drivingArea(level);
         const view::LevelBounds keepOut{area.min - Vec2(view::kClearance - 0.01f),
                                         area.max + Vec2(view::kClearance - 0.01f)};

@@ -1,4 +1,4 @@
-#include "scenes/GameContent.h"
+#include "content/GameContent.h"
 
 #include "core/Levels.h"
 #include "engine/TextFile.h"
@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace scenes {
+namespace content {
 namespace {
 
 using nlohmann::json;
@@ -90,4 +90,4 @@ GameContent loadGameContent(const std::filesystem::path& assetFolder) {
     return content;
 }
 
-} // namespace scenes
+} // namespace content

@@ -2,15 +2,15 @@
 // Everything designers change, read once at start-up from the asset folder:
 // the thirty levels and the five vehicles. A bad file stops the start with an
 // error naming the file and the field.
+#include "content/VehicleSpec.h"
 #include "levels/LevelCheck.h"
 #include "levels/LevelData.h"
-#include "scenes/VehicleSpec.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace scenes {
+namespace content {
 
 struct GameContent {
     std::vector<levels::LevelData> levels;
@@ -30,4 +30,4 @@ levels::VehicleEnvelope largestOf(const std::vector<VehicleSpec>& vehicles);
 std::vector<VehicleSpec> parseVehicles(const std::string& text, const std::string& source);
 std::vector<VehicleSpec> readVehicles(const std::filesystem::path& file);
 
-} // namespace scenes
+} // namespace content

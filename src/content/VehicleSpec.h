@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace scenes {
+namespace content {
 
 struct VehicleSpec {
     std::string name;
@@ -16,4 +16,4 @@ struct VehicleSpec {
     glm::vec4 colour{0.8f, 0.1f, 0.1f, 1.0f};
 };
 
-} // namespace scenes
+} // namespace content
