@@ -27,7 +27,10 @@ void CashAndProgress::update() {
     engine::Text* shown = text.get();
     if (!shown) return;
     const engine::PrefStore& store = runtime().store();
-    shown->text = line(store.readInt(keys::Cash), store.readInt(keys::LevelCompleted));
+    const std::pair shownValues{store.readInt(keys::Cash), store.readInt(keys::LevelCompleted)};
+    if (shownValues == written_ && !shown->text.empty()) return; // formatted only when it changes
+    written_ = shownValues;
+    shown->text = line(shownValues.first, shownValues.second);
 }
 
 void LevelButtonMarks::update() {
@@ -85,15 +88,19 @@ void LevelSummary::update() {
     // The clock runs while the driven vehicle moves freely and stops for good
     // when the finish (or a crash) first freezes it: the release three seconds
     // later is not more driving.
-    if (const auto* car = runtime().findObjectOfType<vehicle::VehicleController>(); car && !stopped_)
-        if (const physics::RigidBody* body = car->body()) {
-            if (!body->isKinematic)
-                driving_ += runtime().time().deltaTime;
-            else if (driving_ > 0.0f)
-                stopped_ = true;
-        }
+    if (!stopped_) {
+        if (!car_) car_.reset(runtime().findObjectOfType<vehicle::VehicleController>());
+        if (const vehicle::VehicleController* car = car_.get())
+            if (const physics::RigidBody* body = car->body()) {
+                if (!body->isKinematic)
+                    driving_ += runtime().time().deltaTime;
+                else if (driving_ > 0.0f)
+                    stopped_ = true;
+            }
+    }
+    // Written from the finish on (the complete panel follows it) and whenever it shows.
     engine::Text* shown = text.get();
-    if (!shown) return;
+    if (!shown || !(stopped_ || shown->gameObject().activeInHierarchy())) return;
     const engine::PrefStore& store = runtime().store();
     const int level = core::crossScene(runtime()).CurrentLevel;
     const bool opened = store.readInt(keys::LevelCompleted) > completedAtStart_;

@@ -6,10 +6,13 @@
 #include "engine/GameObject.h"
 #include "engine/Ui.h"
 
+#include "vehicle/VehicleController.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace scenes {
@@ -22,6 +25,9 @@ public:
     void update() override;
 
     static std::string line(std::int32_t cash, std::int32_t levelsDone);
+
+private:
+    std::pair<std::int32_t, std::int32_t> written_{}; // the cash and levels done the text says
 };
 
 // Marks on the level buttons: a tick on a completed level, a padlock on a
@@ -62,6 +68,7 @@ public:
                                std::string_view vehicleUnlocked);
 
 private:
+    engine::Ref<vehicle::VehicleController> car_; // looked up until the level has placed it
     float driving_ = 0.0f;
     bool stopped_ = false;
     std::int32_t cashAtStart_ = 0;

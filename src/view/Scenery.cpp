@@ -1,6 +1,7 @@
 #include "view/Scenery.h"
 
 #include "levels/Footprint.h"
+#include "view/UnitHash.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,15 +11,6 @@
 namespace view {
 
 namespace {
-// A hash of an integer into [0, 1): the same scenery every run without a generator.
-float unit(std::uint32_t n) {
-    n = (n ^ 61u) ^ (n >> 16);
-    n *= 9u;
-    n ^= n >> 4;
-    n *= 0x27d4eb2du;
-    n ^= n >> 15;
-    return static_cast<float>(n & 0xffffffu) / static_cast<float>(0x1000000);
-}
 
 void grow(LevelBounds& b, engine::Vec2 p) {
     b.min = glm::min(b.min, p);
@@ -50,9 +42,9 @@ std::vector<SceneryItem> sceneryFor(const levels::LevelData& level) {
     // of them: the software renderer pays for every pixel they cover.
     constexpr std::uint32_t kTrees = 28;
     for (std::uint32_t i = 0; i < kTrees; ++i) {
-        const float side = unit(seed + i * 5u);
-        const float along = unit(seed + i * 5u + 1u) * 2.0f - 1.0f;
-        const float out = kClearance + 1.5f + 30.0f * unit(seed + i * 5u + 2u);
+        const float side = unitHash(seed + i * 5u);
+        const float along = unitHash(seed + i * 5u + 1u) * 2.0f - 1.0f;
+        const float out = kClearance + 1.5f + 30.0f * unitHash(seed + i * 5u + 2u);
         engine::Vec2 p = centre;
         if (side < 0.25f)
             p += engine::Vec2{-half.x - out, along * (half.y + out)};
@@ -63,7 +55,7 @@ std::vector<SceneryItem> sceneryFor(const levels::LevelData& level) {
         else
             p += engine::Vec2{along * (half.x + out), half.y + out};
         if (keepOut.contains(p)) continue;
-        items.push_back({p, 4.0f + 4.0f * unit(seed + i * 5u + 3u)});
+        items.push_back({p, 4.0f + 4.0f * unitHash(seed + i * 5u + 3u)});
     }
     return items;
 }

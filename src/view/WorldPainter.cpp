@@ -4,6 +4,7 @@
 #include "physics/BoxCollider.h"
 #include "vehicle/VehicleController.h"
 #include "view/Scenery.h"
+#include "view/UnitHash.h"
 #include "view/VehicleShapes.h"
 #include "view/WorldPalette.h"
 
@@ -53,16 +54,6 @@ void shadowUnder(render::ShapeSink& r, const engine::Transform& t, engine::Vec2 
     // daylight) by `sunOffset` metres, so that a tall body's shadow falls beside it.
     const engine::Vec3 p = t.position() + engine::Vec3{-0.4f, 0.0f, 0.3f} * sunOffset;
     r.drawContactShadow({p.x, 0.0f, p.z}, footprint * 0.5f + 0.25f, glm::degrees(yawOf(t.rotation())), darkness);
-}
-
-// A hash of an integer into [0, 1): repeatable confetti without a generator.
-float unitHash(std::uint32_t n) {
-    n = (n ^ 61u) ^ (n >> 16);
-    n *= 9u;
-    n ^= n >> 4;
-    n *= 0x27d4eb2du;
-    n ^= n >> 15;
-    return static_cast<float>(n & 0xffffffu) / static_cast<float>(0x1000000);
 }
 
 } // namespace
