@@ -3,6 +3,8 @@
 // every place when none holds it.
 #include "app/InstallPaths.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,19 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ScratchFolder {
-    fs::path path;
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "drive-install-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
+using app_test::ScratchFolder;
 
 void makeContent(const fs::path& folder) {
     fs::create_directories(folder / "levels");

@@ -2,6 +2,8 @@
 // as the current file and one older, a folder made on demand, a clear error.
 #include "app/LogFile.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,20 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ScratchFolder {
-    fs::path path;
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "drive-log-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::permissions(path, fs::perms::owner_all, ec);
-        fs::remove_all(path, ec);
-    }
-};
+using app_test::ScratchFolder;
 
 std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
