@@ -2,6 +2,7 @@
 // (the engine's frame and its drawing, swapped), start-up to the first drawn
 // menu frame, and the process's peak memory. Run on a virtual display:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/window_bench
+// (DRIVE_BENCH_WINDOW=1920x1080 on a screen that large for the full-HD frame).
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/WindowGame.h"
@@ -14,6 +15,7 @@
 #include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -24,9 +26,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// 1280 x 720, or DRIVE_BENCH_WINDOW=WxH (the virtual screen must be as large).
 platform::WindowOptions benchWindow() {
     platform::WindowOptions w;
     w.size = {1280, 720};
+    if (const char* size = std::getenv("DRIVE_BENCH_WINDOW")) {
+        int width = 0, height = 0;
+        if (std::sscanf(size, "%dx%d", &width, &height) == 2 && width > 0 && height > 0) w.size = {width, height};
+    }
     w.vsync = false; // the frame's own cost, not the display's rate
     return w;
 }

@@ -16,6 +16,10 @@ struct Lighting {
     std::optional<glm::vec3> zenithColour;    // straight up; none: a plain sky
     float fogStart = 120.0f;                  // metres from the camera where fog begins
     float fogEnd = 560.0f;                    // metres from the camera where only sky colour is left
+    // A veil over everything drawn, sky included: each colour is mixed
+    // `veil.a` of the way to `veil.rgb`. It gives what a translucent box over
+    // the whole frame would, without a pass over every pixel.
+    glm::vec4 veil{0.0f};
 };
 
 } // namespace render

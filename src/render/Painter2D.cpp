@@ -10,15 +10,21 @@ namespace render {
 namespace {
 // Quads reach one pixel past a shape's edge so that its anti-aliased rim is drawn.
 constexpr float kRim = 1.0f;
-constexpr float kShape = 0.0f;
-constexpr float kGlyph = 1.0f;
-constexpr float kPlain = 2.0f; // a square-cornered box on whole pixels: covered or not, no edge to smooth
+// Below this many square pixels of full-coverage core a plate stays one quad:
+// an extra draw call would cost more than the distance test it saves.
+constexpr float kLeastSplitCore = 48.0f * 16.0f;
 
 bool onWholePixels(glm::vec2 p) { return p == glm::round(p); }
+
 } // namespace
 
+Painter2D::Program::Program(ShaderId id, ShaderDialect dialect)
+    : program(makeProgram(id, dialect)), framebuffer(program.uniform("uFramebuffer")) {}
+
+// In Kind's order.
 Painter2D::Painter2D(ShaderDialect dialect)
-    : program_(makeProgram(ShaderId::Painter, dialect)), framebufferUniform_(program_.uniform("uFramebuffer")) {
+    : programs_{Program(ShaderId::PainterPlain, dialect), Program(ShaderId::PainterGlyph, dialect),
+                Program(ShaderId::PainterShape, dialect)} {
     vertexArray_.bind();
     vertexBuffer_.bind();
     constexpr std::size_t stride = sizeof(Vertex);
@@ -26,26 +32,25 @@ Painter2D::Painter2D(ShaderDialect dialect)
     VertexArray::floatAttribute(1, 2, stride, offsetof(Vertex, local));
     VertexArray::floatAttribute(2, 4, stride, offsetof(Vertex, shape));
     VertexArray::floatAttribute(3, 4, stride, offsetof(Vertex, colour));
-    VertexArray::floatAttribute(4, 1, stride, offsetof(Vertex, kind));
     indexBuffer_.bind();
     glBindVertexArray(0);
-    program_.use();
-    ShaderProgram::set(program_.uniform("uAtlas"), 0);
+    const ShaderProgram& glyphs = programs_[static_cast<std::size_t>(Kind::Glyph)].program;
+    glyphs.use();
+    ShaderProgram::set(glyphs.uniform("uAtlas"), 0);
 }
 
-void Painter2D::begin(glm::ivec2 framebufferPixels) {
+void Painter2D::begin(glm::ivec2 framebufferPixels, bool foldCovers) {
     framebuffer_ = framebufferPixels;
+    foldCovers_ = foldCovers;
+    below_ = {};
     vertices_.clear();
     batches_.clear();
 }
 
 void Painter2D::quad(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomRight, const Vertex& bottomLeft,
-                     GLuint atlas) {
-    // Shapes never sample the atlas, so they join whichever run is open.
-    const bool needsNewRun =
-        batches_.empty() || (atlas != 0 && batches_.back().atlas != 0 && batches_.back().atlas != atlas);
-    if (needsNewRun) batches_.push_back({atlas, vertices_.size() / 4, 0});
-    if (atlas != 0) batches_.back().atlas = atlas;
+                     Kind kind, GLuint atlas) {
+    const bool needsNewRun = batches_.empty() || batches_.back().kind != kind || batches_.back().atlas != atlas;
+    if (needsNewRun) batches_.push_back({kind, atlas, vertices_.size() / 4, 0});
     ++batches_.back().quadCount;
     vertices_.insert(vertices_.end(), {topLeft, topRight, bottomRight, bottomLeft});
 }
@@ -60,11 +65,30 @@ void Painter2D::roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis,
     const glm::vec4 shape(halfSize, radius, std::max(thickness, 0.0f));
     const glm::vec2 across(-axis.y, axis.x);
     const glm::vec2 reach = halfSize + kRim;
-    const auto corner = [&](float sx, float sy) {
-        const glm::vec2 local(sx * reach.x, sy * reach.y);
-        return Vertex{centre + axis * local.x + across * local.y, local, shape, colour, kShape};
+    const auto at = [&](glm::vec2 local) {
+        return Vertex{centre + axis * local.x + across * local.y, local, shape, colour};
     };
-    quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), 0);
+    // Inside |p| <= halfSize - inset a filled box's distance is at most -1:
+    // full coverage, which the plain program gives without the distance
+    // test. A large filled plate is drawn as that core and the rim around it
+    // (top and bottom bands, left and right sides), sharing their edges
+    // exactly so that no pixel is drawn twice.
+    const glm::vec2 core = halfSize - std::max(radius, 1.0f);
+    const bool worthSplitting = thickness <= 0.0f && axis == glm::vec2(1, 0) && core.x * core.y >= kLeastSplitCore;
+    if (!worthSplitting) {
+        quad(at({-reach.x, -reach.y}), at({reach.x, -reach.y}), at(reach), at({-reach.x, reach.y}), Kind::Shape);
+        return;
+    }
+    const std::array<float, 4> xs{-reach.x, -core.x, core.x, reach.x};
+    const std::array<float, 4> ys{-reach.y, -core.y, core.y, reach.y};
+    const auto piece = [&](int x0, int y0, int x1, int y1, Kind kind) {
+        quad(at({xs[x0], ys[y0]}), at({xs[x1], ys[y0]}), at({xs[x1], ys[y1]}), at({xs[x0], ys[y1]}), kind);
+    };
+    piece(0, 0, 3, 1, Kind::Shape);
+    piece(0, 2, 3, 3, Kind::Shape);
+    piece(0, 1, 1, 2, Kind::Shape);
+    piece(2, 1, 3, 2, Kind::Shape);
+    piece(1, 1, 2, 2, Kind::Plain);
 }
 
 void Painter2D::rect(Rect r, glm::vec4 colour, float cornerRadius) {
@@ -72,11 +96,42 @@ void Painter2D::rect(Rect r, glm::vec4 colour, float cornerRadius) {
     // the quad alone says the same (a full-screen backdrop is most of a frame's pixels).
     if (cornerRadius <= 0.0f && onWholePixels(r.min) && onWholePixels(r.max)) {
         if (r.max.x <= r.min.x || r.max.y <= r.min.y || colour.a <= 0.0f) return;
-        const auto corner = [&](glm::vec2 p) { return Vertex{p, {}, {}, colour, kPlain}; };
-        quad(corner(r.min), corner({r.max.x, r.min.y}), corner(r.max), corner({r.min.x, r.max.y}), 0);
+        if (foldCovers_ && r.min.x <= 0.0f && r.min.y <= 0.0f && r.max.x >= static_cast<float>(framebuffer_.x) &&
+            r.max.y >= static_cast<float>(framebuffer_.y)) {
+            foldCover(colour);
+            return;
+        }
+        const auto corner = [&](glm::vec2 p) { return Vertex{p, {}, {}, colour}; };
+        quad(corner(r.min), corner({r.max.x, r.min.y}), corner(r.max), corner({r.min.x, r.max.y}), Kind::Plain);
         return;
     }
     roundedBox(r.centre(), 0.5f * r.size(), {1, 0}, cornerRadius, 0.0f, colour);
+}
+
+void Painter2D::foldCover(glm::vec4 colour) {
+    const float a = std::min(colour.a, 1.0f);
+    const glm::vec3 c(colour);
+    if (a >= 1.0f) {
+        vertices_.clear();
+        batches_.clear();
+        below_ = {true, glm::vec4(0.0f)};
+        clearColour_ = glm::vec4(c, 1.0f);
+        return;
+    }
+    // Blending is linear in the colours: a quad mixed towards the cover,
+    // over a background mixed towards it, gives what the cover over both
+    // would have.
+    for (Vertex& v : vertices_) v.colour = glm::vec4(glm::mix(glm::vec3(v.colour), c, a), v.colour.a);
+    if (below_.hidden) {
+        clearColour_ = glm::vec4(glm::mix(glm::vec3(clearColour_), c, a), 1.0f);
+        return;
+    }
+    // Two veils in turn are one: what is left of the background multiplies,
+    // and the first veil's colour is itself veiled by the second.
+    const float before = below_.veil.a;
+    const float amount = 1.0f - (1.0f - before) * (1.0f - a);
+    const glm::vec3 mixed = (glm::vec3(below_.veil) * before * (1.0f - a) + c * a) / amount;
+    below_.veil = glm::vec4(mixed, amount);
 }
 
 void Painter2D::rectOutline(Rect r, glm::vec4 colour, float thickness, float cornerRadius) {
@@ -107,8 +162,8 @@ void Painter2D::text(const Font& font, std::string_view text, glm::vec2 position
     font.layout(text, pixelHeight, position, align, glyphScratch_);
     const GLuint atlas = font.atlas().id();
     for (const Font::GlyphQuad& g : glyphScratch_) {
-        quad({g.min, g.uvMin, {}, colour, kGlyph}, {{g.max.x, g.min.y}, {g.uvMax.x, g.uvMin.y}, {}, colour, kGlyph},
-             {g.max, g.uvMax, {}, colour, kGlyph}, {{g.min.x, g.max.y}, {g.uvMin.x, g.uvMax.y}, {}, colour, kGlyph},
+        quad({g.min, g.uvMin, {}, colour}, {{g.max.x, g.min.y}, {g.uvMax.x, g.uvMin.y}, {}, colour},
+             {g.max, g.uvMax, {}, colour}, {{g.min.x, g.max.y}, {g.uvMin.x, g.uvMax.y}, {}, colour}, Kind::Glyph,
              atlas);
     }
 }
@@ -139,6 +194,11 @@ void Painter2D::growIndices(std::size_t quads) {
 
 void Painter2D::end() {
     drawCalls_ = 0;
+    if (below_.hidden) {
+        glViewport(0, 0, framebuffer_.x, framebuffer_.y);
+        glClearColor(clearColour_.r, clearColour_.g, clearColour_.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (vertices_.empty()) return;
     vertexArray_.bind();
     growIndices(vertices_.size() / 4);
@@ -149,11 +209,17 @@ void Painter2D::end() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
-    ShaderProgram::set(framebufferUniform_, glm::vec2(framebuffer_));
+    for (const Program& p : programs_) {
+        p.program.use();
+        ShaderProgram::set(p.framebuffer, glm::vec2(framebuffer_));
+    }
     glActiveTexture(GL_TEXTURE0);
+    const Program* inUse = nullptr;
     for (const Batch& batch : batches_) {
-        glBindTexture(GL_TEXTURE_2D, batch.atlas);
+        const Program& program = programs_[static_cast<std::size_t>(batch.kind)];
+        if (&program != inUse) program.program.use();
+        inUse = &program;
+        if (batch.kind == Kind::Glyph) glBindTexture(GL_TEXTURE_2D, batch.atlas);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(std::uint32_t)));
         ++drawCalls_;

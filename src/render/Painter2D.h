@@ -1,8 +1,10 @@
 #pragma once
 // Immediate-mode 2D drawing in window pixels, origin top-left, y down. Calls
 // between begin() and end() are batched; end() draws them in order with one
-// draw call per run of the same font. Shapes are rounded boxes drawn by signed
-// distance in the fragment shader, so their edges are smooth at any size.
+// draw call per run of quads of one kind (plain boxes, glyphs of one font,
+// rounded shapes), each kind with a program of its own. Shapes are rounded
+// boxes drawn by signed distance in the fragment shader, so their edges are
+// smooth at any size.
 #include "render/Align.h"
 #include "render/Font.h"
 #include "render/GlObjects.h"
@@ -10,16 +12,33 @@
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 namespace render {
 
+enum class ShaderId;
+
 class Painter2D {
 public:
     explicit Painter2D(ShaderDialect dialect = ShaderDialect::Desktop);
 
-    void begin(glm::ivec2 framebufferPixels);
+    // What lies under this frame's 2D layer once full-screen covers are
+    // folded into it: hidden (an opaque cover: the layer clears the frame to
+    // it instead), or veiled, each colour mixed `veil.a` of the way to
+    // `veil.rgb` (a translucent cover), which the caller then applies itself.
+    struct Below {
+        bool hidden = false;
+        glm::vec4 veil{0.0f};
+    };
+
+    // With `foldCovers`, a plain box over the whole framebuffer is not drawn:
+    // its colour is mixed into everything drawn before it, and below() tells
+    // the caller what to do with what lies under the layer. A full-screen
+    // box is most of a frame's pixels on a software renderer.
+    void begin(glm::ivec2 framebufferPixels, bool foldCovers = false);
+    const Below& below() const { return below_; }
     void rect(Rect rect, glm::vec4 colour, float cornerRadius = 0.0f);
     // The band `thickness` wide just inside the rectangle's edge.
     void rectOutline(Rect rect, glm::vec4 colour, float thickness, float cornerRadius = 0.0f);
@@ -45,10 +64,12 @@ private:
         glm::vec2 local; // pixels from the shape's centre, or atlas coordinates for a glyph
         glm::vec4 shape; // half width, half height, corner radius, outline thickness (0: filled)
         glm::vec4 colour;
-        float kind; // 0 shape, 1 glyph
     };
-    // A run of quads drawn with one atlas bound (0: no font yet).
+    enum class Kind { Plain, Glyph, Shape };
+    static constexpr std::size_t kKinds = 3;
+    // A run of quads of one kind, drawn with one atlas bound (glyphs only).
     struct Batch {
+        Kind kind;
         GLuint atlas;
         std::size_t firstQuad;
         std::size_t quadCount;
@@ -57,16 +78,24 @@ private:
     void roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis, float radius, float thickness,
                     glm::vec4 colour);
     void quad(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomRight, const Vertex& bottomLeft,
-              GLuint atlas);
+              Kind kind, GLuint atlas = 0);
     void growIndices(std::size_t quads);
+    void foldCover(glm::vec4 colour);
 
-    ShaderProgram program_;
-    GLint framebufferUniform_;
+    struct Program {
+        Program(ShaderId id, ShaderDialect dialect);
+        ShaderProgram program;
+        GLint framebuffer;
+    };
+    std::array<Program, kKinds> programs_;
     VertexArray vertexArray_;
     Buffer vertexBuffer_{GL_ARRAY_BUFFER};
     Buffer indexBuffer_{GL_ELEMENT_ARRAY_BUFFER};
     std::size_t indexedQuads_ = 0; // quads the index buffer covers
     glm::ivec2 framebuffer_{0};
+    bool foldCovers_ = false;
+    Below below_;
+    glm::vec4 clearColour_{0.0f}; // the opaque cover's, veiled by the covers over it: when below_.hidden
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Font::GlyphQuad> glyphScratch_;

@@ -23,11 +23,13 @@ constexpr float kShadowReach = 1.3f;
 SceneRenderer::SceneRenderer(ShaderDialect dialect)
     : sceneProgram_(makeProgram(ShaderId::Scene, dialect)),
       groundProgram_(makeProgram(ShaderId::Ground, dialect)),
-      decalProgram_(makeProgram(ShaderId::Decal, dialect)),
+      stripesProgram_(makeProgram(ShaderId::Stripes, dialect)),
+      shadowProgram_(makeProgram(ShaderId::Shadow, dialect)),
       skyProgram_(makeProgram(ShaderId::Sky, dialect)),
       sceneUniforms_(litUniforms(sceneProgram_)),
       groundUniforms_(litUniforms(groundProgram_)),
-      decalUniforms_(litUniforms(decalProgram_)),
+      stripesUniforms_(litUniforms(stripesProgram_)),
+      shadowUniforms_(litUniforms(shadowProgram_)),
       groundCentre_(groundProgram_.uniform("uCentre")),
       groundHalfSize_(groundProgram_.uniform("uHalfSize")),
       groundColourA_(groundProgram_.uniform("uColourA")),
@@ -48,7 +50,7 @@ SceneRenderer::SceneRenderer(ShaderDialect dialect)
     VertexArray::floatAttribute(2, 4, stride, offsetof(DecalVertex, colourA));
     VertexArray::floatAttribute(3, 4, stride, offsetof(DecalVertex, colourB));
     VertexArray::floatAttribute(4, 3, stride, offsetof(DecalVertex, normal));
-    VertexArray::floatAttribute(5, 2, stride, offsetof(DecalVertex, params));
+    VertexArray::floatAttribute(5, 1, stride, offsetof(DecalVertex, param));
 
     skyArray_.bind();
     skyVertices_.bind();
@@ -80,7 +82,7 @@ void SceneRenderer::setUpShapes() {
 SceneRenderer::LitUniforms SceneRenderer::litUniforms(const ShaderProgram& program) {
     return {program.uniform("uViewProjection"), program.uniform("uSunDirection"), program.uniform("uSunColour"),
             program.uniform("uAmbient"),        program.uniform("uFogColour"),    program.uniform("uFogRange"),
-            program.uniform("uCameraPosition")};
+            program.uniform("uCameraPosition"), program.uniform("uVeil")};
 }
 
 void SceneRenderer::useLit(const ShaderProgram& program, const LitUniforms& u) const {
@@ -95,6 +97,7 @@ void SceneRenderer::useLit(const ShaderProgram& program, const LitUniforms& u) c
     ShaderProgram::set(u.fogRange,
                        glm::vec2(lighting_.fogStart, glm::max(lighting_.fogEnd, lighting_.fogStart + 0.01f)));
     ShaderProgram::set(u.cameraPosition, camera_.position);
+    ShaderProgram::set(u.veil, glm::vec4(glm::vec3(lighting_.veil), glm::clamp(lighting_.veil.a, 0.0f, 1.0f)));
 }
 
 void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting) {
@@ -113,7 +116,8 @@ void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const
 
     glViewport(0, 0, viewportPixels.x, viewportPixels.y);
     glDepthMask(GL_TRUE); // a masked depth buffer would not clear
-    glClearColor(lighting.skyColour.r, lighting.skyColour.g, lighting.skyColour.b, 1.0f);
+    const glm::vec3 clear = veiled(lighting.skyColour);
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -130,7 +134,7 @@ void SceneRenderer::drawStripes(const glm::mat4& model, glm::vec4 a, glm::vec4 b
     const glm::vec3 normal = glm::normalize(glm::inverseTranspose(glm::mat3(model)) * glm::vec3(0, 1, 0));
     const auto corner = [&](float x, float z) {
         const glm::vec3 world(model * glm::vec4(x, 0.0f, z, 1.0f));
-        return DecalVertex{world, {x + 0.5f, z + 0.5f}, a, b, normal, {0.0f, stripes}};
+        return DecalVertex{world, {x + 0.5f, z + 0.5f}, a, b, normal, stripes};
     };
     const DecalVertex v00 = corner(-0.5f, -0.5f), v10 = corner(0.5f, -0.5f);
     const DecalVertex v01 = corner(-0.5f, 0.5f), v11 = corner(0.5f, 0.5f);
@@ -143,8 +147,8 @@ void SceneRenderer::drawContactShadow(glm::vec3 centreOnGround, glm::vec2 halfEx
     const glm::vec3 centre = centreOnGround + glm::vec3(0.0f, kShadowLift, 0.0f);
     const auto corner = [&](float sx, float sz) {
         const glm::vec3 offset = yaw * glm::vec3(sx * halfExtents.x, 0.0f, sz * halfExtents.y);
-        return DecalVertex{centre + kShadowReach * offset,          kShadowReach * glm::vec2(sx, sz), {}, {}, {0, 1, 0},
-                           {1.0f, glm::clamp(darkness, 0.0f, 1.0f)}};
+        return DecalVertex{centre + kShadowReach * offset,  kShadowReach * glm::vec2(sx, sz), {}, {}, {0, 1, 0},
+                           glm::clamp(darkness, 0.0f, 1.0f)};
     };
     const DecalVertex v00 = corner(-1, -1), v10 = corner(1, -1), v01 = corner(-1, 1), v11 = corner(1, 1);
     shadows_.insert(shadows_.end(), {v00, v10, v11, v00, v11, v01});
@@ -179,14 +183,21 @@ void SceneRenderer::drawDecals() {
     // Stripes first, so that shadows darken the stripes under them too.
     decalUpload_.assign(stripes_.begin(), stripes_.end());
     decalUpload_.insert(decalUpload_.end(), shadows_.begin(), shadows_.end());
-    useLit(decalProgram_, decalUniforms_);
     decalArray_.bind();
     decalVertices_.upload(decalUpload_.data(), decalUpload_.size() * sizeof(DecalVertex));
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(decalUpload_.size()));
+    if (!stripes_.empty()) {
+        useLit(stripesProgram_, stripesUniforms_);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(stripes_.size()));
+        ++drawCalls_;
+    }
+    if (!shadows_.empty()) {
+        useLit(shadowProgram_, shadowUniforms_);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(stripes_.size()), static_cast<GLsizei>(shadows_.size()));
+        ++drawCalls_;
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    ++drawCalls_;
 }
 
 void SceneRenderer::drawSky() {
@@ -204,8 +215,8 @@ void SceneRenderer::drawSky() {
         const glm::vec3 ray = glm::normalize(glm::vec3(far) / far.w - camera_.position);
         const float up = glm::smoothstep(0.0f, 0.55f, ray.y);
         const glm::vec3 colour = glm::mix(lighting_.skyColour, *lighting_.zenithColour, up);
-        vertices[count++] = {{-1.0f, y}, colour};
-        vertices[count++] = {{1.0f, y}, colour};
+        vertices[count++] = {{-1.0f, y}, veiled(colour)};
+        vertices[count++] = {{1.0f, y}, veiled(colour)};
         if (ray.y < -0.05f) break; // this row is already well under the horizon
     }
     skyProgram_.use();

@@ -61,7 +61,7 @@ private:
         glm::vec4 colourA;
         glm::vec4 colourB;
         glm::vec3 normal;
-        glm::vec2 params; // kind (0 stripes, 1 shadow), stripe count or darkness
+        float param; // a stripe's count of bands, a shadow's darkness
     };
     struct SkyVertex {
         glm::vec2 position; // clip space
@@ -75,7 +75,7 @@ private:
     };
     // Uniform locations every lit program has.
     struct LitUniforms {
-        GLint viewProjection, sunDirection, sunColour, ambient, fogColour, fogRange, cameraPosition;
+        GLint viewProjection, sunDirection, sunColour, ambient, fogColour, fogRange, cameraPosition, veil;
     };
 
     static LitUniforms litUniforms(const ShaderProgram& program);
@@ -85,14 +85,19 @@ private:
     void drawGroundPlane();
     void drawDecals();
     void drawSky();
+    glm::vec3 veiled(glm::vec3 colour) const {
+        return glm::mix(colour, glm::vec3(lighting_.veil), glm::clamp(lighting_.veil.a, 0.0f, 1.0f));
+    }
 
     ShaderProgram sceneProgram_;
     ShaderProgram groundProgram_;
-    ShaderProgram decalProgram_;
+    ShaderProgram stripesProgram_;
+    ShaderProgram shadowProgram_;
     ShaderProgram skyProgram_;
     LitUniforms sceneUniforms_;
     LitUniforms groundUniforms_;
-    LitUniforms decalUniforms_;
+    LitUniforms stripesUniforms_;
+    LitUniforms shadowUniforms_;
     GLint groundCentre_, groundHalfSize_, groundColourA_, groundColourB_, groundTile_;
 
     std::array<ShapeBatch, kShapeCount> shapes_;

@@ -35,6 +35,7 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in vec4 aColour;
 uniform mat4 uViewProjection;
+uniform vec4 uVeil;
 out vec4 vColour;
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
@@ -47,7 +48,7 @@ void main() {
     // here, once per corner, the fragments only take it up. On a software
     // renderer that is most of a frame's shading saved.
     vec3 lit = shade(aColour.rgb, normal);
-    vColour = vec4(mix(lit, uFogColour, fogAmount(world.xyz)), aColour.a);
+    vColour = vec4(mix(mix(lit, uFogColour, fogAmount(world.xyz)), uVeil.rgb, uVeil.a), aColour.a);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -88,6 +89,7 @@ uniform highp vec3 uFogColour; // as the vertex stage declares it
 uniform highp vec3 uCameraPosition;
 uniform highp vec2 uFogRange;
 uniform highp float uTile;
+uniform highp vec4 uVeil;
 out vec4 fragColour;
 
 void main() {
@@ -99,25 +101,25 @@ void main() {
     float checker = 0.5 - 0.5 * i.x * i.y;
     vec3 albedo = mix(uColourA.rgb, uColourB.rgb, checker);
     highp float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    fragColour = vec4(mix(albedo * vLight, uFogColour, fog), 1.0);
+    fragColour = vec4(mix(mix(albedo * vLight, uFogColour, fog), uVeil.rgb, uVeil.a), 1.0);
 }
 )";
 
-// Flat quads laid on the ground: stripes (kind 0) and contact shadows (kind 1).
+// Flat quads laid on the ground: stripes and contact shadows.
 constexpr const char* kDecalVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec4 aColourA;
 layout(location = 3) in vec4 aColourB;
 layout(location = 4) in vec3 aNormal;
-layout(location = 5) in vec2 aParams;
+layout(location = 5) in float aParam;
 uniform mat4 uViewProjection;
 out vec2 vLocal;
 out vec4 vColourA;
 out vec4 vColourB;
 out vec3 vLight;
 out float vFog;
-out vec2 vParams;
+out float vParam;
 
 // A decal is flat and small: its light and fog are worked out at its corners.
 void main() {
@@ -126,19 +128,22 @@ void main() {
     vColourB = aColourB;
     vLight = shade(vec3(1.0), normalize(aNormal));
     vFog = fogAmount(aPosition);
-    vParams = aParams;
+    vParam = aParam;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
-constexpr const char* kDecalFragment = R"(
+// Stripes and shadows have a fragment program each, so that neither kind's
+// pixels run the other's branch on a software renderer.
+constexpr const char* kStripesFragment = R"(
 in highp vec2 vLocal;
 in vec4 vColourA;
 in vec4 vColourB;
 in vec3 vLight;
 in float vFog;
-in vec2 vParams;
+in float vParam;
 uniform highp vec3 uFogColour; // as the vertex stage declares it
+uniform highp vec4 uVeil;
 out vec4 fragColour;
 
 // Integral of a square wave that is 1 on the second half of each period.
@@ -147,58 +152,80 @@ highp float oddHalves(highp float s) {
 }
 
 void main() {
-    float fog = vFog;
-    if (vParams.x < 0.5) {
-        // Band k of vParams.y across local x in [0, 1]: even bands A, odd bands B,
-        // box-filtered over the pixel so thin far stripes do not flicker.
-        highp float s = vLocal.x * vParams.y * 0.5;
-        highp float w = max(fwidth(s), 0.0001);
-        float b = clamp((oddHalves(s + 0.5 * w) - oddHalves(s - 0.5 * w)) / w, 0.0, 1.0);
-        vec4 albedo = mix(vColourA, vColourB, b);
-        fragColour = vec4(mix(albedo.rgb * vLight, uFogColour, fog), albedo.a);
-    } else {
-        // A rounded-rectangle blob in units of the half extents: full darkness
-        // well inside the footprint, nothing a little past its edge.
-        highp vec2 q = abs(vLocal);
-        highp vec2 q2 = q * q;
-        float r = sqrt(sqrt(q2.x * q2.x + q2.y * q2.y));
-        float alpha = vParams.y * (1.0 - smoothstep(0.55, 1.3, r)) * (1.0 - fog);
-        fragColour = vec4(0.0, 0.0, 0.0, alpha);
-    }
+    // Band k of vParam across local x in [0, 1]: even bands A, odd bands B,
+    // box-filtered over the pixel so thin far stripes do not flicker.
+    highp float s = vLocal.x * vParam * 0.5;
+    highp float w = max(fwidth(s), 0.0001);
+    float b = clamp((oddHalves(s + 0.5 * w) - oddHalves(s - 0.5 * w)) / w, 0.0, 1.0);
+    vec4 albedo = mix(vColourA, vColourB, b);
+    fragColour = vec4(mix(mix(albedo.rgb * vLight, uFogColour, vFog), uVeil.rgb, uVeil.a), albedo.a);
 }
 )";
 
-// Window pixels, top-left origin. Shapes (kind 0) are rounded boxes drawn by
-// signed distance; glyphs (kind 1) sample the font atlas's coverage; plain
-// boxes (kind 2) cover their pixels whole.
+constexpr const char* kShadowFragment = R"(
+in highp vec2 vLocal;
+in float vFog;
+in float vParam;
+uniform highp vec4 uVeil;
+out vec4 fragColour;
+
+void main() {
+    // A rounded-rectangle blob in units of the half extents: full darkness
+    // well inside the footprint, nothing a little past its edge.
+    highp vec2 q = abs(vLocal);
+    highp vec2 q2 = q * q;
+    float r = sqrt(sqrt(q2.x * q2.x + q2.y * q2.y));
+    float alpha = vParam * (1.0 - smoothstep(0.55, 1.3, r)) * (1.0 - vFog);
+    // Black under the veil is the veil's own share of its colour.
+    fragColour = vec4(uVeil.rgb * uVeil.a, alpha);
+}
+)";
+
+// Window pixels, top-left origin.
 constexpr const char* kPainterVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aLocal;
 layout(location = 2) in vec4 aShape;
 layout(location = 3) in vec4 aColour;
-layout(location = 4) in float aKind;
 uniform vec2 uFramebuffer;
 out vec2 vLocal;
 out vec4 vShape;
 out vec4 vColour;
-out float vKind;
 
 void main() {
     vLocal = aLocal;
     vShape = aShape;
     vColour = aColour;
-    vKind = aKind;
     vec2 ndc = aPosition / uFramebuffer * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
 }
 )";
 
-constexpr const char* kPainterFragment = R"(
+// Three fragment programs share the painter's vertex stage, one per kind of
+// quad, so that no pixel pays for another kind's work (on a software renderer
+// every pixel of a general program would run each branch): a plain box on whole
+// pixels (its colour alone), a glyph (the atlas's coverage) and a rounded shape
+// (coverage by signed distance).
+constexpr const char* kPainterPlainFragment = R"(
+in vec4 vColour;
+out vec4 fragColour;
+
+void main() { fragColour = vColour; }
+)";
+
+constexpr const char* kPainterGlyphFragment = R"(
+in highp vec2 vLocal;
+in vec4 vColour;
+uniform sampler2D uAtlas;
+out vec4 fragColour;
+
+void main() { fragColour = vec4(vColour.rgb, vColour.a * texture(uAtlas, vLocal).r); }
+)";
+
+constexpr const char* kPainterShapeFragment = R"(
 in highp vec2 vLocal;
 in highp vec4 vShape;
 in vec4 vColour;
-in float vKind;
-uniform sampler2D uAtlas;
 out vec4 fragColour;
 
 // Distance to a box of half size b with corners rounded by r (negative inside).
@@ -208,17 +235,10 @@ highp float roundedBox(highp vec2 p, highp vec2 b, highp float r) {
 }
 
 void main() {
-    float coverage = 1.0; // kind 2: a plain box on whole pixels
-    if (vKind > 1.5) {
-    } else if (vKind > 0.5) {
-        coverage = texture(uAtlas, vLocal).r;
-    } else {
-        highp float d = roundedBox(vLocal, vShape.xy, vShape.z);
-        // An outline keeps the band of width vShape.w just inside the edge.
-        if (vShape.w > 0.0) d = abs(d + 0.5 * vShape.w) - 0.5 * vShape.w;
-        coverage = clamp(0.5 - d, 0.0, 1.0);
-    }
-    fragColour = vec4(vColour.rgb, vColour.a * coverage);
+    highp float d = roundedBox(vLocal, vShape.xy, vShape.z);
+    // An outline keeps the band of width vShape.w just inside the edge.
+    if (vShape.w > 0.0) d = abs(d + 0.5 * vShape.w) - 0.5 * vShape.w;
+    fragColour = vec4(vColour.rgb, vColour.a * clamp(0.5 - d, 0.0, 1.0));
 }
 )";
 
@@ -250,8 +270,11 @@ ShaderSource shaderSource(ShaderId id) {
     switch (id) {
     case ShaderId::Scene: return {"scene", lit(kSceneVertex), kSceneFragment};
     case ShaderId::Ground: return {"ground", lit(kGroundVertex), kGroundFragment};
-    case ShaderId::Decal: return {"decal", lit(kDecalVertex), kDecalFragment};
-    case ShaderId::Painter: return {"painter", kPainterVertex, kPainterFragment};
+    case ShaderId::Stripes: return {"stripes", lit(kDecalVertex), kStripesFragment};
+    case ShaderId::Shadow: return {"shadows", lit(kDecalVertex), kShadowFragment};
+    case ShaderId::PainterPlain: return {"painter's plain boxes", kPainterVertex, kPainterPlainFragment};
+    case ShaderId::PainterGlyph: return {"painter's glyphs", kPainterVertex, kPainterGlyphFragment};
+    case ShaderId::PainterShape: return {"painter's shapes", kPainterVertex, kPainterShapeFragment};
     case ShaderId::Sky: return {"sky", kSkyVertex, kSkyFragment};
     }
     return {"unknown", {}, {}};

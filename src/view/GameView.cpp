@@ -37,24 +37,29 @@ DrivingGeometry GameView::drivingGeometryFor(glm::ivec2 framebuffer) {
 }
 
 void GameView::draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double seconds, float dt, const UiLook& look) {
-    // On a software renderer filling pixels is nearly all of a frame: what a
-    // full-screen ad or an opaque cover hides is not drawn at all.
+    // On a software renderer filling pixels is nearly all of a frame. The 2D
+    // layer is laid out first: a full-screen cover in it is folded into what
+    // lies under it (an opaque one hides the world, which is then not drawn;
+    // a translucent backdrop veils the world's own colours), so no pass goes
+    // over every pixel for it.
     const engine::UiLayout layout = layoutFor(framebuffer);
-    const bool adCovers = ads_.coversScreen();
-    const bool worldHidden = adCovers || opaqueCover(rt, layout, glm::vec2(framebuffer));
-    const render::Camera camera = cameras_.update(drawn_, dt); // the cameras keep their pace while hidden
-    scene_.begin(camera, framebuffer, daylight());
-    if (!worldHidden) world_.draw(scene_, seconds);
-    scene_.end();
-
-    painter_.begin(framebuffer);
-    if (!adCovers) {
+    painter_.begin(framebuffer, true);
+    if (!ads_.coversScreen()) {
         driving_.draw(painter_, font_, drivingGeometryFor(framebuffer));
         paintUi(painter_, font_, rt, layout, look);
     }
     ads_.draw(painter_, font_, adsGeometryFor(framebuffer));
     notes_.advance(dt);
-    notes_.draw(painter_, font_, glm::vec2(framebuffer), layoutFor(framebuffer).scale());
+    notes_.draw(painter_, font_, glm::vec2(framebuffer), layout.scale());
+
+    const render::Camera camera = cameras_.update(drawn_, dt); // the cameras keep their pace while hidden
+    if (const render::Painter2D::Below& below = painter_.below(); !below.hidden) {
+        render::Lighting light = daylight();
+        light.veil = below.veil;
+        scene_.begin(camera, framebuffer, light);
+        world_.draw(scene_, seconds);
+        scene_.end();
+    }
     painter_.end();
 }
 

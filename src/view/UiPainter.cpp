@@ -85,13 +85,4 @@ void paintUi(render::Painter2D& painter, const render::Font& font, const engine:
     });
 }
 
-bool opaqueCover(const engine::Runtime& rt, const engine::UiLayout& layout, glm::vec2 framebuffer) {
-    bool covered = false;
-    layout.visit(rt, [&](const engine::GameObject&, const engine::UiRect& ui, const engine::ScreenRect& screen) {
-        covered = covered || (ui.fill.a >= 1.0f && ui.cornerRadius <= 0.0f && screen.min.x <= 0.0f &&
-                              screen.min.y <= 0.0f && screen.max.x >= framebuffer.x && screen.max.y >= framebuffer.y);
-    });
-    return covered;
-}
-
 } // namespace view

@@ -17,8 +17,4 @@ struct UiLook {
 void paintUi(render::Painter2D& painter, const render::Font& font, const engine::Runtime& rt,
              const engine::UiLayout& layout, const UiLook& look);
 
-// Whether an opaque, square-cornered element (a loading cover) fills the whole
-// framebuffer: then nothing drawn before the interface would show.
-bool opaqueCover(const engine::Runtime& rt, const engine::UiLayout& layout, glm::vec2 framebuffer);
-
 } // namespace view

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -102,6 +104,52 @@ TEST_F(Painter2DTest, LaterShapesBlendOverEarlierOnesByTheirAlpha) {
     });
     EXPECT_TRUE(test::near(image.at(25, 50), {255, 0, 0, 255}, 1));
     EXPECT_TRUE(test::near(image.at(75, 50), {128, 0, 128, 255}, 2)) << ::testing::PrintToString(image.at(75, 50));
+}
+
+// Folded, a full-screen cover is not drawn: what was drawn before it takes its
+// colour, and the caller veils its own background by below(). The frame must
+// be the one the cover drawn over everything would give.
+TEST_F(Painter2DTest, AFoldedCoverGivesTheFrameTheDrawnCoverWould) {
+    const glm::vec4 background(0.2f, 0.6f, 0.3f, 1.0f);
+    const auto layer = [&](Painter2D& p) {
+        p.rect({{10, 10}, {120, 120}}, {1, 0, 0, 1}, 12);
+        p.ring({180, 60}, 40, 6, {1, 1, 1, 0.8f});
+        p.rect({{0, 0}, glm::vec2(gl_.size())}, {0.02f, 0.04f, 0.08f, 0.72f}); // a panel's backdrop
+        p.rect({{0, 0}, glm::vec2(gl_.size())}, {0.0f, 0.0f, 0.0f, 0.3f});     // a second one over it
+        p.rect({{60, 150}, {200, 220}}, {0.1f, 0.5f, 0.9f, 1}, 16);            // the card over the backdrops
+    };
+    const auto drawn = [&](bool fold) {
+        painter_->begin(gl_.size(), fold);
+        layer(*painter_);
+        const Painter2D::Below below = painter_->below();
+        EXPECT_FALSE(below.hidden);
+        const glm::vec3 under =
+            fold ? glm::mix(glm::vec3(background), glm::vec3(below.veil), below.veil.a) : glm::vec3(background);
+        glClearColor(under.r, under.g, under.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        painter_->end();
+        return gl_.grab();
+    };
+    const PngImage plain = drawn(false), folded = drawn(true);
+    int worst = 0;
+    for (std::size_t i = 0; i < plain.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(int(plain.rgba[i]) - int(folded.rgba[i])));
+    EXPECT_LE(worst, 2);
+    EXPECT_GT(folded.at(200, 100).g, folded.at(65, 60).g); // the background shows, dimmed, beside the red plate
+
+    // An opaque cover hides what came before it: the layer clears the frame to
+    // its colour, veiled by the covers over it.
+    painter_->begin(gl_.size(), true);
+    painter_->rect({{10, 10}, {120, 120}}, {1, 0, 0, 1});
+    painter_->rect({{0, 0}, glm::vec2(gl_.size())}, {0, 0, 1, 1});
+    painter_->rect({{0, 0}, glm::vec2(gl_.size())}, {0, 0, 0, 0.5f});
+    EXPECT_TRUE(painter_->below().hidden);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    painter_->end();
+    const PngImage covered = gl_.grab();
+    EXPECT_TRUE(test::near(covered.at(50, 50), {0, 0, 128, 255}, 2)) << ::testing::PrintToString(covered.at(50, 50));
+    EXPECT_TRUE(test::near(covered.at(200, 200), {0, 0, 128, 255}, 2));
 }
 
 } // namespace

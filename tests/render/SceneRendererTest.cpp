@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace render {
 namespace {
@@ -196,6 +198,39 @@ TEST_F(SceneRendererTest, ASkyWithAZenithShadesUpFromTheHorizonBehindWhatIsDrawn
         EXPECT_TRUE(near(shaded.at(p.x, p.y), plain.at(p.x, p.y), 0)) << p.x << "," << p.y;
 }
 
+// The veil gives each drawn colour what a translucent box over the whole
+// frame would: shapes, the ground, stripes, shadows, see-through shapes and
+// the sky alike.
+TEST_F(SceneRendererTest, AVeilTintsEverythingAsABoxOverTheFrameWould) {
+    Camera camera;
+    camera.position = {0, 2, -6};
+    camera.rotation = glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0));
+    lighting_.zenithColour = glm::vec3(0.1f, 0.2f, 0.6f);
+    const auto world = [](SceneRenderer& s) {
+        s.drawGround({0.3f, 0.7f, 0.3f, 1}, {0.2f, 0.5f, 0.2f, 1}, 1.0f);
+        s.drawShape(Shape::Box, at({0, 0.5f, 0}), {0.9f, 0.2f, 0.1f, 1});
+        s.drawShape(Shape::Sphere, at({1.5f, 0.5f, 0}), {0.2f, 0.3f, 0.9f, 0.5f});
+        s.drawStripes(at({0, 0, -2}, {4, 1, 2}), {1, 1, 1, 1}, {0.1f, 0.1f, 0.1f, 1}, 6);
+        s.drawContactShadow({0, 0, 0}, {0.6f, 0.6f}, 0, 0.6f);
+    };
+    const glm::vec4 veil(0.02f, 0.04f, 0.08f, 0.72f);
+    const PngImage plain = frame(camera, world);
+    std::vector<glm::vec3> expected;
+    for (int y = 0; y < plain.height; ++y)
+        for (int x = 0; x < plain.width; ++x)
+            expected.push_back(glm::mix(glm::vec3(plain.at(x, y)) / 255.0f, glm::vec3(veil), veil.a));
+    lighting_.veil = veil;
+    const PngImage veiled = frame(camera, world);
+    float worst = 0.0f;
+    for (int y = 0; y < veiled.height; ++y)
+        for (int x = 0; x < veiled.width; ++x) {
+            const glm::vec3 d =
+                glm::abs(glm::vec3(veiled.at(x, y)) / 255.0f - expected[std::size_t(y * veiled.width + x)]);
+            worst = std::max({worst, d.r, d.g, d.b});
+        }
+    EXPECT_LE(worst * 255.0f, 2.0f);
+}
+
 TEST_F(SceneRendererTest, DrawsEachShapeKindInOneCall) {
     frame(lookingDownFrom10m(), [](SceneRenderer& s) {
         for (int i = 0; i < 300; ++i) s.drawShape(Shape::Box, at({i % 20, 0.5f, i / 20}), {1, 1, 1, 1});
@@ -204,7 +239,7 @@ TEST_F(SceneRendererTest, DrawsEachShapeKindInOneCall) {
         s.drawContactShadow({0, 0, 0}, {1, 1}, 0, 0.5f);
         s.drawStripes(at({0, 0, 0}), {1, 1, 1, 1}, {0, 0, 0, 1}, 3);
     });
-    EXPECT_EQ(scene_->drawCalls(), 4); // boxes, spheres, ground, stripes and shadows together
+    EXPECT_EQ(scene_->drawCalls(), 5); // boxes, spheres, ground, stripes, shadows
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST(ShaderProgram, LinkErrorThrowsWithTheLog) {
 TEST(ShaderProgram, MovingHandsTheProgramOver) {
     GlTestContext gl;
     SKIP_WITHOUT_GL(gl);
-    ShaderProgram first = makeProgram(ShaderId::Painter, ShaderDialect::Desktop);
+    ShaderProgram first = makeProgram(ShaderId::PainterShape, ShaderDialect::Desktop);
     const GLuint id = first.id();
     ShaderProgram second = std::move(first);
     EXPECT_EQ(first.id(), 0u); // NOLINT(bugprone-use-after-move): the moved-from state is the point
