@@ -8,7 +8,7 @@
 # Idempotent: each library is built once (a stamp file marks it); run it again
 # and it only checks. Usage: scripts/install-web-deps.sh [--prefix DIR] [LIBRARY...]
 #   default prefix: build/web-deps (in the source tree)
-#   LIBRARY: some of sdl2 bullet sqlite fmt gtest headers (default: all of them)
+#   LIBRARY: some of sdl2 bullet sqlite fmt gtest headers font (default: all of them)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,7 +17,7 @@ if [[ "${1:-}" == "--prefix" ]]; then
   deps="$(realpath -m "${2:?--prefix needs a folder}")"
   shift 2
 fi
-libraries=(sdl2 bullet sqlite fmt gtest headers)
+libraries=(sdl2 bullet sqlite fmt gtest headers font)
 wanted=("${@:-${libraries[@]}}")
 for lib in "${wanted[@]}"; do
   [[ " ${libraries[*]} " == *" ${lib} "* ]] || { echo "install-web-deps: unknown library ${lib}" >&2; exit 2; }
@@ -33,7 +33,7 @@ as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 
 # --- Debian packages ---------------------------------------------------------
 packages=(emscripten chromium dpkg-dev tcl cmake make nlohmann-json3-dev libglm-dev libstb-dev
-          fonts-dejavu-core)
+          fonts-dejavu-core fonttools)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -54,7 +54,7 @@ EOF
   need_update=1
 fi
 all_built=1
-for lib in sdl2 bullet sqlite fmt gtest headers; do [[ -f "${stamps}/${lib}" ]] || all_built=0; done
+for lib in "${libraries[@]}"; do [[ -f "${stamps}/${lib}" ]] || all_built=0; done
 if (( ${#missing[@]} > 0 || need_update || ! all_built )); then
   say "apt-get update"
   as_root apt-get update -q
@@ -157,8 +157,6 @@ if ! built headers; then
   cp -r /usr/include/nlohmann /usr/include/glm /usr/include/stb "${prefix}/include/"
   mkdir -p "${prefix}/share/cmake"
   cp -r /usr/share/cmake/nlohmann_json /usr/share/cmake/glm "${prefix}/share/cmake/"
-  mkdir -p "${prefix}/share/fonts/truetype/dejavu"
-  cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "${prefix}/share/fonts/truetype/dejavu/"
   mkdir -p "${prefix}/lib/pkgconfig"
   cat > "${prefix}/lib/pkgconfig/stb.pc" <<EOF
 prefix=${prefix}
@@ -169,6 +167,19 @@ Version: 0.0
 Cflags: -I\${includedir}
 EOF
   touch "${stamps}/headers"
+fi
+
+# --- The page's font: DejaVu Sans cut to the characters the game draws ------
+# The game bakes printable ASCII and U+FFFD (its stand-in for anything else);
+# Latin-1 and the few symbols the sources use (… → × ± ²) stay too, so text
+# can grow into them. Hinting goes: the game rasterizes outlines itself. The
+# page downloads 0.7 MB less compressed; the desktop keeps the whole font.
+if ! built font; then
+  mkdir -p "${prefix}/share/fonts/truetype/dejavu"
+  pyftsubset /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+    --unicodes=U+0020-007E,U+00A0-00FF,U+2026,U+2192,U+FFFD --layout-features=kern --no-hinting \
+    --output-file="${prefix}/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+  touch "${stamps}/font"
 fi
 
 say "ready: ${prefix}"

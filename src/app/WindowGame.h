@@ -93,7 +93,6 @@ private:
     long framesRun_ = 0;
     double frameDebt_ = 0.0;
     bool background_ = false;
-    bool quit_ = false;
 };
 
 } // namespace app

@@ -91,6 +91,15 @@ void EventPump::handle(const SDL_Event& event, engine::Input& input, glm::vec2 p
             releaseEverything(input);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: result.focusGained = true; break;
+#if defined(__EMSCRIPTEN__)
+        // A page hidden (another tab, the phone's home screen) is the phone's
+        // background; SDL reports the page's visibility changes as these.
+        case SDL_WINDOWEVENT_HIDDEN:
+            result.focusLost = true;
+            releaseEverything(input);
+            break;
+        case SDL_WINDOWEVENT_SHOWN: result.focusGained = true; break;
+#endif
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: result.resized = true; break;
         default: break;

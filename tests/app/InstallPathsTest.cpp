@@ -1,9 +1,8 @@
 // Where the game finds its content and font: --assets first, then the
 // installed layout beside the binary, then the source tree; one error naming
 // every place when none holds it.
+#include "app/DataFolder.h"
 #include "app/InstallPaths.h"
-
-#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app_test::ScratchFolder;
 
 void makeContent(const fs::path& folder) {
     fs::create_directories(folder / "levels");
@@ -25,28 +23,28 @@ TEST(InstallPaths, TheInstalledDataFolderIsBesideTheBinFolder) {
 }
 
 TEST(InstallPaths, ContentComesFromTheOptionThenTheInstallThenTheSourceTree) {
-    ScratchFolder prefix;
-    const fs::path bin = prefix.path / "bin";
+    app::TemporaryFolder prefix;
+    const fs::path bin = prefix.path() / "bin";
     fs::create_directories(bin);
     // Nothing installed: the source tree the game was built from.
     EXPECT_EQ(app::findAssetFolder(std::nullopt, bin), fs::path(DRIVE_ASSET_DIR));
     // Installed: that, whatever the source tree holds.
-    makeContent(prefix.path / "share" / "drive");
-    EXPECT_EQ(app::findAssetFolder(std::nullopt, bin), prefix.path / "share" / "drive");
+    makeContent(prefix.path() / "share" / "drive");
+    EXPECT_EQ(app::findAssetFolder(std::nullopt, bin), prefix.path() / "share" / "drive");
     // The option wins over both.
     EXPECT_EQ(app::findAssetFolder(fs::path("/given"), bin), fs::path("/given"));
 }
 
 TEST(InstallPaths, AFolderWithoutTheLevelsIsNotContent) {
-    ScratchFolder prefix;
-    fs::create_directories(prefix.path / "share" / "drive");
-    std::ofstream(prefix.path / "share" / "drive" / "vehicles.json") << "[]";
-    EXPECT_EQ(app::findAssetFolder(std::nullopt, prefix.path / "bin"), fs::path(DRIVE_ASSET_DIR));
+    app::TemporaryFolder prefix;
+    fs::create_directories(prefix.path() / "share" / "drive");
+    std::ofstream(prefix.path() / "share" / "drive" / "vehicles.json") << "[]";
+    EXPECT_EQ(app::findAssetFolder(std::nullopt, prefix.path() / "bin"), fs::path(DRIVE_ASSET_DIR));
 }
 
 TEST(InstallPaths, AMissingFileNamesEveryPlaceLookedIn) {
-    ScratchFolder scratch;
-    const std::vector<fs::path> places{scratch.path / "a.ttf", scratch.path / "b" / "a.ttf"};
+    app::TemporaryFolder scratch;
+    const std::vector<fs::path> places{scratch.path() / "a.ttf", scratch.path() / "b" / "a.ttf"};
     try {
         app::firstExistingFile("the interface's font", places, "install it");
         FAIL() << "no error";
@@ -55,16 +53,16 @@ TEST(InstallPaths, AMissingFileNamesEveryPlaceLookedIn) {
         for (const fs::path& p : places) EXPECT_NE(message.find(p.string()), std::string::npos) << message;
         EXPECT_NE(message.find("install it"), std::string::npos) << message;
     }
-    std::ofstream(scratch.path / "a.ttf") << "font";
-    EXPECT_EQ(app::firstExistingFile("the interface's font", places, "install it"), scratch.path / "a.ttf");
+    std::ofstream(scratch.path() / "a.ttf") << "font";
+    EXPECT_EQ(app::firstExistingFile("the interface's font", places, "install it"), scratch.path() / "a.ttf");
 }
 
 TEST(InstallPaths, TheInstalledFontComesBeforeDebiansOwn) {
-    ScratchFolder prefix;
-    fs::create_directories(prefix.path / "share" / "drive" / "fonts");
-    std::ofstream(prefix.path / "share" / "drive" / "fonts" / "DejaVuSans.ttf") << "font";
-    EXPECT_EQ(app::findFontFile(DRIVE_ASSET_DIR, prefix.path / "bin"),
-              prefix.path / "share" / "drive" / "fonts" / "DejaVuSans.ttf");
+    app::TemporaryFolder prefix;
+    fs::create_directories(prefix.path() / "share" / "drive" / "fonts");
+    std::ofstream(prefix.path() / "share" / "drive" / "fonts" / "DejaVuSans.ttf") << "font";
+    EXPECT_EQ(app::findFontFile(DRIVE_ASSET_DIR, prefix.path() / "bin"),
+              prefix.path() / "share" / "drive" / "fonts" / "DejaVuSans.ttf");
 }
 
 } // namespace

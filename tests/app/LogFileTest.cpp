@@ -1,8 +1,7 @@
 // The window game's log file: lines with time and level, a bounded size kept
 // as the current file and one older, a folder made on demand, a clear error.
+#include "app/DataFolder.h"
 #include "app/LogFile.h"
-
-#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app_test::ScratchFolder;
 
 std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -23,8 +21,8 @@ std::string contents(const fs::path& file) {
 }
 
 TEST(LogFile, WritesEachLineWithItsTimeAndLevelIntoAFolderItMakes) {
-    ScratchFolder scratch;
-    const fs::path file = scratch.path / "state" / "drive" / "drive.log";
+    app::TemporaryFolder scratch;
+    const fs::path file = scratch.path() / "state" / "drive" / "drive.log";
     {
         app::LogFile log(file);
         log.write(engine::LogLevel::Info, "Scene loaded: Menu");
@@ -37,17 +35,17 @@ TEST(LogFile, WritesEachLineWithItsTimeAndLevelIntoAFolderItMakes) {
 }
 
 TEST(LogFile, KeepsTheCurrentFileAndOneOlderWithinTheLimit) {
-    ScratchFolder scratch;
-    const fs::path file = scratch.path / "drive.log";
+    app::TemporaryFolder scratch;
+    const fs::path file = scratch.path() / "drive.log";
     const std::uintmax_t limit = 400;
     app::LogFile log(file, limit);
     for (int i = 0; i < 100; ++i) log.write(engine::LogLevel::Info, "line " + std::to_string(i));
     EXPECT_LE(fs::file_size(file), limit);
-    EXPECT_LE(fs::file_size(scratch.path / "drive.log.1"), limit);
-    EXPECT_FALSE(fs::exists(scratch.path / "drive.log.2"));
+    EXPECT_LE(fs::file_size(scratch.path() / "drive.log.1"), limit);
+    EXPECT_FALSE(fs::exists(scratch.path() / "drive.log.2"));
     EXPECT_NE(contents(file).find("line 99\n"), std::string::npos);
     // The older file ends where the current one begins: no line is lost at the turn.
-    const std::string older = contents(scratch.path / "drive.log.1");
+    const std::string older = contents(scratch.path() / "drive.log.1");
     const std::string current = contents(file);
     const int lastOlder = std::stoi(older.substr(older.rfind("line ") + 5));
     const int firstCurrent = std::stoi(current.substr(current.find("line ") + 5));
@@ -55,23 +53,23 @@ TEST(LogFile, KeepsTheCurrentFileAndOneOlderWithinTheLimit) {
 }
 
 TEST(LogFile, AFullFileFromAnEarlierRunTurnsOlderAtStart) {
-    ScratchFolder scratch;
-    const fs::path file = scratch.path / "drive.log";
+    app::TemporaryFolder scratch;
+    const fs::path file = scratch.path() / "drive.log";
     std::ofstream(file) << std::string(500, 'x') << "\n";
     app::LogFile log(file, 400);
     log.write(engine::LogLevel::Info, "new run");
-    EXPECT_EQ(fs::file_size(scratch.path / "drive.log.1"), 501u);
+    EXPECT_EQ(fs::file_size(scratch.path() / "drive.log.1"), 501u);
     EXPECT_EQ(contents(file).substr(contents(file).size() - 8), "new run\n");
 }
 
 TEST(LogFile, AFileThatCannotBeWrittenIsAnErrorNamingIt) {
-    ScratchFolder scratch;
-    fs::create_directories(scratch.path / "drive.log"); // a folder where the file should be
+    app::TemporaryFolder scratch;
+    fs::create_directories(scratch.path() / "drive.log"); // a folder where the file should be
     try {
-        app::LogFile log(scratch.path / "drive.log");
+        app::LogFile log(scratch.path() / "drive.log");
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find((scratch.path / "drive.log").string()), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find((scratch.path() / "drive.log").string()), std::string::npos) << e.what();
     }
 }
 

@@ -79,8 +79,7 @@ inline void checkStoreFiles(const std::string& db, const std::string& wal) {
         const fs::path aside = setAside(folder.path());
         if (aside.empty()) {
             // Read but not written: the file stays as it was, and the game says so.
-            if (lastError.find("will not be saved") == std::string::npos ||
-                readBytes(folder.path() / "prefs.db") != db)
+            if (lastError.find("will not be saved") == std::string::npos || readBytes(folder.path() / "prefs.db") != db)
                 std::abort();
             return;
         }

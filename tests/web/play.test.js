@@ -1,21 +1,28 @@
 // The web build played as on a phone: Debian's Chromium (headless, software
 // WebGL) opens the page from 127.0.0.1 with a touch screen at a phone's size
 // (844 x 390 at device-pixel ratio 2, then portrait), waits past the loading
-// scene, turns the sound off by a tap, reloads the page and finds the setting
-// kept by the browser's storage, then taps PLAY through to level 1 and drives
-// with two fingers at once (one on GAS, the other steering), measuring the
-// frame rate while driving.
-//   node play.test.js BUILD_FOLDER SHOT_FOLDER
+// scene, hides the page (the phone's background: the game stands still and
+// tells the ad networks), turns the sound off by a tap and finds it kept after
+// a reload, taps PLAY through to level 1 and drives it to the finish with two
+// fingers at once (one on GAS, the other steering towards the finish gate, as
+// a player does), goes home, reloads the page and finds level 2 open.
+// The menu and the level panel are compared with the desktop window's
+// pictures of the same moments.
+//   node play.test.js BUILD_FOLDER SHOT_FOLDER [DESKTOP_PICTURES]
 // Exits 0 when every step held; screenshots of each step go to SHOT_FOLDER.
+// DESKTOP_PICTURES (default SHOT_FOLDER/desktop) holds menu.png, levels.png and
+// levels-one-done.png, taken by scripts/test-web.sh from the native game.
+// TRACE_DRIVE=1 prints each look at the finish gate while driving.
 'use strict';
 const http = require('http');
 const fs = require('fs');
-const zlib = require('zlib');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
+const { decode, coarseDifference } = require('./png');
 
 const build = path.resolve(process.argv[2] || '.');
 const shots = path.resolve(process.argv[3] || 'web-shots');
+const desktop = path.resolve(process.argv[4] || path.join(shots, 'desktop'));
 fs.mkdirSync(shots, { recursive: true });
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
@@ -42,25 +49,16 @@ function check(holds, what) {
 // pixel (a WebGL canvas cannot be read back once presented).
 async function pixel(page, x, y) {
   const png = await page.screenshot({ clip: { x, y, width: 1, height: 1, scale: 1 }, type: 'png' });
-  return firstPixel(png);
-}
-// The first pixel of an 8-bit RGB or RGBA PNG.
-function firstPixel(png) {
-  let pos = 8, data = [], channels = 4;
-  while (pos < png.length) {
-    const length = png.readUInt32BE(pos), kind = png.toString('ascii', pos + 4, pos + 8);
-    const body = png.subarray(pos + 8, pos + 8 + length);
-    if (kind === 'IHDR') channels = body[9] === 2 ? 3 : 4;
-    if (kind === 'IDAT') data.push(body);
-    pos += length + 12;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(data));
-  return [raw[1], raw[2], raw[3]].slice(0, Math.min(3, channels)); // raw[0] is the row's filter (none for one pixel)
+  return [...decode(png).rgb.subarray(0, 3)];
 }
 const orange = ([r, g, b]) => r > 200 && g > 120 && g < 190 && b < 90;
 const light = ([r, g, b]) => r > 220 && g > 220 && b > 220;
+const green = ([r, g, b]) => r < 80 && g > 100 && g < 160 && b < 100;
+const red = ([r, g, b]) => r > 120 && g < 60 && b < 60;
+const dark = ([r, g, b]) => r < 30 && g < 30 && b < 40;
 
-// Waits until `test` holds for the pixel at (x, y); false after `seconds`.
+// Waits until `test` holds for the pixel at (x, y); false after `seconds`
+// (generous: a loaded 2-core machine draws a few frames a second).
 async function waitForPixel(page, x, y, test, seconds) {
   const end = Date.now() + seconds * 1000;
   while (Date.now() < end) {
@@ -74,12 +72,21 @@ async function waitForPixel(page, x, y, test, seconds) {
 const W = 844, H = 390;
 const at = (x, y) => ({ x: Math.round(x * W), y: Math.round(y * H) });
 const PLAY = at(0.5, 0.776), SELECT = at(0.895, 0.894), LEVEL1 = at(0.1875, 0.33), LEVEL2 = at(0.257, 0.33);
-// LEVEL1_FACE: a point of level 1's button away from its number and its mark.
-const LEVEL1_FACE = at(0.165, 0.30);
+// LEVEL1_FACE, LEVEL2_FACE: points of the levels' buttons away from their numbers and marks.
+const LEVEL1_FACE = at(0.165, 0.30), LEVEL2_FACE = at(0.235, 0.30);
 const OK = at(0.5, 0.527), GAS = at(0.935, 0.79), RIGHT = at(0.379, 0.82), LEFT = at(0.263, 0.82);
+// The complete panel: its Next level button, a plain place of the panel, and Home.
+const NEXT = at(0.5, 0.476), PANEL = at(0.32, 0.45), HOME = at(0.636, 0.628);
+// A full-screen ad (the sandbox network's, over a dark backdrop): its close
+// button's ring, and a place of the backdrop.
+const CLOSE_AD = at(0.961, 0.056), CLOSE_AD_TAP = at(0.961, 0.083), AD_BACKDROP = at(0.03, 0.5);
 const SOUND = { x: Math.round(0.0155 * W), y: Math.round(0.112 * H), width: Math.round(0.128 * W), height: Math.round(0.1 * H) };
+// Where the finish gate (and the gift above it) shows while driving:
+// below the banner ad, above the road's near part.
+const AHEAD = { x: 0, y: 31, width: W, height: 90 };
 
 const crop = (page, box) => page.screenshot({ clip: { ...box, scale: 1 }, type: 'png' });
+const screen = (page, name) => page.screenshot({ path: `${shots}/${name}.png` });
 // Frames the page drew in `seconds`, per second.
 const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((resolve) => {
   let frames = 0;
@@ -92,13 +99,170 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
   requestAnimationFrame(count);
 }), seconds);
 
+// The page's picture against the desktop window's picture of the same moment.
+// Both are 1688 x 780, compared as the mean difference per channel (of 255)
+// of their 8 x 8 pixel blocks' averages: the same layout with the same text in
+// the same places differs little, a panel, a button's state or a line of text
+// missing or moved does not. The level panel holds still: under 1 (one
+// level's tick and colour more make 1.6). The menu's vehicle turns on its
+// turntable, at another angle in each picture: under 6 (that alone makes about 3).
+const kSameMoment = { menu: 6, levels: 1, 'levels-one-done': 1 };
+const desktopPicture = (name) => {
+  const file = path.join(desktop, `${name}.png`);
+  if (!fs.existsSync(file)) throw new Error(`no desktop window's picture ${file} (scripts/test-web.sh takes them)`);
+  return fs.readFileSync(file);
+};
+function compareWithDesktop(png, name) {
+  const difference = coarseDifference(png, desktopPicture(name)), limit = kSameMoment[name];
+  check(difference < limit, `${name}: the page looks as the desktop window does ` +
+                            `(mean difference ${difference.toFixed(2)} of 255 in 8 x 8 blocks, under ${limit})`);
+  return difference;
+}
+
+// Whether a full-screen ad is up.
+const adShows = async (page) =>
+  light(await pixel(page, CLOSE_AD.x, CLOSE_AD.y)) && dark(await pixel(page, AD_BACKDROP.x, AD_BACKDROP.y));
+// Closes a full-screen ad when one is up; whether one was.
+async function closeAnyAd(page) {
+  const up = await adShows(page);
+  if (up) await page.touchscreen.tap(CLOSE_AD_TAP.x, CLOSE_AD_TAP.y);
+  return up;
+}
+// Waits for a full-screen ad and closes it; false when none came.
+async function closeAdWhenItShows(page, seconds) {
+  const end = Date.now() + seconds * 1000;
+  while (Date.now() < end) {
+    if (await closeAnyAd(page)) return true;
+    await sleep(200);
+  }
+  return false;
+}
+
+// The game's log, which the page keeps in its own file system.
+const gameLog = (page) => page.evaluate(() => {
+  try { return FS.readFile('/home/web_user/.local/state/drive/drive.log', { encoding: 'utf8' }); } catch (e) { return ''; }
+});
+// The page hidden or shown as a phone's browser does when the player leaves
+// for another app and comes back.
+const setHidden = (page, hidden) => page.evaluate((hidden) => {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+  document.dispatchEvent(new Event('visibilitychange'));
+}, hidden);
+
+// Where the finish gate is ahead, from -1 (left edge) to 1 (right edge), and
+// how wide it looks (a share of the view's width); null when it is not in
+// sight. The golden gift that turns above the gate's middle marks it (the
+// walls' tops and the ads are a redder orange, the gate's posts darker).
+async function gateAhead(page) {
+  const { width, height, rgb } = decode(await page.screenshot({ clip: { ...AHEAD, scale: 0.5 }, type: 'png' }));
+  let count = 0, sum = 0, left = width, right = 0;
+  for (let y = 0; y < height; y++)
+    for (let x = 0; x < width; x++) {
+      const i = (y * width + x) * 3, r = rgb[i], g = rgb[i + 1], b = rgb[i + 2];
+      if (r > 130 && g > 0.7 * r && g < 0.92 * r && b < 0.35 * g) {
+        count++;
+        sum += x;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+      }
+    }
+  return count < 3 ? null : { at: (sum / count / width) * 2 - 1, width: (right - left) / width };
+}
+
+// Where the gate is kept: a little right of the middle, so that the car runs
+// wide of the curve's inner barrier (level 1 bends right) rather than cutting
+// it; in the middle once the gate looks wide (near).
+const kGateAim = 0.1, kGateNear = 0.04, kLookAhead = 0.5, kGetGoing = 1500; // s, ms
+// How long the arrow is held (ms) for each unit the gate is off, and at most;
+// GAS's push in each look once under way (GAS held for the first kGetGoing ms).
+const kTapPerOff = 300, kLongestTap = 150, kGasPush = 200;
+// Tries after a crash: the steering is a player's, by eye, not a script's, and on a
+// slow machine (two cores: 20 to 25 frames a second) most tries end at a wall.
+const kRetries = 12;
+// Drives the level to its end: one thumb holds GAS, the other presses the
+// arrow towards the finish gate while it is off to one side, until the level's
+// end shows its interstitial ad; then closes the ad (as a player does) and
+// waits for the complete panel. Returns the frame rate while driving, or null
+// when the complete panel did not show.
+async function driveToFinish(page, fingers, seconds) {
+  const gas = { x: GAS.x, y: GAS.y, id: 1 };
+  // The fingers on the screen now: each event lists all of them; CDP presses,
+  // moves and lifts each one that differs from the previous list (touchEnd
+  // lifts them all and lists none).
+  let down = [];
+  const touching = async (points) => {
+    const added = points.some((p) => !down.some((d) => d.id === p.id));
+    if (points.length === 0) { if (down.length) await fingers('touchEnd', []); }
+    else await fingers(added ? 'touchStart' : 'touchMove', points);
+    down = points;
+  };
+  await touching([gas]);
+  const rate = frameRate(page, 2);
+  let retries = 0, drivingSince = Date.now(), shot = false, driving = true, done = false, last = null;
+  const start = Date.now(), end = start + seconds * 1000;
+  while (Date.now() < end && !done) {
+    if (driving && (await adShows(page))) {
+      await touching([]);
+      await screen(page, '7-level-end-ad');
+      driving = false;
+    }
+    if (!driving) {
+      await closeAnyAd(page);
+      const button = orange(await pixel(page, NEXT.x, NEXT.y)), panel = await pixel(page, PANEL.x, PANEL.y);
+      done = button && green(panel);
+      // A crash into a wall fails the level: as a player, Retry (its button
+      // is where Next level is on the complete panel) and drive again.
+      if (button && red(panel) && ++retries <= kRetries) {
+        console.log(`     the car hit a wall; Retry (${retries} of ${kRetries})`);
+        await page.touchscreen.tap(NEXT.x, NEXT.y);
+        await waitForPixel(page, PANEL.x, PANEL.y, (c) => !red(c), 20);
+        await sleep(500);
+        last = null;
+        driving = true;
+        await touching([gas]);
+        drivingSince = Date.now();
+      }
+      continue;
+    }
+    const seen = await gateAhead(page), now = Date.now(), gate = seen && seen.at;
+    // Where the gate is heading on the screen, a moment ahead: the camera
+    // follows the car with a lag, and steering without looking ahead swings.
+    let ahead = gate;
+    if (gate !== null && last) ahead += ((gate - last.gate) / ((now - last.time) / 1000)) * kLookAhead;
+    last = gate === null ? null : { gate, time: now };
+    if (process.env.TRACE_DRIVE) console.log(((now - start) / 1000).toFixed(2), seen && seen.width.toFixed(3), gate && gate.toFixed(3), ahead && ahead.toFixed(3));
+    // A gentle steer: the arrow tapped for longer the further off the gate is,
+    // while the other thumb gives a short push on GAS. Each look gets the same
+    // pushes however long it took, so that the car goes no further between two
+    // looks on a slow machine: it only goes slower.
+    const off = ahead === null ? 0 : ahead - (seen.width < kGateNear ? kGateAim : 0);
+    const steer = Math.abs(off) > 0.04 ? Math.min(kLongestTap, kTapPerOff * Math.abs(off)) : 0;
+    const arrow = off > 0 ? RIGHT : LEFT;
+    await touching(steer ? [gas, { x: arrow.x, y: arrow.y, id: 2 }] : [gas]);
+    await sleep(steer);
+    await touching([gas]);
+    if (now - drivingSince > kGetGoing) {
+      await sleep(Math.max(0, kGasPush - steer));
+      await touching([]);
+    }
+    if (!shot && Date.now() > start + 2000) { await screen(page, '6-driving'); shot = true; }
+  }
+  await touching([]);
+  return done ? rate : null;
+}
+
 (async () => {
   const server = await serve();
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  // Chromium refuses to start its sandbox as root (a CI container); anyone
+  // else keeps it. SwiftShader's WebGL through ANGLE: --use-gl=swiftshader is
+  // gone from this Chromium.
+  const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
-    args: ['--headless=new', '--no-sandbox', '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
+    args: ['--headless=new', ...sandbox, '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   });
   try {
     const page = await browser.newPage();
@@ -109,11 +273,32 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
 
     const loadStart = Date.now();
     await page.goto(url);
-    const menu = await waitForPixel(page, PLAY.x, PLAY.y, orange, 30);
+    const menu = await waitForPixel(page, PLAY.x, PLAY.y, orange, 60);
     const ready = await page.evaluate(() => Module.readyAt / 1000);
     check(menu, `the menu after the loading scene (${((Date.now() - loadStart) / 1000).toFixed(1)} s after load; ` +
                 `game started ${ready.toFixed(2)} s after navigation)`);
-    await page.screenshot({ path: `${shots}/1-menu.png` });
+    await sleep(1000);
+    const menuShot = await page.screenshot({ path: `${shots}/1-menu.png` });
+    compareWithDesktop(menuShot, 'menu');
+
+    // Hidden, the game stands still (the vehicle on its turntable too) and the
+    // ad networks hear of the background; shown again, it goes on.
+    await setHidden(page, true);
+    await sleep(300);
+    const hiddenA = await page.screenshot();
+    await sleep(1000);
+    const hiddenB = await page.screenshot();
+    check(coarseDifference(hiddenA, hiddenB, 1) === 0, 'a hidden page: no game frame runs (the picture stands still)');
+    await setHidden(page, false);
+    const told = /App State changed to : Background[^]*App State changed to : Foreground/;
+    const end = Date.now() + 20000;
+    while (!told.test(await gameLog(page)) && Date.now() < end) await sleep(200);
+    check(told.test(await gameLog(page)), 'the ad networks are told of the background and the foreground');
+    // Coming back shows the app-open ad, as on a phone.
+    check(await closeAdWhenItShows(page, 20), 'back in the foreground the app-open ad shows, and closes by its button');
+    check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 20), 'the menu again after the ad');
+    await sleep(1000);
+    check(coarseDifference(hiddenB, await page.screenshot(), 1) > 0, 'shown again: the turntable turns on');
 
     // A setting changed by a tap survives a reload.
     const soundOn = await crop(page, SOUND);
@@ -122,38 +307,29 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
     const soundOff = await crop(page, SOUND);
     check(!soundOn.equals(soundOff), 'a tap on Sound changes the setting');
     await page.reload();
-    check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 30), 'the menu again after a reload');
+    check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 60), 'the menu again after a reload');
     await sleep(500);
     check((await crop(page, SOUND)).equals(soundOff), 'the setting is kept across the reload');
-    await page.screenshot({ path: `${shots}/2-menu-after-reload.png` });
+    await screen(page, '2-menu-after-reload');
 
     await page.touchscreen.tap(PLAY.x, PLAY.y);
-    check(await waitForPixel(page, SELECT.x, SELECT.y, orange, 10), 'PLAY opens the vehicle choice');
-    await page.screenshot({ path: `${shots}/3-vehicles.png` });
+    check(await waitForPixel(page, SELECT.x, SELECT.y, orange, 20), 'PLAY opens the vehicle choice');
+    await screen(page, '3-vehicles');
     await page.touchscreen.tap(SELECT.x, SELECT.y);
-    check(await waitForPixel(page, LEVEL1_FACE.x, LEVEL1_FACE.y, orange, 10), 'Select opens the levels, level 1 open and marked as the next');
+    check(await waitForPixel(page, LEVEL1_FACE.x, LEVEL1_FACE.y, orange, 20), 'Select opens the levels, level 1 open and marked as the next');
     check(!light(await pixel(page, LEVEL2.x, LEVEL2.y)), 'level 2 is still locked on a fresh store');
-    await page.screenshot({ path: `${shots}/4-levels.png` });
+    await sleep(1000);
+    compareWithDesktop(await page.screenshot({ path: `${shots}/4-levels.png` }), 'levels');
     await page.touchscreen.tap(LEVEL1.x, LEVEL1.y);
-    check(await waitForPixel(page, OK.x, OK.y, orange, 15), 'level 1 starts with its hint');
-    await page.screenshot({ path: `${shots}/5-level1.png` });
+    check(await waitForPixel(page, OK.x, OK.y, orange, 30), 'level 1 starts with its hint');
+    await screen(page, '5-level1');
     await page.touchscreen.tap(OK.x, OK.y);
-    await sleep(300);
+    check(await waitForPixel(page, OK.x, OK.y, (c) => !orange(c), 10), 'OK takes the hint away');
 
-    // One thumb holds GAS; the other steers a little each way meanwhile.
-    const gas = { x: GAS.x, y: GAS.y, id: 1 };
-    await fingers('touchStart', [gas]);
-    const rate = await frameRate(page, 2);
-    await page.screenshot({ path: `${shots}/6-driving.png` });
-    for (const steer of [RIGHT, LEFT]) {
-      const thumb = { x: steer.x, y: steer.y, id: 2 };
-      await fingers('touchStart', [gas, thumb]);
-      await sleep(100);
-      await fingers('touchEnd', [gas]);
-      await sleep(400);
-    }
-    await fingers('touchEnd', []);
-    check(rate > 0, `frames while driving: ${rate.toFixed(1)} per second`);
+    const rate = await driveToFinish(page, fingers, 900);
+    check(rate !== null, 'level 1 driven to the finish with two fingers: the complete panel shows');
+    if (rate !== null) console.log(`frames while driving: ${(await rate).toFixed(1)} per second`);
+    await screen(page, '8-complete');
 
     // The phone's tilt reaches the game through the page's device-motion readings.
     const motion = await page.evaluate(() => {
@@ -162,12 +338,29 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
     });
     check(motion !== null && motion[0] === 2 && motion[1] === 9.5, 'a device-motion reading is handed to the game');
 
+    // Home, then a reload: the completed level stays.
+    await page.touchscreen.tap(HOME.x, HOME.y);
+    check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 30), 'Home goes back to the menu');
+    await screen(page, '9-menu-one-done');
+    await page.reload();
+    check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 60), 'the menu after a reload');
+    await page.touchscreen.tap(PLAY.x, PLAY.y);
+    check(await waitForPixel(page, SELECT.x, SELECT.y, orange, 20), 'PLAY opens the vehicle choice');
+    await page.touchscreen.tap(SELECT.x, SELECT.y);
+    check(await waitForPixel(page, LEVEL2_FACE.x, LEVEL2_FACE.y, orange, 20),
+          'after the reload level 2 is open and marked as the next: the completed level was kept');
+    await sleep(1000);
+    const levelsOneDone = await page.screenshot({ path: `${shots}/10-levels-one-done.png` });
+    const nearest = compareWithDesktop(levelsOneDone, 'levels-one-done');
+    const fresh = coarseDifference(levelsOneDone, desktopPicture('levels'));
+    check(fresh > nearest, `the panel is nearer the desktop's with level 1 done than its fresh one (${fresh.toFixed(2)})`);
+
     // The page fills a portrait screen too.
     await page.setViewport({ width: H, height: W, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     await sleep(1000);
     const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     check(size[0] === H * 2 && size[1] === W * 2, `portrait: the drawing buffer follows (${size[0]} x ${size[1]})`);
-    await page.screenshot({ path: `${shots}/7-portrait.png` });
+    await screen(page, '11-portrait');
     console.log(`screenshots in ${shots}`);
   } finally {
     await browser.close();
