@@ -3,9 +3,10 @@
 // (844 x 390 at device-pixel ratio 2, then portrait), waits past the loading
 // scene, hides the page (the phone's background: the game stands still and
 // tells the ad networks), turns the sound off by a tap and finds it kept after
-// a reload, taps PLAY through to level 1 and drives it to the finish with two
-// fingers at once (one on GAS, the other steering towards the finish gate, as
-// a player does), goes home, reloads the page and finds level 2 open.
+// a reload, taps PLAY through to level 1, switches to the steering wheel and
+// drives to the finish with two fingers at once (one pushing GAS, the other
+// turning the wheel towards the finish gate, as a player does), goes home,
+// reloads the page and finds level 2 open.
 // The menu and the level panel are compared with the desktop window's
 // pictures of the same moments.
 //   node play.test.js BUILD_FOLDER SHOT_FOLDER [DESKTOP_PICTURES]
@@ -74,9 +75,13 @@ const at = (x, y) => ({ x: Math.round(x * W), y: Math.round(y * H) });
 const PLAY = at(0.5, 0.776), SELECT = at(0.895, 0.894), LEVEL1 = at(0.1875, 0.33), LEVEL2 = at(0.257, 0.33);
 // LEVEL1_FACE, LEVEL2_FACE: points of the levels' buttons away from their numbers and marks.
 const LEVEL1_FACE = at(0.165, 0.30), LEVEL2_FACE = at(0.235, 0.30);
-const OK = at(0.5, 0.527), GAS = at(0.935, 0.79), RIGHT = at(0.379, 0.82), LEFT = at(0.263, 0.82);
+const OK = at(0.5, 0.527), GAS = at(0.935, 0.79);
+// The control-mode button while driving (top left): from the arrows to the wheel.
+const MODE = at(0.086, 0.193);
 // The complete panel: its Next level button, a plain place of the panel, and Home.
 const NEXT = at(0.5, 0.476), PANEL = at(0.32, 0.45), HOME = at(0.636, 0.628);
+// While driving: Pause (top right); the pause panel's Retry.
+const PAUSE = at(0.939, 0.193), PAUSE_RETRY = at(0.423, 0.608);
 // A full-screen ad (the sandbox network's, over a dark backdrop): its close
 // button's ring, and a place of the backdrop.
 const CLOSE_AD = at(0.961, 0.056), CLOSE_AD_TAP = at(0.961, 0.083), AD_BACKDROP = at(0.03, 0.5);
@@ -170,38 +175,79 @@ async function gateAhead(page) {
   return count < 3 ? null : { at: (sum / count / width) * 2 - 1, width: (right - left) / width };
 }
 
-// Where the gate is kept: a little right of the middle, so that the car runs
-// wide of the curve's inner barrier (level 1 bends right) rather than cutting
-// it; in the middle once the gate looks wide (near).
-const kGateAim = 0.1, kGateNear = 0.04, kLookAhead = 0.5, kGetGoing = 1500; // s, ms
-// How long the arrow is held (ms) for each unit the gate is off, and at most;
+// The steering wheel (the level's other control mode): its centre and radius.
+// Dragging a finger round it turns it; 135 degrees of drag is full lock.
+// The game lays its controls out on a 720-pixel-high frame.
+const WHEEL = { x: Math.round((470 / 720) * H), y: Math.round(H - (160 / 720) * H) }, kWheelRadius = (120 / 720) * H, kWheelLock = 135;
+// Level 1's finish lies in a straight line from the start inside the road (it
+// bends gently right), so the drive steers straight at the gate: the wheel
+// turned in proportion to how far off the gate is, held there until the next
+// look, at most kWheelMost of full lock (less than the wheel's grip of a
+// quarter turn, so the finger never has to let go).
+const kSteerPerOff = 0.8, kWheelMost = 0.6, kLookAhead = 0.5, kGetGoing = 1500; // s, ms
 // GAS's push in each look once under way (GAS held for the first kGetGoing ms).
-const kTapPerOff = 300, kLongestTap = 150, kGasPush = 200;
+const kGasPush = 200;
+// Where the finger on the wheel is to hold `steer` (-1 left to 1 right of full lock).
+function wheelFinger(steer) {
+  const a = ((-90 + steer * kWheelLock) * Math.PI) / 180, r = 0.8 * kWheelRadius;
+  return { x: Math.round(WHEEL.x + r * Math.cos(a)), y: Math.round(WHEEL.y + r * Math.sin(a)), id: 2 };
+}
 // Tries after a crash: the steering is a player's, by eye, not a script's, and on a
 // slow machine (two cores: 20 to 25 frames a second) most tries end at a wall.
 const kRetries = 12;
-// Drives the level to its end: one thumb holds GAS, the other presses the
-// arrow towards the finish gate while it is off to one side, until the level's
-// end shows its interstitial ad; then closes the ad (as a player does) and
+// A try that has neither ended nor seen the gate for this long has lost its
+// way (off the road, turned round, or held against something that does not
+// end the level): as a player, Pause and Retry. Seconds.
+const kLostAfter = 12, kLongestTry = 150;
+// Drives the level to its end: one thumb pushes GAS, the other turns the wheel
+// towards the finish gate, until the level's end shows its interstitial ad; then closes the ad (as a player does) and
 // waits for the complete panel. Returns the frame rate while driving, or null
 // when the complete panel did not show.
 async function driveToFinish(page, fingers, seconds) {
   const gas = { x: GAS.x, y: GAS.y, id: 1 };
-  // The fingers on the screen now: each event lists all of them; CDP presses,
-  // moves and lifts each one that differs from the previous list (touchEnd
-  // lifts them all and lists none).
+  // The fingers on the screen now. CDP's touch events press the listed
+  // fingers that are not down yet (touchStart), move the listed ones
+  // (touchMove) and lift the listed ones (touchEnd; all of them when none is
+  // listed): a finger left out of a touchMove stays down.
   let down = [];
   const touching = async (points) => {
-    const added = points.some((p) => !down.some((d) => d.id === p.id));
-    if (points.length === 0) { if (down.length) await fingers('touchEnd', []); }
-    else await fingers(added ? 'touchStart' : 'touchMove', points);
+    const lifted = down.filter((d) => !points.some((p) => p.id === d.id));
+    const added = points.filter((p) => !down.some((d) => d.id === p.id));
+    if (lifted.length) await fingers('touchEnd', lifted);
+    if (added.length) await fingers('touchStart', points);
+    else if (points.length) await fingers('touchMove', points);
     down = points;
   };
-  await touching([gas]);
+  await touching([gas, wheelFinger(0)]);
   const rate = frameRate(page, 2);
   let retries = 0, drivingSince = Date.now(), shot = false, driving = true, done = false, last = null;
+  let gateSeen = Date.now();
   const start = Date.now(), end = start + seconds * 1000;
+  // A try over: drive again from the level's start.
+  const again = async () => {
+    await waitForPixel(page, PANEL.x, PANEL.y, (c) => !red(c), 20);
+    await sleep(500);
+    last = null;
+    driving = true;
+    await touching([gas, wheelFinger(0)]);
+    drivingSince = gateSeen = Date.now();
+  };
   while (Date.now() < end && !done) {
+    const now = Date.now();
+    if (driving && (now - gateSeen > kLostAfter * 1000 || now - drivingSince > kLongestTry * 1000)) {
+      if (++retries > kRetries) break;
+      console.log(`     the car lost its way; Pause and Retry (${retries} of ${kRetries})`);
+      await touching([]);
+      await screen(page, `7-lost-${retries}`);
+      await page.touchscreen.tap(PAUSE.x, PAUSE.y);
+      // Pausing shows an interstitial at once when one is loaded.
+      await sleep(1500);
+      await closeAnyAd(page);
+      await waitForPixel(page, PAUSE_RETRY.x, PAUSE_RETRY.y, (c) => !dark(c), 10);
+      await page.touchscreen.tap(PAUSE_RETRY.x, PAUSE_RETRY.y);
+      await again();
+      continue;
+    }
     if (driving && (await adShows(page))) {
       await touching([]);
       await screen(page, '7-level-end-ad');
@@ -213,38 +259,31 @@ async function driveToFinish(page, fingers, seconds) {
       done = button && green(panel);
       // A crash into a wall fails the level: as a player, Retry (its button
       // is where Next level is on the complete panel) and drive again.
-      if (button && red(panel) && ++retries <= kRetries) {
+      if (button && red(panel)) {
+        if (++retries > kRetries) break;
         console.log(`     the car hit a wall; Retry (${retries} of ${kRetries})`);
         await page.touchscreen.tap(NEXT.x, NEXT.y);
-        await waitForPixel(page, PANEL.x, PANEL.y, (c) => !red(c), 20);
-        await sleep(500);
-        last = null;
-        driving = true;
-        await touching([gas]);
-        drivingSince = Date.now();
+        await again();
       }
       continue;
     }
-    const seen = await gateAhead(page), now = Date.now(), gate = seen && seen.at;
+    const seen = await gateAhead(page), seenAt = Date.now(), gate = seen && seen.at;
+    if (seen) gateSeen = seenAt;
     // Where the gate is heading on the screen, a moment ahead: the camera
     // follows the car with a lag, and steering without looking ahead swings.
     let ahead = gate;
-    if (gate !== null && last) ahead += ((gate - last.gate) / ((now - last.time) / 1000)) * kLookAhead;
-    last = gate === null ? null : { gate, time: now };
-    if (process.env.TRACE_DRIVE) console.log(((now - start) / 1000).toFixed(2), seen && seen.width.toFixed(3), gate && gate.toFixed(3), ahead && ahead.toFixed(3));
-    // A gentle steer: the arrow tapped for longer the further off the gate is,
-    // while the other thumb gives a short push on GAS. Each look gets the same
-    // pushes however long it took, so that the car goes no further between two
-    // looks on a slow machine: it only goes slower.
-    const off = ahead === null ? 0 : ahead - (seen.width < kGateNear ? kGateAim : 0);
-    const steer = Math.abs(off) > 0.04 ? Math.min(kLongestTap, kTapPerOff * Math.abs(off)) : 0;
-    const arrow = off > 0 ? RIGHT : LEFT;
-    await touching(steer ? [gas, { x: arrow.x, y: arrow.y, id: 2 }] : [gas]);
-    await sleep(steer);
-    await touching([gas]);
-    if (now - drivingSince > kGetGoing) {
-      await sleep(Math.max(0, kGasPush - steer));
-      await touching([]);
+    if (gate !== null && last) ahead += ((gate - last.gate) / ((seenAt - last.time) / 1000)) * kLookAhead;
+    last = gate === null ? null : { gate, time: seenAt };
+    if (process.env.TRACE_DRIVE) console.log(((seenAt - start) / 1000).toFixed(2), seen && seen.width.toFixed(3), gate && gate.toFixed(3), ahead && ahead.toFixed(3));
+    // The wheel turned towards the gate and held, while the other thumb
+    // gives a short push on GAS. Each look gets the same push however long it
+    // took, so that the car goes no further between two looks on a slow
+    // machine: it only goes slower.
+    const steer = ahead === null ? 0 : Math.max(-kWheelMost, Math.min(kWheelMost, kSteerPerOff * ahead));
+    await touching([gas, wheelFinger(steer)]);
+    if (seenAt - drivingSince > kGetGoing) {
+      await sleep(kGasPush);
+      await touching([wheelFinger(steer)]);
     }
     if (!shot && Date.now() > start + 2000) { await screen(page, '6-driving'); shot = true; }
   }
@@ -325,6 +364,11 @@ async function driveToFinish(page, fingers, seconds) {
     await screen(page, '5-level1');
     await page.touchscreen.tap(OK.x, OK.y);
     check(await waitForPixel(page, OK.x, OK.y, (c) => !orange(c), 10), 'OK takes the hint away');
+    await page.touchscreen.tap(MODE.x, MODE.y);
+    // The wheel's top spoke, upright while nobody turns it.
+    check(await waitForPixel(page, WHEEL.x, Math.round(WHEEL.y - 0.7 * kWheelRadius), light, 10),
+          'the mode button puts the steering wheel up');
+    await screen(page, '5-wheel');
 
     const rate = await driveToFinish(page, fingers, 900);
     check(rate !== null, 'level 1 driven to the finish with two fingers: the complete panel shows');
