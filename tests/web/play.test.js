@@ -364,23 +364,38 @@ async function driveToFinish(page, fingers, seconds) {
     await screen(page, '5-level1');
     await page.touchscreen.tap(OK.x, OK.y);
     check(await waitForPixel(page, OK.x, OK.y, (c) => !orange(c), 10), 'OK takes the hint away');
-    await page.touchscreen.tap(MODE.x, MODE.y);
-    // The wheel's top spoke, upright while nobody turns it.
-    check(await waitForPixel(page, WHEEL.x, Math.round(WHEEL.y - 0.7 * kWheelRadius), light, 10),
-          'the mode button puts the steering wheel up');
+
+    // The phone's tilt through the page's device-motion readings: held upright
+    // and leant back at level start (the neutral angle), then turned 40
+    // degrees clockwise. In tilt mode the gauge's knob (where the wheel is in
+    // wheel mode) goes from the middle to its right end (full lock: 30 degrees).
+    const motion = (x, y, z) => page.evaluate((g) => {
+      window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: g }));
+    }, { x, y, z });
+    const turned = (degrees) => motion(7 * Math.cos((degrees * Math.PI) / 180), 7 * Math.sin((degrees * Math.PI) / 180), 7);
+    await turned(0);
+    await sleep(500);
+    const spoke = { x: WHEEL.x, y: Math.round(WHEEL.y - 0.7 * kWheelRadius) }, fullRight = Math.round(WHEEL.x + (150 / 720) * H);
+    await page.touchscreen.tap(MODE.x, MODE.y); // the arrows -> the wheel
+    check(await waitForPixel(page, spoke.x, spoke.y, light, 10), 'the mode button puts the steering wheel up');
+    await page.touchscreen.tap(MODE.x, MODE.y); // the wheel -> tilt
+    check(await waitForPixel(page, WHEEL.x, WHEEL.y, light, 10), 'then tilt: the gauge in the middle with the phone held as at the start');
+    await turned(40);
+    check(await waitForPixel(page, fullRight, WHEEL.y, light, 10) && !light(await pixel(page, WHEEL.x, WHEEL.y)),
+          'the phone turned clockwise by a device-motion reading steers to the right: the gauge at full lock');
+    await screen(page, '5-tilt');
+    await turned(0);
+    check(await waitForPixel(page, WHEEL.x, WHEEL.y, light, 10), 'held as at the start again: the gauge back in the middle');
+    await page.touchscreen.tap(MODE.x, MODE.y); // tilt -> the arrows
+    await sleep(500);
+    await page.touchscreen.tap(MODE.x, MODE.y); // the arrows -> the wheel, to drive with
+    check(await waitForPixel(page, spoke.x, spoke.y, light, 10), 'round the modes and back to the wheel');
     await screen(page, '5-wheel');
 
     const rate = await driveToFinish(page, fingers, 900);
     check(rate !== null, 'level 1 driven to the finish with two fingers: the complete panel shows');
     if (rate !== null) console.log(`frames while driving: ${(await rate).toFixed(1)} per second`);
     await screen(page, '8-complete');
-
-    // The phone's tilt reaches the game through the page's device-motion readings.
-    const motion = await page.evaluate(() => {
-      window.dispatchEvent(new DeviceMotionEvent('devicemotion', { accelerationIncludingGravity: { x: 2, y: 0.5, z: 9.5 } }));
-      return Module.motion ? [Module.motion.x, Module.motion.z] : null;
-    });
-    check(motion !== null && motion[0] === 2 && motion[1] === 9.5, 'a device-motion reading is handed to the game');
 
     // Home, then a reload: the completed level stays.
     await page.touchscreen.tap(HOME.x, HOME.y);
