@@ -2,6 +2,7 @@
 // commit, reads from memory, start-up with the game's 40 keys, a checkpoint.
 // Run with --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
 // and read the medians.
+#include "ScratchFolder.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 
@@ -17,25 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::PrefStore;
-
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "prefstore-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    BenchFolder(const BenchFolder&) = delete;
-    BenchFolder& operator=(const BenchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The keys a played-in game holds: 21 fixed ones and 19 unlocked flags.
 std::vector<std::string> gameKeys() {
@@ -57,7 +39,7 @@ std::unique_ptr<PrefStore> openFilled(const fs::path& folder, const engine::Log&
 }
 
 void BM_WriteIntAndCommit(benchmark::State& state) {
-    const BenchFolder folder;
+    const test_support::ScratchFolder folder("prefstore-bench");
     const engine::Log log;
     const auto store = openFilled(folder.path(), log);
     std::int32_t cash = 0;
@@ -74,7 +56,7 @@ void BM_WriteIntAndCommit(benchmark::State& state) {
 BENCHMARK(BM_WriteIntAndCommit);
 
 void BM_WriteIntWithoutCommit(benchmark::State& state) {
-    const BenchFolder folder;
+    const test_support::ScratchFolder folder("prefstore-bench");
     const engine::Log log;
     const auto store = openFilled(folder.path(), log);
     std::int32_t cash = 0;
@@ -83,7 +65,7 @@ void BM_WriteIntWithoutCommit(benchmark::State& state) {
 BENCHMARK(BM_WriteIntWithoutCommit);
 
 void BM_ReadIntHit(benchmark::State& state) {
-    const BenchFolder folder;
+    const test_support::ScratchFolder folder("prefstore-bench");
     const engine::Log log;
     const auto store = openFilled(folder.path(), log);
     for (auto _ : state) benchmark::DoNotOptimize(store->readInt("rewardcount3"));
@@ -91,7 +73,7 @@ void BM_ReadIntHit(benchmark::State& state) {
 BENCHMARK(BM_ReadIntHit);
 
 void BM_ReadIntMiss(benchmark::State& state) {
-    const BenchFolder folder;
+    const test_support::ScratchFolder folder("prefstore-bench");
     const engine::Log log;
     const auto store = openFilled(folder.path(), log);
     for (auto _ : state) benchmark::DoNotOptimize(store->readInt("FlagsBtn25"));
@@ -100,7 +82,7 @@ BENCHMARK(BM_ReadIntMiss);
 
 // Start-up: open an existing store and read every key; closing is not timed.
 void BM_OpenAndRead40Keys(benchmark::State& state) {
-    const BenchFolder folder;
+    const test_support::ScratchFolder folder("prefstore-bench");
     const engine::Log log;
     openFilled(folder.path(), log);
     const auto keys = gameKeys();
@@ -117,7 +99,7 @@ BENCHMARK(BM_OpenAndRead40Keys);
 // A scene's worth of commits (ten frames of two writes) folded into the database.
 // Each round waits for the last one's checkpoint outside the timing.
 void BM_Checkpoint(benchmark::State& state) {
-    const BenchFolder folder;
+    const test_support::ScratchFolder folder("prefstore-bench");
     const engine::Log log;
     const auto store = openFilled(folder.path(), log);
     std::int32_t value = 0;

@@ -1,8 +1,8 @@
 // Any bytes given as the vehicle file end in five vehicles whose numbers the
-// physics can take, or in a LevelFileError naming the file; any other exception
+// physics can take, or in a VehicleFileError naming the file; any other exception
 // escapes and counts as a crash, as do the sanitizers' findings, a hang and a leak.
 #include "content/GameContent.h"
-#include "levels/LevelFile.h"
+#include "levels/ContentError.h"
 
 #include <cmath>
 #include <cstddef>
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (const float n : {v.size.x, v.size.y, v.size.z, v.mass, v.engineForce, v.brakeForce, v.maxSteerDegrees})
                 if (!std::isfinite(n) || n <= 0.0f) std::abort();
         }
-    } catch (const levels::LevelFileError& error) {
+    } catch (const levels::VehicleFileError& error) {
         if (!std::string_view(error.what()).starts_with("vehicles.json: ")) std::abort();
     }
     return 0;

@@ -5,6 +5,7 @@
 // new store started (empty, or with the values of a file SQLite reads but
 // will not write); a store that can be read but not written is played as it
 // stands, its file unchanged. Any broken promise aborts.
+#include "ScratchFolder.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 
@@ -20,26 +21,6 @@
 namespace store_fuzz {
 
 namespace fs = std::filesystem;
-
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "fuzz-prefstore-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 inline std::string readBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -61,7 +42,7 @@ inline fs::path setAside(const fs::path& folder) {
 }
 
 inline void checkStoreFiles(const std::string& db, const std::string& wal) {
-    const ScratchFolder folder;
+    const test_support::ScratchFolder folder("fuzz-prefstore");
     std::ofstream(folder.path() / "prefs.db", std::ios::binary) << db;
     if (!wal.empty()) std::ofstream(folder.path() / "prefs.db-wal", std::ios::binary) << wal;
 

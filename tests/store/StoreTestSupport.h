@@ -1,5 +1,6 @@
 #pragma once
 // Shared by the store's tests: a scratch folder and a log that remembers.
+#include "ScratchFolder.h"
 #include "engine/Log.h"
 
 #include <cstdlib>
@@ -12,27 +13,9 @@
 
 namespace store_test {
 
-// A new folder under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "prefstore-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
+// The store's tests' scratch folders, named for the store.
+struct TempFolder : test_support::ScratchFolder {
+    TempFolder() : ScratchFolder("prefstore") {}
 };
 
 // A log whose lines are kept for the test to inspect.
