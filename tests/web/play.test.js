@@ -3,10 +3,11 @@
 // (844 x 390 at device-pixel ratio 2, then portrait), waits past the loading
 // scene, hides the page (the phone's background: the game stands still and
 // tells the ad networks), turns the sound off by a tap and finds it kept after
-// a reload, taps PLAY through to level 1, switches to the steering wheel and
-// drives to the finish with two fingers at once (one pushing GAS, the other
-// turning the wheel towards the finish gate, as a player does), goes home,
-// reloads the page and finds level 2 open.
+// a reload, taps PLAY through to level 1, tilts the phone in tilt mode (by
+// device-motion readings), switches to the steering wheel and drives to the
+// finish with two fingers at once (one pushing GAS, the other turning the
+// wheel towards the finish gate, as a player does), goes home, reloads the
+// page and finds level 2 open.
 // The menu and the level panel are compared with the desktop window's
 // pictures of the same moments.
 //   node play.test.js BUILD_FOLDER SHOT_FOLDER [DESKTOP_PICTURES]
