@@ -193,17 +193,19 @@ function wheelFinger(steer) {
   const a = ((-90 + steer * kWheelLock) * Math.PI) / 180, r = 0.8 * kWheelRadius;
   return { x: Math.round(WHEEL.x + r * Math.cos(a)), y: Math.round(WHEEL.y + r * Math.sin(a)), id: 2 };
 }
-// Tries after a crash: the steering is a player's, by eye, not a script's, and on a
-// slow machine (two cores: 20 to 25 frames a second) most tries end at a wall.
+// Tries after the first: the steering is a player's, by eye from screenshots,
+// not a script's, so a try may end at a wall, the more so on a slow machine
+// (two cores: 20 to 25 frames a second, a look at the screen every 0.7 s).
 const kRetries = 12;
 // A try that has neither ended nor seen the gate for this long has lost its
 // way (off the road, turned round, or held against something that does not
 // end the level): as a player, Pause and Retry. Seconds.
 const kLostAfter = 12, kLongestTry = 150;
 // Drives the level to its end: one thumb pushes GAS, the other turns the wheel
-// towards the finish gate, until the level's end shows its interstitial ad; then closes the ad (as a player does) and
-// waits for the complete panel. Returns the frame rate while driving, or null
-// when the complete panel did not show.
+// towards the finish gate, until the level's end shows its interstitial ad;
+// then closes the ad (as a player does) and waits for the complete panel.
+// Returns the frame rate while driving, or null when the complete panel did
+// not show.
 async function driveToFinish(page, fingers, seconds) {
   const gas = { x: GAS.x, y: GAS.y, id: 1 };
   // The fingers on the screen now. CDP's touch events press the listed
