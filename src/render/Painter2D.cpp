@@ -209,16 +209,15 @@ void Painter2D::end() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const Program& p : programs_) {
-        p.program.use();
-        ShaderProgram::set(p.framebuffer, glm::vec2(framebuffer_));
-    }
     glActiveTexture(GL_TEXTURE0);
     const Program* inUse = nullptr;
     for (const Batch& batch : batches_) {
         const Program& program = programs_[static_cast<std::size_t>(batch.kind)];
-        if (&program != inUse) program.program.use();
-        inUse = &program;
+        if (&program != inUse) {
+            program.program.use();
+            ShaderProgram::set(program.framebuffer, glm::vec2(framebuffer_));
+            inUse = &program;
+        }
         if (batch.kind == Kind::Glyph) glBindTexture(GL_TEXTURE_2D, batch.atlas);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(std::uint32_t)));

@@ -97,7 +97,7 @@ void SceneRenderer::useLit(const ShaderProgram& program, const LitUniforms& u) c
     ShaderProgram::set(u.fogRange,
                        glm::vec2(lighting_.fogStart, glm::max(lighting_.fogEnd, lighting_.fogStart + 0.01f)));
     ShaderProgram::set(u.cameraPosition, camera_.position);
-    ShaderProgram::set(u.veil, glm::vec4(glm::vec3(lighting_.veil), glm::clamp(lighting_.veil.a, 0.0f, 1.0f)));
+    ShaderProgram::set(u.veil, veil());
 }
 
 void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting) {

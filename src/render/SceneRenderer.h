@@ -85,9 +85,9 @@ private:
     void drawGroundPlane();
     void drawDecals();
     void drawSky();
-    glm::vec3 veiled(glm::vec3 colour) const {
-        return glm::mix(colour, glm::vec3(lighting_.veil), glm::clamp(lighting_.veil.a, 0.0f, 1.0f));
-    }
+    // The veil with its share kept within 0 to 1.
+    glm::vec4 veil() const { return {glm::vec3(lighting_.veil), glm::clamp(lighting_.veil.a, 0.0f, 1.0f)}; }
+    glm::vec3 veiled(glm::vec3 colour) const { return glm::mix(colour, glm::vec3(veil()), veil().a); }
 
     ShaderProgram sceneProgram_;
     ShaderProgram groundProgram_;
