@@ -1,46 +1,13 @@
-// Just enough PNG for the browser test: 8-bit RGB or RGBA, not interlaced (what
-// Chromium's screenshots and the game's own pictures are), decoded to RGB, and
-// a coarse comparison of two pictures of the same size.
+// Screenshots as pixels (pngjs decodes them) and a coarse comparison of two
+// pictures of the same size.
 'use strict';
-const zlib = require('zlib');
+const { PNG } = require('pngjs');
 
 // { width, height, rgb } with three bytes a pixel.
 function decode(png) {
-  let pos = 8, width = 0, height = 0, channels = 0;
-  const data = [];
-  while (pos < png.length) {
-    const length = png.readUInt32BE(pos), kind = png.toString('ascii', pos + 4, pos + 8);
-    const body = png.subarray(pos + 8, pos + 8 + length);
-    if (kind === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      const [depth, type, , , interlace] = body.subarray(8, 13);
-      channels = { 2: 3, 6: 4 }[type];
-      if (depth !== 8 || !channels || interlace !== 0) throw new Error(`unsupported PNG (depth ${depth}, type ${type})`);
-    }
-    if (kind === 'IDAT') data.push(body);
-    pos += length + 12;
-  }
-  const raw = zlib.inflateSync(Buffer.concat(data));
-  const stride = width * channels, rows = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; y++) {
-    const filter = raw[y * (stride + 1)], line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    const out = rows.subarray(y * stride, (y + 1) * stride), up = y > 0 ? rows.subarray((y - 1) * stride, y * stride) : null;
-    for (let i = 0; i < stride; i++) {
-      const a = i >= channels ? out[i - channels] : 0, b = up ? up[i] : 0, c = up && i >= channels ? up[i - channels] : 0;
-      let p = 0;
-      if (filter === 1) p = a;
-      else if (filter === 2) p = b;
-      else if (filter === 3) p = (a + b) >> 1;
-      else if (filter === 4) {
-        const pa = Math.abs(b - c), pb = Math.abs(a - c), pc = Math.abs(a + b - 2 * c);
-        p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      }
-      out[i] = (line[i] + p) & 0xff;
-    }
-  }
+  const { width, height, data } = PNG.sync.read(png);
   const rgb = Buffer.alloc(width * height * 3);
-  for (let i = 0, j = 0; i < rows.length; i += channels, j += 3) rows.copy(rgb, j, i, i + 3);
+  for (let i = 0, j = 0; i < data.length; i += 4, j += 3) data.copy(rgb, j, i, i + 3);
   return { width, height, rgb };
 }
 
