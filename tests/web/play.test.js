@@ -87,7 +87,7 @@ const PAUSE = at(0.939, 0.193), PAUSE_RETRY = at(0.423, 0.608);
 // button's ring, and a place of the backdrop.
 const CLOSE_AD = at(0.961, 0.056), CLOSE_AD_TAP = at(0.961, 0.083), AD_BACKDROP = at(0.03, 0.5);
 const SOUND = { x: Math.round(0.0155 * W), y: Math.round(0.112 * H), width: Math.round(0.128 * W), height: Math.round(0.1 * H) };
-// Where the finish gate (and the gift above it) shows while driving:
+// Where the finish gate (and the beacon above it) shows while driving:
 // below the banner ad, above the road's near part.
 const AHEAD = { x: 0, y: 31, width: W, height: 90 };
 
@@ -158,7 +158,7 @@ const setHidden = (page, hidden) => page.evaluate((hidden) => {
 
 // Where the finish gate is ahead, from -1 (left edge) to 1 (right edge), and
 // how wide it looks (a share of the view's width); null when it is not in
-// sight. The golden gift that turns above the gate's middle marks it (the
+// sight. The golden beacon that turns above the gate's middle marks it (the
 // walls' tops and the ads are a redder orange, the gate's posts darker).
 async function gateAhead(page) {
   const { width, height, rgb } = decode(await page.screenshot({ clip: { ...AHEAD, scale: 0.5 }, type: 'png' }));
