@@ -128,7 +128,7 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
         button(rt, fmt::format("promoGame{}Btn", i + 1), &complete, gm, promos[i]);
 
     auto& summary = object(rt, "LevelSummary").addComponent<LevelSummary>();
-    for (const content::VehicleSpec& vehicle : content.vehicles) summary.vehicleNames.push_back(vehicle.name);
+    for (const content::VehicleStats& vehicle : content.vehicles) summary.vehicleNames.push_back(vehicle.name);
     summary.text = text(rt, "completeSummary", &complete);
 
     GameObject& failed = object(rt, "FailedPanel", &canvas, false);

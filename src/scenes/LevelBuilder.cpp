@@ -71,27 +71,27 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
     return built;
 }
 
-engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const content::VehicleSpec& spec, int vehicle,
+engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const content::VehicleStats& stats, int vehicle,
                                          engine::GameObject& parent, engine::GameObject& celebration) {
     engine::GameObject& car = object(rt, fmt::format("Cars[{}]", vehicle - 1), &parent, vehicle == 1);
     car.setTag(std::string(core::tags::kPlayer));
     auto& body = car.addComponent<physics::RigidBody>();
-    body.mass = spec.mass;
+    body.mass = stats.mass;
     // The origin sits where the tyres meet the ground, which keeps the centre of
     // mass low (a car that corners without rolling over) and lets one spawn
     // height suit every vehicle. The wheels hold the box 0.3 m clear.
     auto& box = car.addComponent<physics::BoxCollider>();
-    box.size = spec.size;
-    box.center = {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f};
+    box.size = stats.size;
+    box.center = {0.0f, 0.3f + 0.5f * stats.size.y, 0.0f};
     auto& controller = car.addComponent<vehicle::VehicleController>();
-    controller.maxEngineForce = spec.engineForce;
-    controller.maxBrakeForce = spec.brakeForce;
-    controller.maxSteerDegrees = spec.maxSteerDegrees;
+    controller.maxEngineForce = stats.engineForce;
+    controller.maxBrakeForce = stats.brakeForce;
+    controller.maxSteerDegrees = stats.maxSteerDegrees;
     car.addComponent<gameplay::FailTrigger>().particles = celebration;
     engine::GameObject& shell = object(rt, "body", &car);
     shell.transform().setLocalPosition(box.center);
-    shell.transform().setLocalScale(spec.size);
-    shell.addComponent<engine::MeshRenderer>().material = {spec.name, spec.colour};
+    shell.transform().setLocalScale(stats.size);
+    shell.addComponent<engine::MeshRenderer>().material = {stats.name, stats.colour};
     return car;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Turns level data into scene objects: the level root (inactive until chosen)
 // with its barriers, finish zone and spawn point, and the vehicle templates.
-#include "content/VehicleSpec.h"
+#include "content/VehicleStats.h"
 #include "core/WorldViewModel.h"
 #include "engine/Runtime.h"
 #include "levels/LevelData.h"
@@ -23,7 +23,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level);
 
 // Vehicle k (1-based) as "Cars[k-1]" under `parent`, tagged "Player", with its
 // crash handling; `celebration` is the effect copied above it at the finish.
-engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const content::VehicleSpec& spec, int vehicle,
+engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const content::VehicleStats& stats, int vehicle,
                                          engine::GameObject& parent, engine::GameObject& celebration);
 
 // The endless ground every level stands on.

@@ -221,17 +221,17 @@ void WorldPainter::drawShowroom(render::ShapeSink& r, const core::ShowroomView& 
         const int k = shown.index;
         if (!core::shown(shown.object) || k < 0 || k >= static_cast<int>(content_.vehicles.size())) continue;
         const engine::Vec3 standsAt = shown.object->transform().position();
-        const content::VehicleSpec& spec = content_.vehicles[static_cast<std::size_t>(k)];
+        const content::VehicleStats& stats = content_.vehicles[static_cast<std::size_t>(k)];
         const glm::mat4 base = yawMatrix(standsAt + engine::Vec3{0.0f, 0.12f, 0.0f}, turn);
-        drawVehicleBody(r, part(base, {0.0f, 0.3f + 0.5f * spec.size.y, 0.0f}, spec.size), spec.colour,
+        drawVehicleBody(r, part(base, {0.0f, 0.3f + 0.5f * stats.size.y, 0.0f}, stats.size), stats.colour,
                         bodyStyleOf(k + 1));
         const glm::quat wheelTurn = glm::angleAxis(turn, engine::kUp);
         for (float x : {-0.5f, 0.5f})
             for (float z : {-0.5f, 0.5f}) {
-                const engine::Vec3 local{x * (spec.size.x - 0.1f), kWheelRadius, z * (spec.size.z - 1.4f)};
+                const engine::Vec3 local{x * (stats.size.x - 0.1f), kWheelRadius, z * (stats.size.z - 1.4f)};
                 drawWheel(r, engine::Vec3(base * glm::vec4(local, 1.0f)), wheelTurn);
             }
-        r.drawContactShadow(standsAt, {0.5f * spec.size.x + 0.3f, 0.5f * spec.size.z + 0.3f}, glm::degrees(turn), 0.6f);
+        r.drawContactShadow(standsAt, {0.5f * stats.size.x + 0.3f, 0.5f * stats.size.z + 0.3f}, glm::degrees(turn), 0.6f);
     }
 }
 

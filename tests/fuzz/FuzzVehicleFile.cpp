@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
-        for (const content::VehicleSpec& v : content::parseVehicles(text, "vehicles.json")) {
+        for (const content::VehicleStats& v : content::parseVehicles(text, "vehicles.json")) {
             for (const float n : {v.size.x, v.size.y, v.size.z, v.mass, v.engineForce, v.brakeForce, v.maxSteerDegrees})
                 if (!std::isfinite(n) || n <= 0.0f) std::abort();
         }

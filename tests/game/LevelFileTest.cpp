@@ -25,7 +25,7 @@ TEST(LevelFile, EveryShippedLevelAndVehicleReads) {
 }
 
 TEST(VehicleFile, TheLargestIsTheWidestAndTheLongestAndItsErrorsAreVehicleErrors) {
-    content::VehicleSpec wide, longer;
+    content::VehicleStats wide, longer;
     wide.size = {3.0f, 1.0f, 2.0f};
     longer.size = {1.0f, 1.0f, 8.0f};
     const levels::VehicleEnvelope both = content::largestOf({wide, longer});

@@ -6,7 +6,7 @@
 
 namespace content {
 
-struct VehicleSpec {
+struct VehicleStats {
     std::string name;
     engine::Vec3 size{1.8f, 1.4f, 4.2f}; // width, height, length in metres
     float mass = 1200.0f;                // kg
