@@ -12,13 +12,13 @@ namespace pal = palette;
 std::vector<Entry> adsUi() {
     return {
         {"adLoadingScreen", {cover("Loading...")}},
-        {"topBannerBg", {Spec::at(kTopLeft, {0, 0}, {320, 50}).fill(pal::kBannerBg).corner(0)}},
-        {"largeBannerBg", {Spec::at(kBottomLeft, {0, 0}, {300, 250}).fill(pal::kBannerBg).corner(0)}},
+        {"topBannerBg", {RectDef::at(kTopLeft, {0, 0}, {320, 50}).fill(pal::kBannerBg).corner(0)}},
+        {"largeBannerBg", {RectDef::at(kBottomLeft, {0, 0}, {300, 250}).fill(pal::kBannerBg).corner(0)}},
         {"largeBannerLoading",
-         {Spec::at(kBottomLeft, {0, 0}, {300, 250}).button("Loading...", pal::kCover).font(24).corner(0)}},
+         {RectDef::at(kBottomLeft, {0, 0}, {300, 250}).button("Loading...", pal::kCover).font(24).corner(0)}},
         // Whether an app-open ad waits means nothing to a player: it keeps a
         // place but draws nothing.
-        {"AdLoadedStatus", {Spec::at(kTopRight, {-8, 8}, {16, 16})}},
+        {"AdLoadedStatus", {RectDef::at(kTopRight, {-8, 8}, {16, 16})}},
     };
 }
 

@@ -20,53 +20,53 @@ namespace {
 
 void drivingView(std::vector<Entry>& t) {
     t.push_back({"missions",
-                 {Spec::at(kTopLeft, {260, kTopRow}, {150, 72})
+                 {RectDef::at(kTopLeft, {260, kTopRow}, {150, 72})
                       .fill(pal::kHud)
                       .font(34)
                       .corner(16)
                       .labelAt(engine::UiRect::LabelPlace::Bottom),
-                  Spec::full()
+                  RectDef::full()
                       .fill(pal::kCardTitle)
                       .textColour(pal::kText)
                       .label("LEVEL")
                       .font(18)
                       .labelAt(engine::UiRect::LabelPlace::Top)}});
-    t.push_back({"levelTitle", {Spec::at(kTop, {0, kTopRow}, {440, 72}).fill(pal::kHud).font(36).corner(16)}});
-    t.push_back({"vehicleControls", {Spec::full()}});
+    t.push_back({"levelTitle", {RectDef::at(kTop, {0, kTopRow}, {440, 72}).fill(pal::kHud).font(36).corner(16)}});
+    t.push_back({"vehicleControls", {RectDef::full()}});
     // Exactly one shows, the one of the mode that is on; a press moves to the next.
-    const Spec modeButton = Spec::at(kTopLeft, {24, kTopRow}, {220, 72});
-    t.push_back({"steeringControllsButton", {Spec(modeButton).button("Controls: buttons", pal::kIcon).font(22)}});
-    t.push_back({"tiltControlsButton", {Spec(modeButton).button("Controls: wheel", pal::kIcon).font(22)}});
-    t.push_back({"buttonControlsButton", {Spec(modeButton).button("Controls: tilt", pal::kIcon).font(22)}});
-    t.push_back({"pauseBtn", {Spec::at(kTopRight, {-24, kTopRow}, {140, 72}).button("Pause", pal::kIcon)}});
+    const RectDef modeButton = RectDef::at(kTopLeft, {24, kTopRow}, {220, 72});
+    t.push_back({"steeringControllsButton", {RectDef(modeButton).button("Controls: buttons", pal::kIcon).font(22)}});
+    t.push_back({"tiltControlsButton", {RectDef(modeButton).button("Controls: wheel", pal::kIcon).font(22)}});
+    t.push_back({"buttonControlsButton", {RectDef(modeButton).button("Controls: tilt", pal::kIcon).font(22)}});
+    t.push_back({"pauseBtn", {RectDef::at(kTopRight, {-24, kTopRow}, {140, 72}).button("Pause", pal::kIcon)}});
 
     // Shown while driving, so a card in the middle rather than a modal panel.
     t.push_back({"tutorialPanel",
-                 {Spec::centred({0, -50}, {640, 260}).fill(pal::kTutorialCard).corner(24),
-                  Spec::at(kTop, {0, 16}, {600, 56})
+                 {RectDef::centred({0, -50}, {640, 260}).fill(pal::kTutorialCard).corner(24),
+                  RectDef::at(kTop, {0, 16}, {600, 56})
                       .fill(pal::kCardTitle)
                       .textColour(pal::kText)
                       .label("How to drive")
                       .font(38),
-                  Spec::centred({0, -14}, {600, 48})
+                  RectDef::centred({0, -14}, {600, 48})
                       .fill(pal::kCardTitle)
                       .textColour(pal::kText)
                       .label("Reach the finish. Don't hit anything!")
                       .font(26)}});
-    t.push_back({"okButton", {Spec::at(kBottom, {0, -24}, {200, 72}).button("OK", pal::kButtonAccent)}});
+    t.push_back({"okButton", {RectDef::at(kBottom, {0, -24}, {200, 72}).button("OK", pal::kButtonAccent)}});
     t.push_back(
-        {"crashh", {Spec::centred({0, -110}, {560, 150}).fill(pal::kCrash).label("CRASH!").font(72).corner(20)}});
+        {"crashh", {RectDef::centred({0, -110}, {560, 150}).fill(pal::kCrash).label("CRASH!").font(72).corner(20)}});
 }
 
 // A big button for the way on, then a row of smaller ones under it.
 void actions(std::vector<Entry>& t, const char* primary, const char* primaryLabel,
              const std::vector<std::pair<const char*, const char*>>& row, float top) {
-    t.push_back({primary, {Spec::centred({0, top}, {320, 96}).button(primaryLabel, pal::kButtonAccent).font(36)}});
+    t.push_back({primary, {RectDef::centred({0, top}, {320, 96}).button(primaryLabel, pal::kButtonAccent).font(36)}});
     const int count = static_cast<int>(row.size());
     const float pitch = count > 2 ? 212.0f : 240.0f;
     for (int i = 0; i < count; ++i)
         t.push_back({row[i].first,
-                     {Spec::centred({spread(i, count, pitch), top + 108}, {count > 2 ? 196.0f : 220.0f, 72})
+                     {RectDef::centred({spread(i, count, pitch), top + 108}, {count > 2 ? 196.0f : 220.0f, 72})
                           .button(row[i].second)}});
 }
 
@@ -75,15 +75,15 @@ void outcomePanels(std::vector<Entry>& t) {
     const Vec2 complete{680, 460}, completeAt{0, 16};
     t.push_back(panel("CompletePanel", complete, pal::kCompleteCard, "Level complete!", completeAt));
     t.back().rects.push_back(
-        Spec::centred({0, 141}, {600, 22}).fill(pal::kCardTitle).textColour(pal::kText).label("More games").font(20));
-    t.push_back({"completeSummary", {Spec::centred({0, -100}, {600, 64}).textColour(pal::kText).font(26)}});
+        RectDef::centred({0, 141}, {600, 22}).fill(pal::kCardTitle).textColour(pal::kText).label("More games").font(20));
+    t.push_back({"completeSummary", {RectDef::centred({0, -100}, {600, 64}).textColour(pal::kText).font(26)}});
     actions(t, "nextLevelBtn", "Next level",
             {{"completeRetryBtn", "Retry"}, {"levelListBtn", "Levels"}, {"completeHomeBtn", "Home"}}, -16);
     const std::array<const char*, 5> promos{"Bus Drive", "Truck Drive", "Taxi Drive", "Police Drive", "Tractor Drive"};
     for (int n = 1; n <= 5; ++n)
         t.push_back(
             {fmt::format("promoGame{}Btn", n),
-             {Spec::centred({spread(n - 1, 5, 128), 186}, {120, 64}).button(promos[n - 1], pal::kTile).font(19)}});
+             {RectDef::centred({spread(n - 1, 5, 128), 186}, {120, 64}).button(promos[n - 1], pal::kTile).font(19)}});
 
     const Vec2 small{620, 380};
     t.push_back(panel("FailedPanel", small, pal::kFailedCard, "Level failed"));
@@ -94,21 +94,21 @@ void outcomePanels(std::vector<Entry>& t) {
 
     const Vec2 rate{620, 400};
     t.push_back(panel("RateUsPanel", rate, pal::kRateUsCard, "Enjoying the game?"));
-    t.back().rects.push_back(Spec::centred({0, -92}, {580, 44})
+    t.back().rects.push_back(RectDef::centred({0, -92}, {580, 44})
                                  .fill(pal::kCardTitle)
                                  .textColour(pal::kText)
                                  .label("Rate us on the store!")
                                  .font(26));
-    t.push_back({"rateBtn", {Spec::centred({0, -10}, {320, 88}).button("Rate now", pal::kButtonAccent).font(34)}});
-    t.push_back({"laterBtn", {Spec::centred({-120, 96}, {220, 72}).button("Later")}});
-    t.push_back({"neverBtn", {Spec::centred({120, 96}, {220, 72}).button("Never")}});
+    t.push_back({"rateBtn", {RectDef::centred({0, -10}, {320, 88}).button("Rate now", pal::kButtonAccent).font(34)}});
+    t.push_back({"laterBtn", {RectDef::centred({-120, 96}, {220, 72}).button("Later")}});
+    t.push_back({"neverBtn", {RectDef::centred({120, 96}, {220, 72}).button("Never")}});
 }
 
 void claimPanel(std::vector<Entry>& t, const char* panelName, Vec4 card, const char* title, const char* text,
                 const char* close) {
     t.push_back(panel(panelName, {600, 320}, card, title));
-    t.push_back({text, {Spec::centred({0, -20}, {560, 64}).textColour(pal::kText).font(30)}});
-    t.push_back({close, {Spec::centred({0, 90}, {220, 72}).button("OK", pal::kButtonAccent)}});
+    t.push_back({text, {RectDef::centred({0, -20}, {560, 64}).textColour(pal::kText).font(30)}});
+    t.push_back({close, {RectDef::centred({0, 90}, {220, 72}).button("OK", pal::kButtonAccent)}});
 }
 
 void rewardPanels(std::vector<Entry>& t) {
@@ -122,14 +122,14 @@ void rewardPanels(std::vector<Entry>& t) {
          {"rewardDoubleOfferBtn", fmt::format("A +{} offer", core::payouts::kGamePlayDouble)}}};
     for (int i = 0; i < 4; ++i)
         t.push_back({offers[i].first,
-                     {Spec::centred({spread(i % 2, 2, 320), i < 2 ? -46.0f : 58.0f}, {300, 88})
+                     {RectDef::centred({spread(i % 2, 2, 320), i < 2 ? -46.0f : 58.0f}, {300, 88})
                           .button(offers[i].second, pal::kButtonReward)}});
-    t.push_back({"closeRewardBtn", {Spec::centred({0, 162}, {240, 72}).button("No thanks")}});
+    t.push_back({"closeRewardBtn", {RectDef::centred({0, 162}, {240, 72}).button("No thanks")}});
 
     claimPanel(t, "clamRewardPannel", pal::kGameClaimCard, "Reward!", "rewardClamText", "claimCloseBtn");
     // May stay up while driving: on the right edge, above the corner.
     t.push_back({"doubleRewardBtn",
-                 {Spec::at(kRight, {-24, -60}, {260, 80}).button("Watch an ad: +1000", pal::kButtonReward).font(24)}});
+                 {RectDef::at(kRight, {-24, -60}, {260, 80}).button("Watch an ad: +1000", pal::kButtonReward).font(24)}});
     claimPanel(t, "rewardClaimDoublePannel", pal::kDoubleClaimCard, "Double reward!", "rewardClamDoubleText",
                "doubleClaimCloseBtn");
 }

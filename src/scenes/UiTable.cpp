@@ -8,74 +8,74 @@
 
 namespace scenes::ui {
 
-Spec Spec::at(Vec2 where, Vec2 offset, Vec2 size) {
-    Spec spec;
-    spec.rect_.anchor = where;
-    spec.rect_.pivot = where;
-    spec.rect_.offset = offset;
-    spec.rect_.size = size;
-    return spec;
+RectDef RectDef::at(Vec2 where, Vec2 offset, Vec2 size) {
+    RectDef def;
+    def.rect_.anchor = where;
+    def.rect_.pivot = where;
+    def.rect_.offset = offset;
+    def.rect_.size = size;
+    return def;
 }
 
-Spec Spec::full(Vec2 margin) {
-    Spec spec;
-    spec.rect_.stretchX = spec.rect_.stretchY = true;
-    spec.rect_.margin = margin;
-    return spec;
+RectDef RectDef::full(Vec2 margin) {
+    RectDef def;
+    def.rect_.stretchX = def.rect_.stretchY = true;
+    def.rect_.margin = margin;
+    return def;
 }
 
-Spec& Spec::stretchX(float margin) {
+RectDef& RectDef::stretchX(float margin) {
     rect_.stretchX = true;
     rect_.margin.x = margin;
     return *this;
 }
 
-Spec& Spec::fill(Vec4 colour) {
+RectDef& RectDef::fill(Vec4 colour) {
     rect_.fill = colour;
     rect_.textColour = palette::textOn(colour);
     return *this;
 }
 
-Spec& Spec::textColour(Vec4 colour) {
+RectDef& RectDef::textColour(Vec4 colour) {
     rect_.textColour = colour;
     return *this;
 }
 
-Spec& Spec::label(std::string_view text) {
+RectDef& RectDef::label(std::string_view text) {
     rect_.label = text;
     return *this;
 }
 
-Spec& Spec::font(float size) {
+RectDef& RectDef::font(float size) {
     rect_.fontSize = size;
     return *this;
 }
 
-Spec& Spec::corner(float radius) {
+RectDef& RectDef::corner(float radius) {
     rect_.cornerRadius = radius;
     return *this;
 }
 
-Spec& Spec::modal() {
+RectDef& RectDef::modal() {
     rect_.modal = true;
     return *this;
 }
 
-Spec& Spec::labelAt(engine::UiRect::LabelPlace place) {
+RectDef& RectDef::labelAt(engine::UiRect::LabelPlace place) {
     rect_.labelPlace = place;
     return *this;
 }
 
-Spec backdrop(Vec4 colour) { return Spec::full().fill(colour).corner(0.0f).modal(); }
+RectDef backdrop(Vec4 colour) { return RectDef::full().fill(colour).corner(0.0f).modal(); }
 
-Spec cover(std::string_view text) {
-    return Spec::full().fill(palette::kCover).corner(0.0f).modal().label(text).font(48.0f);
+RectDef cover(std::string_view text) {
+    return RectDef::full().fill(palette::kCover).corner(0.0f).modal().label(text).font(48.0f);
 }
 
 Entry panel(std::string object, Vec2 size, Vec4 card, std::string_view title, Vec2 offset) {
     return {std::move(object),
-            {backdrop(), Spec::centred(offset, size).fill(card).corner(24.0f),
-             Spec::centred({offset.x, titleY(size, offset)}, {size.x - 32.0f, 56.0f})
+            {backdrop(), RectDef::centred(offset, size).fill(card).corner(24.0f),
+             RectDef::centred({offset.x, titleY(size, offset)}, {size.x - 32.0f, 56.0f})
                  .fill(palette::kCardTitle)
                  .textColour(palette::textOn(card))
                  .label(title)
@@ -99,7 +99,7 @@ void apply(const std::vector<engine::GameObject*>& roots, const std::vector<Entr
             throw std::logic_error("UI layout for \"" + entry.object + "\": the scene has no such object");
         if (std::next(first) != last)
             throw std::logic_error("UI layout for \"" + entry.object + "\": the scene has more than one such object");
-        for (const Spec& spec : entry.rects) first->second->addComponent<engine::UiRect>(spec.rect());
+        for (const RectDef& def : entry.rects) first->second->addComponent<engine::UiRect>(def.rect());
     }
 }
 

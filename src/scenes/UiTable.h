@@ -1,7 +1,7 @@
 #pragma once
 // The scenes' UI as data: each entry names an object the scene builder made
 // and gives its UiRects, written as one expression each, for instance
-//   Spec::at(kBottom, {0, -104}, {360, 112}).button("PLAY", palette::kButtonAccent).font(52)
+//   RectDef::at(kBottom, {0, -104}, {360, 112}).button("PLAY", palette::kButtonAccent).font(52)
 // A table is applied after its builder; an entry naming no object throws, so
 // a renamed object fails the scene's test rather than losing its place.
 #include "engine/UiRect.h"
@@ -32,23 +32,23 @@ inline constexpr Vec2 kBottomLeft{0.0f, 1.0f};
 inline constexpr Vec2 kBottom{0.5f, 1.0f};
 inline constexpr Vec2 kBottomRight{1.0f, 1.0f};
 
-class Spec {
+class RectDef {
 public:
     // `size` pinned by its own point `where` to the same point of the parent, then moved by `offset`.
-    static Spec at(Vec2 where, Vec2 offset, Vec2 size);
-    static Spec centred(Vec2 offset, Vec2 size) { return at(kCentre, offset, size); }
+    static RectDef at(Vec2 where, Vec2 offset, Vec2 size);
+    static RectDef centred(Vec2 offset, Vec2 size) { return at(kCentre, offset, size); }
     // Over the whole parent, `margin` in from each edge.
-    static Spec full(Vec2 margin = Vec2{0.0f});
+    static RectDef full(Vec2 margin = Vec2{0.0f});
 
-    Spec& stretchX(float margin);
-    Spec& fill(Vec4 colour); // also the text colour that reads best on it
-    Spec& textColour(Vec4 colour);
-    Spec& label(std::string_view text);
-    Spec& font(float size);
-    Spec& corner(float radius);
-    Spec& modal();
-    Spec& labelAt(engine::UiRect::LabelPlace place);
-    Spec& button(std::string_view text, Vec4 colour = palette::kButton) { return fill(colour).label(text); }
+    RectDef& stretchX(float margin);
+    RectDef& fill(Vec4 colour); // also the text colour that reads best on it
+    RectDef& textColour(Vec4 colour);
+    RectDef& label(std::string_view text);
+    RectDef& font(float size);
+    RectDef& corner(float radius);
+    RectDef& modal();
+    RectDef& labelAt(engine::UiRect::LabelPlace place);
+    RectDef& button(std::string_view text, Vec4 colour = palette::kButton) { return fill(colour).label(text); }
 
     const engine::UiRect& rect() const { return rect_; }
 
@@ -58,12 +58,12 @@ private:
 
 struct Entry {
     std::string object;      // the name the builder gave it
-    std::vector<Spec> rects; // the object's own rect first, then its plates
+    std::vector<RectDef> rects; // the object's own rect first, then its plates
 };
 
 // Common pieces of the tables.
-Spec backdrop(Vec4 colour = palette::kBackdrop); // a full-screen panel's modal dimmer
-Spec cover(std::string_view text);               // a loading cover hiding everything
+RectDef backdrop(Vec4 colour = palette::kBackdrop); // a full-screen panel's modal dimmer
+RectDef cover(std::string_view text);               // a loading cover hiding everything
 // A full-screen panel: backdrop, a card of `size` at `offset` from the centre,
 // and `title` along the card's top.
 Entry panel(std::string object, Vec2 size, Vec4 card, std::string_view title, Vec2 offset = Vec2{0.0f});

@@ -125,17 +125,17 @@ TEST_F(SceneUi, ATableNamingAMissingOrAmbiguousObjectThrowsNamingIt) {
     start(core::kMenu);
     const auto roots = scenes::ui::sceneRoots(rt());
     try {
-        scenes::ui::apply(roots, {{"PlayButtn", {scenes::ui::Spec::full()}}});
+        scenes::ui::apply(roots, {{"PlayButtn", {scenes::ui::RectDef::full()}}});
         FAIL() << "no error";
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("\"PlayButtn\""), std::string::npos) << e.what();
     }
     rt().createObject("twin");
     rt().createObject("twin");
-    EXPECT_THROW(scenes::ui::apply(scenes::ui::sceneRoots(rt()), {{"twin", {scenes::ui::Spec::full()}}}),
+    EXPECT_THROW(scenes::ui::apply(scenes::ui::sceneRoots(rt()), {{"twin", {scenes::ui::RectDef::full()}}}),
                  std::logic_error);
     // The ad manager's objects are not the scene's.
-    EXPECT_THROW(scenes::ui::apply(roots, {{"adLoadingScreen", {scenes::ui::Spec::full()}}}), std::logic_error);
+    EXPECT_THROW(scenes::ui::apply(roots, {{"adLoadingScreen", {scenes::ui::RectDef::full()}}}), std::logic_error);
 }
 
 // With every object of the canvas on: each button and text lies on screen,
