@@ -88,7 +88,7 @@ GameSession::GameSession(const SessionOptions& options)
     // The values that cross scenes belong to this session, reachable by name for tools.
     core::crossScene(rt);
     core::rewardSinkSlot(rt);
-    rt.addSystem(std::make_unique<vehicle::VehiclePackage>(rt.trace()));
+    rt.addSessionData(std::make_unique<vehicle::VehiclePackage>(rt.trace()));
     rt.addSystem(std::make_unique<physics::PhysicsSystem>());
     // The ad networks this build talks to: the scripted sandboxes.
     rt.addSystem(std::make_unique<adnet::SandboxAdNetworks>(rt.mainThread(), rt.trace()));

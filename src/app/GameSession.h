@@ -1,5 +1,5 @@
 #pragma once
-// One run of the game: the runtime with the game's scenes, classes, statics
+// One run of the game: the runtime with the game's scenes, classes, session values
 // and packages installed, its store opened. Every front end (headless,
 // scenario, window) drives a GameSession.
 #include "content/GameContent.h"

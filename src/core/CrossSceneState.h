@@ -4,18 +4,18 @@
 // ("MainMenu.CurrentLevel", "GameManager.isNext", ...) and live as long as the
 // run, never stored; but they belong to one session, not to the process, so
 // two sessions in one process (tests, random play) never share them.
-#include "engine/System.h"
+#include "engine/SessionData.h"
 
 #include <cstdint>
 
 namespace engine {
 class Runtime;
-class StaticRegistry;
+class SessionValues;
 } // namespace engine
 
 namespace core {
 
-struct CrossSceneState : engine::System {
+struct CrossSceneState : engine::SessionData {
     // MainMenu
     std::int32_t CurrentLevel = 0; // the level being played or about to be, 1..30; 0 until chosen
     std::int32_t CarIndex = 0;     // the vehicle on show, 0..4
@@ -28,12 +28,11 @@ struct CrossSceneState : engine::System {
     bool isMousePressed = false; // a press is down; nothing reads it
 
     // Reachable by name ("MainMenu.CurrentLevel"), for tools and scripted runs.
-    void bindTo(engine::StaticRegistry& statics);
+    void bindTo(engine::SessionValues& values);
 };
 
 // The session's state. A session adds it to its runtime when it is made; a
-// bare runtime (a unit test's) gets one on first use, outside the frame's
-// system phases.
+// bare runtime (a unit test's) gets one on first use.
 CrossSceneState& crossScene(engine::Runtime& runtime);
 
 } // namespace core

@@ -7,8 +7,8 @@
 namespace core {
 
 RewardSinkSlot& rewardSinkSlot(engine::Runtime& runtime) {
-    if (RewardSinkSlot* slot = runtime.system<RewardSinkSlot>()) return *slot;
-    return runtime.addSystem(std::make_unique<RewardSinkSlot>());
+    if (RewardSinkSlot* slot = runtime.sessionData<RewardSinkSlot>()) return *slot;
+    return runtime.addSessionData(std::make_unique<RewardSinkSlot>());
 }
 
 } // namespace core

@@ -6,7 +6,7 @@
 // it is created; the slot reads empty once its scene has ended.
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/System.h"
+#include "engine/SessionData.h"
 
 namespace engine {
 class Runtime;
@@ -25,7 +25,7 @@ protected:
 };
 
 // One per session; the dispatcher made last.
-class RewardSinkSlot : public engine::System {
+class RewardSinkSlot : public engine::SessionData {
 public:
     void set(engine::Component& owner, RewardSink& sink) {
         owner_ = owner;

@@ -11,7 +11,8 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/PrefStore.h"
 #include "engine/SceneTable.h"
-#include "engine/StaticRegistry.h"
+#include "engine/SessionData.h"
+#include "engine/SessionValues.h"
 #include "engine/System.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -45,7 +46,7 @@ public:
     PrefStore& store() { return *store_; }
     MainThreadQueue& mainThread() { return queue_; }
     TypeRegistry& types() { return types_; }
-    StaticRegistry& statics() { return statics_; }
+    SessionValues& sessionValues() { return sessionValues_; }
     ConfigOverrides& config() { return config_; }
     Invoker& invoker() { return invoker_; }
     // The game's random numbers; a fixed seed, so that a scripted run repeats.
@@ -64,6 +65,19 @@ public:
     T* system() const {
         for (const auto& s : systems_)
             if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    // The session's data that never steps; at most one of each type.
+    template <class T>
+    T& addSessionData(std::unique_ptr<T> data) {
+        T& ref = *data;
+        sessionData_.push_back(std::move(data));
+        return ref;
+    }
+    template <class T>
+    T* sessionData() const {
+        for (const auto& d : sessionData_)
+            if (auto* t = dynamic_cast<T*>(d.get())) return t;
         return nullptr;
     }
 
@@ -159,10 +173,11 @@ private:
     std::unique_ptr<PrefStore> store_;
     MainThreadQueue queue_;
     TypeRegistry types_;
-    StaticRegistry statics_;
+    SessionValues sessionValues_;
     ConfigOverrides config_;
     Invoker invoker_;
     std::mt19937 random_{20260101u};
+    std::vector<std::unique_ptr<SessionData>> sessionData_;
     std::vector<std::unique_ptr<System>> systems_;
     CopyListener copyListener_;
 

@@ -1,5 +1,6 @@
 #pragma once
-// An engine service that takes part in the frame (physics, the ad sandbox).
+// An engine service that takes part in the frame (physics, the ad sandbox);
+// data a session keeps without stepping is SessionData.
 namespace engine {
 
 class System {

@@ -1,5 +1,5 @@
 #pragma once
-// A loosely typed value for configuration, scenario expectations and statics:
+// A loosely typed value for configuration, scenario expectations and session values:
 // the four kinds a scene field can hold.
 #include <cstdint>
 #include <string>

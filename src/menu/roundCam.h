@@ -3,7 +3,7 @@
 // mouse or one finger turns it around the target (horizontal) and tilts it
 // within limits (vertical); while nobody drags it turns by itself at
 // `rotationSpeed`. The drag state comes from the GUI events and is shared by
-// every instance through the statics.
+// every instance through the session values.
 #include "core/CrossSceneState.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"

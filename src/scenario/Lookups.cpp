@@ -48,7 +48,7 @@ CheckResult checkField(const CheckContext& context, const Word& target, const Wo
 }
 
 CheckResult checkStatic(const CheckContext& context, const Word& target, const Word& value) {
-    const engine::StaticRegistry::Entry* entry = context.runtime.statics().find(target.text);
+    const engine::SessionValues::Entry* entry = context.runtime.sessionValues().find(target.text);
     if (target.quoted || !entry) return fmt::format("no static {}", shown(target));
     // The same rule as a field's: the kind the static holds, or an integer for a real.
     const engine::Value current = entry->get();
@@ -65,8 +65,8 @@ const engine::TypeInfo& typeOf(engine::Runtime& runtime, const Word& target) {
     return *runtime.types().find(qualifiedOf(target)->owner);
 }
 
-const engine::StaticRegistry::Entry& staticOf(engine::Runtime& runtime, const Word& target) {
-    return *runtime.statics().find(target.text);
+const engine::SessionValues::Entry& staticOf(engine::Runtime& runtime, const Word& target) {
+    return *runtime.sessionValues().find(target.text);
 }
 
 engine::Component& liveInstance(engine::Runtime& runtime, std::string_view typeName) {

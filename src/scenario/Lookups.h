@@ -1,8 +1,8 @@
 #pragma once
-// The game's described classes and statics as a script names them
+// The game's described classes and session values as a script names them
 // ("Class.Operation", "Class.FIELD", "Class.NAME"): checks for reading a
 // script, and the live instance a call or an expectation acts on.
-#include "engine/StaticRegistry.h"
+#include "engine/SessionValues.h"
 #include "engine/TypeInfo.h"
 #include "scenario/CommandTable.h"
 
@@ -24,7 +24,7 @@ CheckResult checkStatic(const CheckContext& context, const Word& target, const W
 
 // The described class and member a checked `target` names.
 const engine::TypeInfo& typeOf(engine::Runtime& runtime, const Word& target);
-const engine::StaticRegistry::Entry& staticOf(engine::Runtime& runtime, const Word& target);
+const engine::SessionValues::Entry& staticOf(engine::Runtime& runtime, const Word& target);
 
 // The live instance of `typeName` a button handler would reach: one on an
 // active object if there is one, else the first. Fails the run (exit status 1,

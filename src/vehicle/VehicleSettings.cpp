@@ -12,8 +12,8 @@ void VehicleSettings::setMobileControlType(ControlMode mode) {
 }
 
 engine::Ref<VehicleSettings> VehicleSettings::instance(engine::Runtime& runtime) {
-    VehiclePackage* package = runtime.system<VehiclePackage>();
-    if (!package) package = &runtime.addSystem(std::make_unique<VehiclePackage>(runtime.trace()));
+    VehiclePackage* package = runtime.sessionData<VehiclePackage>();
+    if (!package) package = &runtime.addSessionData(std::make_unique<VehiclePackage>(runtime.trace()));
     return engine::Ref<VehicleSettings>(package->settings());
 }
 

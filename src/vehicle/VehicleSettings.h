@@ -3,7 +3,7 @@
 // package; game code holds it through a Ref and fetches it again with
 // instance() whenever that Ref reads empty.
 #include "engine/Ref.h"
-#include "engine/System.h"
+#include "engine/SessionData.h"
 #include "vehicle/ControlMode.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ private:
 };
 
 // Installs the package into a runtime: owns the settings object.
-class VehiclePackage : public engine::System {
+class VehiclePackage : public engine::SessionData {
 public:
     explicit VehiclePackage(const engine::Trace& trace) : settings_(trace) {}
     VehicleSettings& settings() { return settings_; }

@@ -88,7 +88,7 @@ TEST(CrossSceneState, TwoSessionsInOneProcessNeverShareTheirValues) {
     EXPECT_TRUE(core::crossScene(first.runtime()).carrier_Bool);
 
     app::GameSession second(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
-    const engine::StaticRegistry& byName = second.runtime().statics();
+    const engine::SessionValues& byName = second.runtime().sessionValues();
     for (const char* name : {"MainMenu.CurrentLevel", "GameManager.flevelno"})
         EXPECT_EQ(byName.find(name)->get(), engine::Value(std::int64_t{0})) << name;
     EXPECT_EQ(byName.find("GameManager.carrier_Bool")->get(), engine::Value(false));

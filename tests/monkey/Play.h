@@ -1,6 +1,6 @@
 #pragma once
 // One run of random play or of a list of lines: a fresh game session (store
-// in memory, statics at their start values), the runner fed one line at a
+// in memory, session values at their start), the runner fed one line at a
 // time, and the watch checking after every frame and every line.
 #include "LineRunner.h"
 #include "Watch.h"

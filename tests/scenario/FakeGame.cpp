@@ -100,9 +100,9 @@ FakeHost::FakeHost() : runtime_(fakeScenes()) {
     Counter::ratio = 0.5;
     runtime_.types().add<Counter>();
     runtime_.types().add<Pointer>();
-    runtime_.statics().bind("Counter.total", Counter::total);
-    runtime_.statics().bind("Counter.flag", Counter::flag);
-    runtime_.statics().bind("Counter.ratio", Counter::ratio);
+    runtime_.sessionValues().bind("Counter.total", Counter::total);
+    runtime_.sessionValues().bind("Counter.flag", Counter::flag);
+    runtime_.sessionValues().bind("Counter.ratio", Counter::ratio);
 }
 
 } // namespace scenario::test

@@ -1,6 +1,6 @@
 #pragma once
 // A tiny game for the runner's tests: scenes "Boot" (0) and "Arena" (1), a
-// described Counter behaviour with fields, operations and statics, and a
+// described Counter behaviour with fields, operations and session values, and a
 // Pointer behaviour that writes down the input it sees, frame by frame.
 #include "engine/Behaviour.h"
 #include "engine/Runtime.h"

@@ -1,7 +1,7 @@
 #pragma once
-// Values that outlive scenes, by name ("Class.NAME"), so tools can set and
-// read them. Each runtime has its own registry, bound to variables its owner
-// keeps alive as long as the runtime.
+// The session's values that outlive scenes, by name ("Class.NAME"), so tools
+// can set and read them (a script's `static` lines). Each runtime has its own,
+// bound to variables its owner keeps alive as long as the runtime.
 #include "engine/TypeInfo.h"
 #include "engine/Value.h"
 
@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class StaticRegistry {
+class SessionValues {
 public:
     struct Entry {
         std::function<Value()> get;
