@@ -45,7 +45,7 @@ std::vector<VehicleStats> parseVehicles(const std::string& text, const std::stri
             stats.name = name.get<std::string>();
         }
         stats.size = {positive(fields, v, "width", path), positive(fields, v, "height", path),
-                     positive(fields, v, "length", path)};
+                      positive(fields, v, "length", path)};
         stats.mass = positive(fields, v, "mass", path);
         stats.engineForce = positive(fields, v, "engineForce", path);
         stats.brakeForce = positive(fields, v, "brakeForce", path);

@@ -74,8 +74,11 @@ void outcomePanels(std::vector<Entry>& t) {
     // The summary (level, time, what was earned), the ways on, then the other titles under their heading.
     const Vec2 complete{680, 460}, completeAt{0, 16};
     t.push_back(panel("CompletePanel", complete, pal::kCompleteCard, "Level complete!", completeAt));
-    t.back().rects.push_back(
-        RectDef::centred({0, 141}, {600, 22}).fill(pal::kCardTitle).textColour(pal::kText).label("More games").font(20));
+    t.back().rects.push_back(RectDef::centred({0, 141}, {600, 22})
+                                 .fill(pal::kCardTitle)
+                                 .textColour(pal::kText)
+                                 .label("More games")
+                                 .font(20));
     t.push_back({"completeSummary", {RectDef::centred({0, -100}, {600, 64}).textColour(pal::kText).font(26)}});
     actions(t, "nextLevelBtn", "Next level",
             {{"completeRetryBtn", "Retry"}, {"levelListBtn", "Levels"}, {"completeHomeBtn", "Home"}}, -16);
@@ -128,8 +131,9 @@ void rewardPanels(std::vector<Entry>& t) {
 
     claimPanel(t, "clamRewardPannel", pal::kGameClaimCard, "Reward!", "rewardClamText", "claimCloseBtn");
     // May stay up while driving: on the right edge, above the corner.
-    t.push_back({"doubleRewardBtn",
-                 {RectDef::at(kRight, {-24, -60}, {260, 80}).button("Watch an ad: +1000", pal::kButtonReward).font(24)}});
+    t.push_back(
+        {"doubleRewardBtn",
+         {RectDef::at(kRight, {-24, -60}, {260, 80}).button("Watch an ad: +1000", pal::kButtonReward).font(24)}});
     claimPanel(t, "rewardClaimDoublePannel", pal::kDoubleClaimCard, "Double reward!", "rewardClamDoubleText",
                "doubleClaimCloseBtn");
 }

@@ -59,9 +59,10 @@ void mainPanel(std::vector<Entry>& t) {
 
     const std::array<const char*, 5> promos{"Bus Drive", "Truck Drive", "Taxi Drive", "Police Drive", "Tractor Drive"};
     for (int n = 1; n <= 5; ++n)
-        t.push_back(
-            {fmt::format("promoGame{}Button", n),
-             {RectDef::at(kBottom, {spread(n - 1, 5, 132), -16}, {124, 64}).button(promos[n - 1], pal::kTile).font(20)}});
+        t.push_back({fmt::format("promoGame{}Button", n),
+                     {RectDef::at(kBottom, {spread(n - 1, 5, 132), -16}, {124, 64})
+                          .button(promos[n - 1], pal::kTile)
+                          .font(20)}});
 }
 
 void settingAndExit(std::vector<Entry>& t) {
@@ -94,13 +95,13 @@ void vehiclePanel(std::vector<Entry>& t) {
     t.push_back({"CarForwordButton", {RectDef::centred({380, -40}, {104, 128}).button(">", pal::kIcon).font(64)}});
     // Exactly one of each group shows at a time, so each group shares a place.
     for (int k = 1; k <= core::kVehicleCount; ++k)
-        t.push_back(
-            {fmt::format("settings{}", k), {RectDef::at(kTop, {0, kTopRow}, {420, 72}).fill(pal::kVehicleInfo).font(36)}});
+        t.push_back({fmt::format("settings{}", k),
+                     {RectDef::at(kTop, {0, kTopRow}, {420, 72}).fill(pal::kVehicleInfo).font(36)}});
     for (int k = 1; k < core::kVehicleCount; ++k)
-        t.push_back(
-            {fmt::format("CostofcarImage{}", k), {RectDef::centred({0, 130}, {520, 60}).fill(pal::kLockNote).font(26)}});
-    t.push_back(
-        {"selectCar", {RectDef::at(kBottomRight, {-24, -28}, {280, 96}).button("Select", pal::kButtonAccent).font(36)}});
+        t.push_back({fmt::format("CostofcarImage{}", k),
+                     {RectDef::centred({0, 130}, {520, 60}).fill(pal::kLockNote).font(26)}});
+    t.push_back({"selectCar",
+                 {RectDef::at(kBottomRight, {-24, -28}, {280, 96}).button("Select", pal::kButtonAccent).font(36)}});
     t.push_back({"buyBtn", {RectDef::at(kBottomRight, {-24, -28}, {280, 96}).button("Unlock").font(36)}});
 
     // Right of the medium-rectangle banner's place. Each flag's unlock button
@@ -108,14 +109,18 @@ void vehiclePanel(std::vector<Entry>& t) {
     // stays readable in the top half, "Unlock" takes the bottom half.
     t.push_back({"FlagsBar", {RectDef::at(kBottomLeft, {316, -20}, {616, 112}).fill(pal::kFlagsBar)}});
     for (int i = 0; i < static_cast<int>(menu_layout::kFlags.size()); ++i) {
-        const RectDef tile = RectDef::at(kLeft, {12.0f + 100.0f * static_cast<float>(i), 0}, {88, 88}).font(20).corner(12);
+        const RectDef tile =
+            RectDef::at(kLeft, {12.0f + 100.0f * static_cast<float>(i), 0}, {88, 88}).font(20).corner(12);
         const engine::Material& flag = menu_layout::kFlags[static_cast<std::size_t>(i)];
-        t.push_back(
-            {fmt::format("flagChoice{}", i),
-             {RectDef(tile).button(menu_layout::flagTitle(flag), flag.colour).labelAt(engine::UiRect::LabelPlace::Top)}});
-        t.push_back(
-            {fmt::format("rewardedFalgBtns[{}]", i),
-             {RectDef(tile).button("Unlock", pal::kLockedOverlay).font(18).labelAt(engine::UiRect::LabelPlace::Bottom)}});
+        t.push_back({fmt::format("flagChoice{}", i),
+                     {RectDef(tile)
+                          .button(menu_layout::flagTitle(flag), flag.colour)
+                          .labelAt(engine::UiRect::LabelPlace::Top)}});
+        t.push_back({fmt::format("rewardedFalgBtns[{}]", i),
+                     {RectDef(tile)
+                          .button("Unlock", pal::kLockedOverlay)
+                          .font(18)
+                          .labelAt(engine::UiRect::LabelPlace::Bottom)}});
     }
 }
 
@@ -132,7 +137,8 @@ void levelPanel(std::vector<Entry>& t) {
                       .label("Choose a level")
                       .font(38)}});
     t.push_back({"LevelsBackButton", {RectDef::centred({-464, header}, {160, 72}).button("Back")}});
-    t.push_back({"classicModeButton", {RectDef::centred({228, header}, {200, 72}).button("Classic", pal::kButtonAccent)}});
+    t.push_back(
+        {"classicModeButton", {RectDef::centred({228, header}, {200, 72}).button("Classic", pal::kButtonAccent)}});
     t.push_back(
         {"ParkingLotModeButton", {RectDef::centred({444, header}, {200, 72}).button("Parking: soon", pal::kIcon)}});
     // Ten to a row, three rows; the marks (tick, padlock, the next level in
@@ -140,8 +146,9 @@ void levelPanel(std::vector<Entry>& t) {
     t.push_back({"classicLevels", {RectDef::centred({0, -31}, {1096, 266}).fill(pal::kLevelGrid).corner(18)}});
     for (int i = 0; i < core::kLevelCount; ++i) {
         const Vec2 cell{14.0f + 108.0f * static_cast<float>(i % 10), 8.0f + 86.0f * static_cast<float>(i / 10)};
-        t.push_back({fmt::format("LevelButton[{}]", i),
-                     {RectDef::at(kTopLeft, cell, {96, 80}).button(std::to_string(i + 1), pal::kLevelButton).font(40)}});
+        t.push_back(
+            {fmt::format("LevelButton[{}]", i),
+             {RectDef::at(kTopLeft, cell, {96, 80}).button(std::to_string(i + 1), pal::kLevelButton).font(40)}});
     }
     t.push_back({"levelsProgress", {RectDef::centred({0, 136}, {560, 56}).fill(pal::kHud).font(28)}});
 }

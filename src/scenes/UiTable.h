@@ -57,7 +57,7 @@ private:
 };
 
 struct Entry {
-    std::string object;      // the name the builder gave it
+    std::string object;         // the name the builder gave it
     std::vector<RectDef> rects; // the object's own rect first, then its plates
 };
 

@@ -231,7 +231,8 @@ void WorldPainter::drawShowroom(render::ShapeSink& r, const core::ShowroomView& 
                 const engine::Vec3 local{x * (stats.size.x - 0.1f), kWheelRadius, z * (stats.size.z - 1.4f)};
                 drawWheel(r, engine::Vec3(base * glm::vec4(local, 1.0f)), wheelTurn);
             }
-        r.drawContactShadow(standsAt, {0.5f * stats.size.x + 0.3f, 0.5f * stats.size.z + 0.3f}, glm::degrees(turn), 0.6f);
+        r.drawContactShadow(standsAt, {0.5f * stats.size.x + 0.3f, 0.5f * stats.size.z + 0.3f}, glm::degrees(turn),
+                            0.6f);
     }
 }
 
