@@ -37,7 +37,8 @@ public:
 
     // Once, on creation (when its object is first active), before any start.
     virtual void awake() {}
-    // Once, before the first update: in the frame's start phase (see the rules above).
+    // Once, before the first update: in the frame's start phase (see the rules
+    // above); one disabled until then starts in the first frame it is enabled.
     virtual void start() {}
     // Every frame while active.
     virtual void update() {}
@@ -69,6 +70,7 @@ public:
 private:
     friend class Runtime;
     bool started_ = false;
+    bool startQueued_ = false; // waiting in the runtime's start queue
 };
 
 // Base of every described behaviour class T. T declares

@@ -154,9 +154,15 @@ void Runtime::wake(Component& component) {
         if (hooks & Behaviour::kUpdate) updaters_.emplace_back(*b);
         if (hooks & Behaviour::kLateUpdate) lateUpdaters_.emplace_back(*b);
         if (hooks & Behaviour::kGui) guiListeners_.emplace_back(*b);
-        pendingStart_.emplace_back(*b);
+        queueStart(*b);
         b->awake();
     }
+}
+
+void Runtime::queueStart(Behaviour& behaviour) {
+    if (behaviour.startQueued_) return;
+    behaviour.startQueued_ = true;
+    pendingStart_.emplace_back(behaviour);
 }
 
 void Runtime::activationChanged(GameObject& object, bool nowActive) {
@@ -166,7 +172,7 @@ void Runtime::activationChanged(GameObject& object, bool nowActive) {
         if (nowActive) {
             if (!c.awoken()) wake(c);
             c.onEnable();
-            if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_) pendingStart_.emplace_back(*b);
+            if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->started_) queueStart(*b);
         } else if (c.awoken()) {
             c.onDisable();
         }
@@ -299,13 +305,23 @@ void Runtime::frame() {
     queue_.drain();
 
     // Start: new behaviours, including those started objects create on the way.
+    // One disabled on an active object waits for a later frame; one on an
+    // inactive object is queued again when the object becomes active.
+    std::vector<Ref<Behaviour>> stillDisabled;
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* b = pendingStart_[i].get();
-        if (!b || b->started_ || !b->enabled || !b->gameObject().activeInHierarchy()) continue;
+        if (!b) continue;
+        b->startQueued_ = false;
+        if (b->started_ || b->gameObject().destroying() || !b->gameObject().activeInHierarchy()) continue;
+        if (!b->enabled) {
+            b->startQueued_ = true;
+            stillDisabled.emplace_back(*b);
+            continue;
+        }
         b->started_ = true;
         b->start();
     }
-    pendingStart_.clear();
+    pendingStart_.swap(stillDisabled);
 
     physicsAccumulator_ += static_cast<double>(time_.deltaTime);
     constexpr double kStep = Time::kFixedStep;

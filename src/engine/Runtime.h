@@ -153,6 +153,8 @@ private:
     void applyPendingLoad();
     void activationChanged(GameObject& object, bool nowActive);
     void wake(Component& component);
+    // Until it has started: a behaviour is in the start queue at most once.
+    void queueStart(Behaviour& behaviour);
     // Wakes every active component of a set of objects made together.
     void wakeAll(const std::vector<Ref<GameObject>>& created);
     void destroyNow(std::vector<GameObject*> objects);

@@ -121,6 +121,22 @@ TEST_F(LifecycleTest, DeactivatedBeforeItsFirstFrameStartsWhenActivated) {
     EXPECT_EQ(hooksOf("A"), (Hooks{"awake", "onEnable", "onDisable", "onEnable", "start", "update", "lateUpdate"}));
 }
 
+// Disabled before its first frame, a behaviour waits, however long and
+// whatever happens to its object meanwhile, and starts once enabled.
+TEST_F(LifecycleTest, DisabledBeforeItsFirstFrameStartsWhenEnabled) {
+    Probe& a = probe("A");
+    a.enabled = false;
+    frames(2);
+    a.gameObject().setActive(false);
+    a.gameObject().setActive(true);
+    frames(1);
+    EXPECT_EQ(hooksOf("A"), (Hooks{"awake", "onEnable", "onDisable", "onEnable"}));
+    journal.clear();
+    a.enabled = true;
+    frames(2);
+    EXPECT_EQ(hooksOf("A"), (Hooks{"start", "update", "lateUpdate", "update", "lateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DestroyedObjectsEndInTheOrderTheyWereMarked) {
     // Made child first, so the allocator's order differs from the hierarchy's.
     Probe& wheel = probe("Wheel");
