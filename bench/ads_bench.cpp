@@ -102,7 +102,7 @@ struct Game {
 void BM_PausedChainShowsThePrimaryInterstitial(benchmark::State& state) {
     Game game;
     ads::AdsManager& m = game.manager();
-    m.interstitial = std::make_shared<ReadyInterstitial>();
+    m.interstitial.hold(std::make_shared<ReadyInterstitial>());
     for (auto _ : state) m.ForPaused_InterstitialAdmob_AltInterstitial();
 }
 BENCHMARK(BM_PausedChainShowsThePrimaryInterstitial);

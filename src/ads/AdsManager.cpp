@@ -1,6 +1,7 @@
 // The ad manager's creation, set-up, key handling and teardown. The formats
 // live in AdsManagerBanners, AdsManagerInterstitial, AdsManagerRewarded,
-// AdsManagerRewardedInterstitial, AdsManagerAppOpen and AdsManagerSecondary;
+// AdsManagerRewardedInterstitial, AdsManagerAppOpen and AdsManagerSecondary,
+// the life cycle the four full-screen ones share in AdsManagerFullScreen;
 // the chains in AdsManagerChains.
 #include "ads/AdsManager.h"
 

@@ -14,18 +14,20 @@
 #include "adnet/BannerView.h"
 #include "adnet/FullScreenAd.h"
 #include "adnet/Subscription.h"
+#include "ads/FullScreenSlot.h"
 #include "engine/Behaviour.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace adnet {
 class AdNetworks;
-class PrimaryNetwork;
 } // namespace adnet
 
 namespace ads {
@@ -39,10 +41,6 @@ public:
 
     // The manager that claimed the role first; empty until its first frame.
     static engine::Ref<AdsManager> instance;
-
-    // The loaded full-screen ads the chains test; empty while none is held.
-    std::shared_ptr<adnet::InterstitialAd> interstitial;
-    std::shared_ptr<adnet::RewardedAd> rewardedAd;
 
     // Scene configuration. Without it switches are off and identifiers empty;
     // test mode replaces every identifier at set-up.
@@ -62,6 +60,15 @@ public:
     bool rewardedVideo = false;
     bool appOpen = false;
     bool testAds = false;
+
+    // The loaded full-screen ads the chains test; empty while none is held.
+    FullScreenSlot<adnet::InterstitialAd> interstitial{&AdsManager::idInterstitial, kInterstitialTexts,
+                                                       &adnet::PrimaryNetwork::loadInterstitial};
+    FullScreenSlot<adnet::RewardedAd> rewardedAd{&AdsManager::idReward, kRewardedTexts,
+                                                 &adnet::PrimaryNetwork::loadRewarded};
+
+    // How long a full-screen ad's cover stands before the ad is shown, in seconds of game time.
+    static constexpr float kCoverSeconds = 1.0f;
 
     // Scene objects; they survive scene loads with the manager.
     engine::Ref<engine::GameObject> AdLoadedStatus;  // optional: an app-open ad is waiting
@@ -156,6 +163,29 @@ private:
     void AltInterstitialHandle();
     void RewardedAltHandle();
 
+    // The steps the four full-screen formats share (AdsManagerFullScreen.cpp).
+    // What the manager does after an event's log line; empty: nothing.
+    struct Reactions {
+        void (*paid)(AdsManager&) = nullptr;
+        void (*opened)(AdsManager&) = nullptr;
+        void (*closed)(AdsManager&) = nullptr;
+        void (*failed)(AdsManager&) = nullptr;
+    };
+    // Logs the loading line and asks for the slot's next ad; a loaded ad is
+    // held and handed to `onHeld`, which attaches its event handlers.
+    template <class Ad>
+    void requestInto(FullScreenSlot<Ad> AdsManager::*slot, std::type_identity_t<void (*)(AdsManager&, Ad&)> onHeld);
+    template <class Ad>
+    void destroyHeld(FullScreenSlot<Ad>& slot);
+    void attachEvents(adnet::FullScreenAd& ad, const FullScreenTexts& texts, Reactions then);
+    // The load's outcome in the log; true when it brought an ad.
+    bool loaded(const FullScreenTexts& texts, const adnet::FullScreenAd* ad,
+                const std::optional<adnet::AdError>& failure) const;
+    // No ad comes on screen: the cover must not stay up.
+    void notShown(const FullScreenTexts& texts);
+    // Pays a reward a four-format chain left owed; false when none was.
+    bool payOwedReward();
+
     // The chains' readiness tests and the actions that have no operation of their own.
     bool primaryInterstitialReady() const;
     bool primaryRewardedReady() const;
@@ -185,8 +215,11 @@ private:
     std::shared_ptr<adnet::BannerView> banner;
     std::shared_ptr<adnet::BannerView> abBanner;
     std::shared_ptr<adnet::BannerView> largeBannerView;
-    std::shared_ptr<adnet::RewardedInterstitialAd> rewardedInterstitialAd;
-    std::shared_ptr<adnet::AppOpenAd> appOpenAd;
+    FullScreenSlot<adnet::RewardedInterstitialAd> rewardedInterstitialAd{
+        &AdsManager::idRewardInterstitial, kRewardedInterstitialTexts,
+        &adnet::PrimaryNetwork::loadRewardedInterstitial};
+    FullScreenSlot<adnet::AppOpenAd> appOpenAd{&AdsManager::idAppOpen, kAppOpenTexts,
+                                               &adnet::PrimaryNetwork::loadAppOpen};
     // Validity of a loaded app-open ad, and the local time at which the held one expires.
     const engine::LocalClock::duration TIMEOUT = std::chrono::hours(4);
     engine::LocalClock::time_point _expireTime{};
@@ -194,5 +227,29 @@ private:
     adnet::AdNetworks* networks_ = nullptr; // an engine system; outlives every behaviour
     adnet::Subscription appStateSubscription_;
 };
+
+template <class Ad>
+void AdsManager::requestInto(FullScreenSlot<Ad> AdsManager::*slot,
+                             std::type_identity_t<void (*)(AdsManager&, Ad&)> onHeld) {
+    logInfo((this->*slot).texts().loading);
+    adnet::PrimaryNetwork* network = primary();
+    if (!network) return;
+    // Two loads may be out at once; the one that completes last is held.
+    (this->*slot)
+        .load(*this, *network,
+              bound([slot, onHeld](AdsManager& m, const std::shared_ptr<Ad>& ad,
+                                   const std::optional<adnet::AdError>& failure) {
+                  if (!m.loaded((m.*slot).texts(), ad.get(), failure)) return;
+                  (m.*slot).hold(ad);
+                  onHeld(m, *ad);
+              }));
+}
+
+template <class Ad>
+void AdsManager::destroyHeld(FullScreenSlot<Ad>& slot) {
+    if (!slot) return;
+    logInfo(slot.texts().destroying);
+    slot.destroy();
+}
 
 } // namespace ads

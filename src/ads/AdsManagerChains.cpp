@@ -14,11 +14,9 @@ namespace ads {
 // Readiness: a primary format asks the network only once an ad is held; a
 // secondary one reads the wrapper's flag, raised by requests, not by loads.
 
-bool AdsManager::primaryInterstitialReady() const { return interstitial && interstitial->canShowAd(); }
-bool AdsManager::primaryRewardedReady() const { return rewardedAd && rewardedAd->canShowAd(); }
-bool AdsManager::primaryRewardedInterstitialReady() const {
-    return rewardedInterstitialAd && rewardedInterstitialAd->canShowAd();
-}
+bool AdsManager::primaryInterstitialReady() const { return interstitial.ready(); }
+bool AdsManager::primaryRewardedReady() const { return rewardedAd.ready(); }
+bool AdsManager::primaryRewardedInterstitialReady() const { return rewardedInterstitialAd.ready(); }
 
 bool AdsManager::secondaryInterstitialReady() {
     const InterstitialAdsAlt* wrapper = InterstitialAdsAlt::instance.get();

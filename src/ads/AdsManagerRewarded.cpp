@@ -4,7 +4,6 @@
 // requests the next ad.
 #include "ads/AdsManager.h"
 
-#include "adnet/PrimaryNetwork.h"
 #include "core/RewardSink.h"
 #include "engine/Runtime.h"
 
@@ -14,46 +13,25 @@ namespace ads {
 
 void AdsManager::RequestRewardedAd() {
     if (rewardedAd) DestroyRewardedAd();
-    logInfo("Loading rewarded ad.");
-    adnet::PrimaryNetwork* network = primary();
-    if (!network) return;
-    network->loadRewarded(
-        idReward, adnet::AdRequest{},
-        bound([](AdsManager& m, const std::shared_ptr<adnet::RewardedAd>& ad,
-                 const std::optional<adnet::AdError>& failure) {
-            if (failure) {
-                m.logError("Rewarded ad failed to load an ad with error : " + failure->toString());
-                return;
-            }
-            if (!ad) {
-                m.logError("Unexpected error: Rewarded load event fired with null ad and null error.");
-                return;
-            }
-            m.logInfo("Rewarded ad loaded with response : " + ad->responseInfo().toString());
-            m.rewardedAd = ad;
-            m.RegisterRewaredEventHandlers(*ad);
-        }));
+    requestInto(&AdsManager::rewardedAd,
+                [](AdsManager& m, adnet::RewardedAd& ad) { m.RegisterRewaredEventHandlers(ad); });
 }
 
 void AdsManager::ShowRewardAd() {
     if (primaryRewardedReady()) {
         cover(true);
-        invoke(&AdsManager::showRewardedAd, 1.0f);
+        invoke(&AdsManager::showRewardedAd, kCoverSeconds);
         return;
     }
-    logError("Rewarded ad is not ready yet.");
+    logError(rewardedAd.texts().notReady);
     RequestRewardedAd();
     cover(false);
 }
 
 void AdsManager::showRewardedAd() {
     // A request during the wait destroyed the ad: nothing can come on screen.
-    if (!rewardedAd) {
-        cover(false);
-        logError("Rewarded ad is not ready yet.");
-        return;
-    }
-    logInfo("Showing rewarded ad.");
+    if (!rewardedAd) return notShown(rewardedAd.texts());
+    logInfo(rewardedAd.texts().showing);
     rewardedAd->show(bound([](AdsManager& m, const adnet::Reward& reward) {
         m.logInfo(fmt::format("Rewarded ad granted a reward: {0} {1}", reward.amount, reward.type));
         m.GiveReward();
@@ -65,35 +43,15 @@ void AdsManager::GiveReward() {
     if (core::RewardSink* dispatcher = core::rewardSink(runtime())) dispatcher->RewardGranted();
 }
 
-void AdsManager::DestroyRewardedAd() {
-    if (!rewardedAd) return;
-    logInfo("Destroying rewarded ad.");
-    rewardedAd->destroy();
-    rewardedAd.reset();
-}
+void AdsManager::DestroyRewardedAd() { destroyHeld(rewardedAd); }
 
 void AdsManager::RegisterRewaredEventHandlers(adnet::RewardedAd& ad) {
-    adnet::FullScreenEvents& events = ad.events;
-    events.paid = bound([](AdsManager& m, const adnet::AdValue& v) {
-        m.logInfo(fmt::format("Rewarded ad paid {0} {1}.", v.micros, v.currency));
-        m.cover(false);
-    });
-    events.impressionRecorded = bound([](AdsManager& m) { m.logInfo("Rewarded ad recorded an impression."); });
-    events.clicked = bound([](AdsManager& m) { m.logInfo("Rewarded ad was clicked."); });
-    events.fullScreenContentOpened = bound([](AdsManager& m) {
-        m.logInfo("Rewarded ad full screen content opened.");
-        m.cover(false);
-    });
-    events.fullScreenContentClosed = bound([](AdsManager& m) {
-        m.logInfo("Rewarded ad full screen content closed.");
+    constexpr auto coverOff = [](AdsManager& m) { m.cover(false); };
+    constexpr auto next = [](AdsManager& m) {
         m.cover(false);
         m.RequestRewardedAd();
-    });
-    events.fullScreenContentFailed = bound([](AdsManager& m, const adnet::AdError& e) {
-        m.logError("Rewarded ad failed to open full screen content with error : " + e.toString());
-        m.cover(false);
-        m.RequestRewardedAd();
-    });
+    };
+    attachEvents(ad, rewardedAd.texts(), {.paid = coverOff, .opened = coverOff, .closed = next, .failed = next});
 }
 
 } // namespace ads

@@ -9,7 +9,7 @@
 namespace ads {
 
 void AdsManager::AltInterstitial() {
-    invoke(&AdsManager::AltInterstitialHandle, 1.0f);
+    invoke(&AdsManager::AltInterstitialHandle, kCoverSeconds);
     cover(true);
 }
 
@@ -21,7 +21,7 @@ void AdsManager::AltInterstitialHandle() {
 }
 
 void AdsManager::RewardedAlt() {
-    invoke(&AdsManager::RewardedAltHandle, 1.0f);
+    invoke(&AdsManager::RewardedAltHandle, kCoverSeconds);
     cover(true);
 }
 

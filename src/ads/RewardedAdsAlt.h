@@ -3,46 +3,39 @@
 // through the reward dispatcher once per video watched to the end.
 // `rewardedAdReady` says that a load was requested since the last show; after
 // a video that was not watched to the end it stays down until a chain loads.
-#include "adnet/SecondaryNetwork.h"
-#include "engine/Behaviour.h"
+#include "ads/SecondaryPlacement.h"
 
 #include <string>
 #include <string_view>
 
 namespace ads {
 
-class RewardedAdsAlt : public engine::BehaviourOf<RewardedAdsAlt> {
+class RewardedAdsAlt : public SecondaryPlacement<RewardedAdsAlt> {
 public:
     static constexpr std::string_view kTypeName = "RewardedAdsAlt";
     static void describe(engine::TypeBuilder<RewardedAdsAlt>& type);
 
+    static constexpr SecondaryTexts kTexts{
+        .showing = "",
+        .loaded = "Ad Loaded: ",
+        .loadFailed = "Error loading Ad Unit {}: {} - {}",
+    };
+
     // The wrapper created last.
     static engine::Ref<RewardedAdsAlt> instance;
 
+    RewardedAdsAlt() : SecondaryPlacement("Rewarded_Android") {}
+
     bool rewardedAdReady = false;
+    bool& readyFlag() { return rewardedAdReady; }
 
-    void awake() override;
-
-    void LoadAd();
-    // Does not look at the flag: the caller has tested it.
-    void ShowAd();
-
-    // The load and show listener of its own requests.
-    void OnAltAdsAdLoaded(const std::string& placementId);
-    void OnAltAdsFailedToLoad(const std::string& placementId, adnet::SecondaryError error, const std::string& message);
-    void OnAltAdsShowFailure(const std::string& placementId, adnet::SecondaryError error, const std::string& message);
-    void OnAltAdsShowStart(const std::string& placementId);
-    void OnAltAdsShowClick(const std::string& placementId);
+    // Pays only for its own placement watched to the end.
     void OnAltAdsShowComplete(const std::string& placementId, adnet::SecondaryShowCompletion state);
 
 private:
     void GiveReward();
 
-    std::string _androidAdUnitId = "Rewarded_Android";
     std::string _iOSAdUnitId = "Rewarded_iOS"; // kept for the scene; the Android placement is always used
-    std::string _adUnitId;
-
-    adnet::SecondaryNetwork* network_ = nullptr; // an engine system's; outlives every behaviour
 };
 
 } // namespace ads
