@@ -35,5 +35,9 @@ inline std::string buy(int vehicle) { return "buy" + std::to_string(vehicle); }
 inline std::string rewardCount(int counter) { return "rewardcount" + std::to_string(counter); }
 // "FlagsBtn0", "FlagsBtn1", ...: flag material i unlocked when 1. "FlagsBtn0" defaults to 1.
 inline std::string flagsBtn(int index) { return "FlagsBtn" + std::to_string(index); }
+// "BestTime1".."BestTime30": the fastest completed drive of level N, in
+// milliseconds of the drive's clock. Absent until the level's first
+// completion; written only by a completion faster than the stored one.
+inline std::string bestTime(int level) { return "BestTime" + std::to_string(level); }
 
 } // namespace core::keys

@@ -16,6 +16,8 @@
 
 namespace gameplay {
 
+class DriveClock;
+
 class GameManager : public engine::BehaviourOf<GameManager> {
 public:
     static constexpr std::string_view kTypeName = "GameManager";
@@ -39,6 +41,7 @@ public:
     engine::Ref<engine::GameObject> tutorialPanel;
     engine::Ref<engine::AudioSource> startEngine;
     engine::Ref<engine::Text> missions;
+    engine::Ref<DriveClock> driveClock; // the attempt's time, kept as the level's best
     std::int32_t stage = 0;
 
     // Web addresses: the app store's address, this game's and five other
@@ -85,6 +88,7 @@ private:
     void failHundle();
     void NextLevels();
 
+    void recordBestTime();
     void openStorePage(const std::string& appId);
     void click();
 

@@ -5,6 +5,7 @@
 #include "core/SceneIndex.h"
 #include "core/StorePages.h"
 #include "engine/Runtime.h"
+#include "gameplay/DriveClock.h"
 #include "gameplay/GameManager.h"
 
 namespace gameplay {
@@ -42,7 +43,20 @@ void GameManager::LevelCompleted() {
 
     invoke(&GameManager::completeHandle, 0.5f);
     if (const int vehicle = core::vehicleUnlockedAt(cross().CurrentLevel)) store.writeInt(keys::buy(vehicle), 1);
+    recordBestTime();
     withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
+}
+
+// Only a drive the clock timed to the finish counts: a completion called
+// with no drive behind it has no time to keep. A stored time of 0 or less
+// is no time at all, so any drive beats it.
+void GameManager::recordBestTime() {
+    const DriveClock* clock = driveClock.get();
+    if (!clock || !clock->stopped()) return;
+    engine::PrefStore& store = runtime().store();
+    const std::string key = keys::bestTime(cross().CurrentLevel);
+    const std::int32_t ms = clock->milliseconds();
+    if (!store.contains(key) || store.readInt(key) <= 0 || ms < store.readInt(key)) store.writeInt(key, ms);
 }
 
 void GameManager::completeHandle() {

@@ -1,10 +1,12 @@
 #include "core/Levels.h"
 #include "core/Payouts.h"
+#include "gameplay/DriveClock.h"
 #include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
 #include "rewards/GamePlayRewardManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/AppIds.h"
+#include "scenes/DriveHud.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelBuilder.h"
 #include "scenes/ProgressDisplays.h"
@@ -101,6 +103,16 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
     controls.addComponent<vehicle::VehicleControls>();
     drawn.setDrivingInput(controls);
     gm.vehicleControls = controls;
+
+    auto& clock = object(rt, "DriveClock").addComponent<gameplay::DriveClock>();
+    gm.driveClock = clock;
+    auto& hud = object(rt, "DriveHud").addComponent<DriveHud>();
+    hud.clock = clock;
+    hud.vehicleControls = controls;
+    hud.time = text(rt, "hudTime", &canvas);
+    hud.speed = text(rt, "hudSpeed", &canvas);
+    hud.time->gameObject().setActive(false);
+    hud.speed->gameObject().setActive(false);
     // Each mode button shows while another mode is on and switches to its own.
     gm.steeringControllsButton =
         button(rt, "steeringControllsButton", &canvas, gm, &gameplay::GameManager::str).gameObject();
@@ -129,7 +141,9 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
 
     auto& summary = object(rt, "LevelSummary").addComponent<LevelSummary>();
     for (const content::VehicleStats& vehicle : content.vehicles) summary.vehicleNames.push_back(vehicle.name);
+    summary.clock = clock;
     summary.text = text(rt, "completeSummary", &complete);
+    summary.best = text(rt, "completeBest", &complete);
 
     GameObject& failed = object(rt, "FailedPanel", &canvas, false);
     gm.FailedPanel = failed;

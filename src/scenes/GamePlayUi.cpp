@@ -1,10 +1,9 @@
 // The gameplay scene on screen. While driving, only the control-mode switch
 // and the level plate beside it (top left, out of the road's line of sight),
-// pause (top right), the level's title for its first seconds (top centre)
-// and, when offered, the double reward (right edge) show, all clear of the
-// driving controls along the bottom. Every panel that ends or interrupts the
-// drive dims the view and brings its own card; nothing that takes a press
-// lies in the medium-rectangle banner's place at the bottom left.
+// the time and the speed (top centre), pause (top right), the level's title
+// for its first seconds (under the time and speed) and, when offered, the double reward (right edge) show, all clear of
+// the driving controls along the bottom. Every panel that ends or interrupts the drive dims the view and brings its own
+// card; nothing that takes a press lies in the medium-rectangle banner's place at the bottom left.
 #include "core/Payouts.h"
 #include "scenes/SceneUi.h"
 
@@ -31,7 +30,25 @@ void drivingView(std::vector<Entry>& t) {
                       .label("LEVEL")
                       .font(18)
                       .labelAt(engine::UiRect::LabelPlace::Top)}});
-    t.push_back({"levelTitle", {RectDef::at(kTop, {0, kTopRow}, {440, 72}).fill(pal::kHud).font(36).corner(16)}});
+    // The time and the speed in the middle of the top row; the title card
+    // shows under them for the level's first seconds.
+    auto hudPlate = [&](const char* name, float x, const char* caption) {
+        t.push_back({name,
+                     {RectDef::at(kTop, {x, kTopRow}, {180, 72})
+                          .fill(pal::kHud)
+                          .font(38)
+                          .corner(16)
+                          .labelAt(engine::UiRect::LabelPlace::Bottom),
+                      RectDef::full()
+                          .fill(pal::kCardTitle)
+                          .textColour(pal::kText)
+                          .label(caption)
+                          .font(18)
+                          .labelAt(engine::UiRect::LabelPlace::Top)}});
+    };
+    hudPlate("hudTime", -96, "TIME");
+    hudPlate("hudSpeed", 96, "KM/H");
+    t.push_back({"levelTitle", {RectDef::at(kTop, {0, kTopRow + 84}, {440, 72}).fill(pal::kHud).font(36).corner(16)}});
     t.push_back({"vehicleControls", {RectDef::full()}});
     // Exactly one shows, the one of the mode that is on; a press moves to the next.
     const RectDef modeButton = RectDef::at(kTopLeft, {24, kTopRow}, {220, 72});
@@ -72,21 +89,22 @@ void actions(std::vector<Entry>& t, const char* primary, const char* primaryLabe
 
 void outcomePanels(std::vector<Entry>& t) {
     // The summary (level, time, what was earned), the ways on, then the other titles under their heading.
-    const Vec2 complete{680, 460}, completeAt{0, 16};
+    const Vec2 complete{680, 500}, completeAt{0, 16};
     t.push_back(panel("CompletePanel", complete, pal::kCompleteCard, "Level complete!", completeAt));
-    t.back().rects.push_back(RectDef::centred({0, 141}, {600, 22})
+    t.back().rects.push_back(RectDef::centred({0, 171}, {600, 22})
                                  .fill(pal::kCardTitle)
                                  .textColour(pal::kText)
                                  .label("More games")
                                  .font(20));
-    t.push_back({"completeSummary", {RectDef::centred({0, -100}, {600, 64}).textColour(pal::kText).font(26)}});
+    t.push_back({"completeSummary", {RectDef::centred({0, -118}, {600, 64}).textColour(pal::kText).font(26)}});
+    t.push_back({"completeBest", {RectDef::centred({0, -64}, {600, 40}).fill(pal::kHud).font(24).corner(20)}});
     actions(t, "nextLevelBtn", "Next level",
-            {{"completeRetryBtn", "Retry"}, {"levelListBtn", "Levels"}, {"completeHomeBtn", "Home"}}, -16);
+            {{"completeRetryBtn", "Retry"}, {"levelListBtn", "Levels"}, {"completeHomeBtn", "Home"}}, 12);
     const std::array<const char*, 5> promos{"Bus Drive", "Truck Drive", "Taxi Drive", "Police Drive", "Tractor Drive"};
     for (int n = 1; n <= 5; ++n)
         t.push_back(
             {fmt::format("promoGame{}Btn", n),
-             {RectDef::centred({spread(n - 1, 5, 128), 186}, {120, 64}).button(promos[n - 1], pal::kTile).font(19)}});
+             {RectDef::centred({spread(n - 1, 5, 128), 218}, {120, 64}).button(promos[n - 1], pal::kTile).font(19)}});
 
     const Vec2 small{620, 380};
     t.push_back(panel("FailedPanel", small, pal::kFailedCard, "Level failed"));

@@ -146,9 +146,10 @@ void levelPanel(std::vector<Entry>& t) {
     t.push_back({"classicLevels", {RectDef::centred({0, -31}, {1096, 266}).fill(pal::kLevelGrid).corner(18)}});
     for (int i = 0; i < core::kLevelCount; ++i) {
         const Vec2 cell{14.0f + 108.0f * static_cast<float>(i % 10), 8.0f + 86.0f * static_cast<float>(i / 10)};
-        t.push_back(
-            {fmt::format("LevelButton[{}]", i),
-             {RectDef::at(kTopLeft, cell, {96, 80}).button(std::to_string(i + 1), pal::kLevelButton).font(40)}});
+        // A plate along the bottom for the level's best time, written by LevelButtonMarks.
+        t.push_back({fmt::format("LevelButton[{}]", i),
+                     {RectDef::at(kTopLeft, cell, {96, 80}).button(std::to_string(i + 1), pal::kLevelButton).font(40),
+                      RectDef::full().fill(pal::kCardTitle).font(18).labelAt(engine::UiRect::LabelPlace::Bottom)}});
     }
     t.push_back({"levelsProgress", {RectDef::centred({0, 136}, {560, 56}).fill(pal::kHud).font(28)}});
 }

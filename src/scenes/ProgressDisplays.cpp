@@ -6,9 +6,8 @@
 #include "engine/Runtime.h"
 #include "engine/UiRect.h"
 #include "menu/MainMenu.h"
-#include "physics/RigidBody.h"
+#include "scenes/ClockText.h"
 #include "scenes/UiPalette.h"
-#include "vehicle/VehicleController.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -33,6 +32,31 @@ void CashAndProgress::update() {
     shown->text = line(shownValues.first, shownValues.second);
 }
 
+namespace {
+// The UiRect at `index` of an object: 0 its own rect, then its plates.
+engine::UiRect* rectAt(engine::GameObject& object, std::size_t index) {
+    for (const auto& component : object.components())
+        if (auto* rect = dynamic_cast<engine::UiRect*>(component.get()); rect && index-- == 0) return rect;
+    return nullptr;
+}
+} // namespace
+
+void LevelButtonMarks::start() {
+    const engine::PrefStore& store = runtime().store();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        engine::GameObject* object = buttons[i].get();
+        engine::UiRect* own = object ? rectAt(*object, 0) : nullptr;
+        engine::UiRect* timePlate = object ? rectAt(*object, 1) : nullptr;
+        if (!own || !timePlate) continue;
+        const std::int32_t best = store.readInt(keys::bestTime(static_cast<int>(i) + 1));
+        const bool timed = best > 0;
+        timePlate->label = timed ? clockText(best) : "";
+        // The number moves up over the time.
+        own->labelPlace = timed ? engine::UiRect::LabelPlace::Top : engine::UiRect::LabelPlace::Centre;
+        own->fontSize = timed ? 32.0f : 40.0f;
+    }
+}
+
 void LevelButtonMarks::update() {
     const std::int32_t completed = runtime().store().readInt(keys::LevelCompleted);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -48,6 +72,7 @@ void LevelButtonMarks::update() {
                                            : engine::UiRect::Mark::None;
         rect->fill = next ? palette::kButtonAccent : palette::kLevelButton;
         rect->textColour = palette::textOn(rect->fill);
+        if (engine::UiRect* timePlate = rectAt(*object, 1)) timePlate->textColour = rect->textColour;
     }
 }
 
@@ -65,8 +90,8 @@ void LevelTitleCard::update() {
 
 std::string LevelSummary::summary(int level, float seconds, std::int32_t cashEarned, bool levelOpened,
                                   std::string_view vehicleUnlocked) {
-    const int whole = static_cast<int>(std::floor(std::max(seconds, 0.0f)));
-    std::string text = fmt::format("Level {} - {}:{:02}", level, whole / 60, whole % 60);
+    std::string text = fmt::format("Level {} - ", level);
+    appendClock(text, static_cast<std::int32_t>(std::lround(std::max(seconds, 0.0f) * 1000.0f)));
     std::vector<std::string> earned;
     if (cashEarned > 0) earned.push_back(fmt::format("+{} cash", cashEarned));
     if (levelOpened && level < core::kLevelCount) earned.push_back(fmt::format("level {} open", level + 1));
@@ -77,30 +102,28 @@ std::string LevelSummary::summary(int level, float seconds, std::int32_t cashEar
     return text;
 }
 
+std::string LevelSummary::bestLine(std::int32_t milliseconds, std::optional<std::int32_t> bestBefore) {
+    if (!bestBefore || *bestBefore <= 0) return "New best!";
+    if (milliseconds < *bestBefore)
+        return fmt::format("New best! {:.2f} s faster", static_cast<double>(*bestBefore - milliseconds) / 1000.0);
+    return "Best: " + clockText(*bestBefore);
+}
+
 void LevelSummary::start() {
     const engine::PrefStore& store = runtime().store();
     cashAtStart_ = store.readInt(keys::Cash);
     completedAtStart_ = store.readInt(keys::LevelCompleted);
     for (int k = 2; k <= core::kVehicleCount; ++k) vehiclesAtStart_[k - 1] = store.readInt(keys::buy(k)) == 1;
+    const std::string bestKey = keys::bestTime(core::crossScene(runtime()).CurrentLevel);
+    if (store.contains(bestKey)) bestAtStart_ = store.readInt(bestKey);
 }
 
 void LevelSummary::update() {
-    // The clock runs while the driven vehicle moves freely and stops for good
-    // when the finish (or a crash) first freezes it: the release three seconds
-    // later is not more driving.
-    if (!stopped_) {
-        if (!car_) car_.reset(runtime().findObjectOfType<vehicle::VehicleController>());
-        if (const vehicle::VehicleController* car = car_.get())
-            if (const physics::RigidBody* body = car->body()) {
-                if (!body->isKinematic)
-                    driving_ += runtime().time().deltaTime;
-                else if (driving_ > 0.0f)
-                    stopped_ = true;
-            }
-    }
     // Written from the finish on (the complete panel follows it) and whenever it shows.
     engine::Text* shown = text.get();
-    if (!shown || !(stopped_ || shown->gameObject().activeInHierarchy())) return;
+    const gameplay::DriveClock* c = clock.get();
+    const bool stopped = c && c->stopped();
+    if (!shown || !(stopped || shown->gameObject().activeInHierarchy())) return;
     const engine::PrefStore& store = runtime().store();
     const int level = core::crossScene(runtime()).CurrentLevel;
     const bool opened = store.readInt(keys::LevelCompleted) > completedAtStart_;
@@ -109,7 +132,11 @@ void LevelSummary::update() {
         if (!vehiclesAtStart_[k - 1] && store.readInt(keys::buy(k)) == 1) vehicle = k;
     const std::string_view name =
         vehicle >= 1 && vehicle <= static_cast<int>(vehicleNames.size()) ? vehicleNames[vehicle - 1] : "";
-    shown->text = summary(level, driving_, store.readInt(keys::Cash) - cashAtStart_, opened, name);
+    const Written now{c ? c->milliseconds() : 0, store.readInt(keys::Cash) - cashAtStart_, opened, vehicle, stopped};
+    if (written_ && *written_ == now) return; // formatted only when something it says changes
+    written_ = now;
+    shown->text = summary(level, c ? c->seconds() : 0.0f, now.cash, opened, name);
+    if (engine::Text* b = best.get()) b->text = stopped ? bestLine(now.milliseconds, bestAtStart_) : "";
 }
 
 } // namespace scenes

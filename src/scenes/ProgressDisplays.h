@@ -5,11 +5,11 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ui.h"
-
-#include "vehicle/VehicleController.h"
+#include "gameplay/DriveClock.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,11 +31,13 @@ private:
 };
 
 // Marks on the level buttons: a tick on a completed level, a padlock on a
-// locked one, the accent colour on the next one to play.
+// locked one, the accent colour on the next one to play, and the level's
+// best time under its number (written once: no time changes in the menu).
 class LevelButtonMarks : public engine::BehaviourOf<LevelButtonMarks> {
 public:
     static constexpr std::string_view kTypeName = "LevelButtonMarks";
     std::vector<engine::Ref<engine::GameObject>> buttons; // entry N - 1 is level N
+    void start() override;
     void update() override;
 };
 
@@ -53,27 +55,39 @@ private:
     float shown_ = 0.0f;
 };
 
-// The complete panel's summary: the level, the time the drive took (up to
-// the moment the finish froze the vehicle) and what the level earned.
+// The complete panel's summary: the level, the time the drive took (the
+// drive's clock) and what the level earned; under it how the time stands
+// against the level's best as it was when the level began.
 class LevelSummary : public engine::BehaviourOf<LevelSummary> {
 public:
     static constexpr std::string_view kTypeName = "LevelSummary";
     std::vector<std::string> vehicleNames; // entry k - 1 is vehicle k's
+    engine::Ref<gameplay::DriveClock> clock;
     engine::Ref<engine::Text> text;
+    engine::Ref<engine::Text> best;
     void start() override;
     void update() override;
 
-    // "Level 3 - 0:42", then what was earned.
+    // "Level 3 - 0:42.7", then what was earned.
     static std::string summary(int level, float seconds, std::int32_t cashEarned, bool levelOpened,
                                std::string_view vehicleUnlocked);
+    // "New best!" (a first completion), "New best! 1.25 s faster", or "Best: 0:40.2".
+    static std::string bestLine(std::int32_t milliseconds, std::optional<std::int32_t> bestBefore);
 
 private:
-    engine::Ref<vehicle::VehicleController> car_; // looked up until the level has placed it
-    float driving_ = 0.0f;
-    bool stopped_ = false;
     std::int32_t cashAtStart_ = 0;
     std::int32_t completedAtStart_ = 0;
+    std::optional<std::int32_t> bestAtStart_;
     std::array<bool, 5> vehiclesAtStart_{}; // "buy1".."buy5" were 1 when the level began
+    struct Written {
+        std::int32_t milliseconds;
+        std::int32_t cash;
+        bool opened;
+        int vehicle;
+        bool stopped;
+        bool operator==(const Written&) const = default;
+    };
+    std::optional<Written> written_; // what the texts say
 };
 
 } // namespace scenes

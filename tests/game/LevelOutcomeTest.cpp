@@ -100,6 +100,7 @@ TEST_F(LevelOutcome, DrivingIntoABarrierFailsTheLevelOnce) {
     frames(91);
     EXPECT_TRUE(active("FailedPanel"));
     EXPECT_EQ(rt().store().readInt("LevelCompleted"), 0);
+    EXPECT_FALSE(rt().store().contains("BestTime1")) << "a crash keeps no time";
 }
 
 TEST_F(LevelOutcome, ASecondBarrierContactDoesNothing) {
@@ -174,18 +175,50 @@ TEST_F(LevelOutcome, ObjectsWithoutTheirTagsTriggerNothing) {
 }
 
 // The complete panel's summary: the level, the drive's time up to the finish
-// (not the celebration, nor the drive on after the release) and what it earned.
+// (not the celebration, nor the drive on after the release), what it earned,
+// and the time kept as the level's best.
 TEST_F(LevelOutcome, TheCompletePanelSaysTheLevelTheTimeAndWhatWasEarned) {
     const int toFinish = driveIntoTheFinish();
     ASSERT_LT(toFinish, 60 * 30);
     frames(3 * 60 + 40);
     ASSERT_TRUE(active("CompletePanel"));
-    const std::string summary = rt().findAllNamed("completeSummary")[0]->getComponent<engine::Text>()->text;
-    const int seconds = (toFinish + 30) / 60; // the fixture ran 30 frames before the drive
-    EXPECT_EQ(summary, fmt::format("Level 1 - 0:{:02}\nEarned: level 2 open", seconds)) << toFinish;
+    auto shown = [&](const char* name) { return rt().findAllNamed(name)[0]->getComponent<engine::Text>()->text; };
+    const std::string summary = shown("completeSummary");
+    // The fixture ran 30 frames before the drive; the clock counts from the
+    // first frame the vehicle moved freely, a frame either way.
+    const int ms = rt().store().readInt("BestTime1");
+    EXPECT_NEAR(ms, (toFinish + 30) * 1000 / 60, 40);
+    EXPECT_EQ(summary, fmt::format("Level 1 - 0:{:02}.{}\nEarned: level 2 open", ms / 1000, ms / 100 % 10));
+    EXPECT_EQ(shown("completeBest"), "New best!") << "a first completion";
     ASSERT_FALSE(body().isKinematic); // released three seconds after the finish...
     frames(120);                      // ...and that time is no part of the drive
-    EXPECT_EQ(rt().findAllNamed("completeSummary")[0]->getComponent<engine::Text>()->text, summary);
+    EXPECT_EQ(shown("completeSummary"), summary);
+    EXPECT_EQ(rt().store().readInt("BestTime1"), ms);
+}
+
+// A best time is replaced only by a faster completion.
+TEST_F(LevelOutcome, OnlyAFasterCompletionReplacesTheBestTime) {
+    struct Case {
+        int storedMs;
+        bool replaced;
+    };
+    for (const Case c : {Case{60000, true}, Case{1000, false}}) {
+        SCOPED_TRACE(c.storedMs);
+        rt().store().writeInt("BestTime1", c.storedMs);
+        session_->start(core::kGamePlay);
+        frames(30);
+        ASSERT_LT(driveIntoTheFinish(), 60 * 30);
+        frames(3 * 60 + 40);
+        const int ms = rt().store().readInt("BestTime1");
+        const std::string line = rt().findAllNamed("completeBest")[0]->getComponent<engine::Text>()->text;
+        if (c.replaced) {
+            EXPECT_LT(ms, c.storedMs);
+            EXPECT_EQ(line, fmt::format("New best! {:.2f} s faster", (c.storedMs - ms) / 1000.0));
+        } else {
+            EXPECT_EQ(ms, c.storedMs);
+            EXPECT_EQ(line, "Best: 0:01.0");
+        }
+    }
 }
 
 } // namespace

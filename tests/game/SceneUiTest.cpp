@@ -7,10 +7,16 @@
 #include "core/SceneIndex.h"
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
+#include "gameplay/DriveClock.h"
+#include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
+#include "scenes/ClockText.h"
+#include "scenes/DriveHud.h"
 #include "scenes/ProgressDisplays.h"
 #include "scenes/SceneUi.h"
 #include "scenes/UiPalette.h"
+#include "vehicle/VehicleController.h"
+#include "vehicle/VehicleControls.h"
 
 #include <gtest/gtest.h>
 
@@ -339,6 +345,7 @@ TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
 TEST_F(SceneUi, TheMenuShowsCashAndProgressAndMarksTheLevels) {
     rt().store().writeInt("Cash", 1800);
     rt().store().writeInt("LevelCompleted", 5);
+    rt().store().writeInt("BestTime3", 12345);
     start(core::kMenu);
     frames(2);
     EXPECT_EQ(named("cashAndProgress").getComponent<engine::Text>()->text, "Cash: 1800   Levels done: 5 / 30");
@@ -350,6 +357,11 @@ TEST_F(SceneUi, TheMenuShowsCashAndProgressAndMarksTheLevels) {
         const UiRect::Mark expected = i < 5 ? UiRect::Mark::Tick : i == 5 ? UiRect::Mark::None : UiRect::Mark::Lock;
         EXPECT_EQ(r.mark, expected) << "level " << i + 1;
         EXPECT_EQ(r.fill == scenes::palette::kButtonAccent, i == 5) << "only the next level stands out: " << i + 1;
+        std::vector<const UiRect*> rects;
+        for (const auto& c : named("LevelButton[" + std::to_string(i) + "]").components())
+            if (const auto* rect = dynamic_cast<const UiRect*>(c.get())) rects.push_back(rect);
+        ASSERT_EQ(rects.size(), 2u);
+        EXPECT_EQ(rects[1]->label, i == 2 ? "0:12.3" : "") << "the best time under level " << i + 1;
     }
     EXPECT_EQ(rt().store().readInt("Cash"), 1800) << "display only";
 }
@@ -367,6 +379,40 @@ TEST_F(SceneUi, TheLevelsTitleShowsForItsFirstTwoSeconds) {
     EXPECT_FALSE(title.activeSelf());
 }
 
+TEST_F(SceneUi, TheHudShowsTheTimeAndTheSpeedOnlyWhileDriving) {
+    rt().store().writeInt("startpanel", 1);
+    start(core::kGamePlay);
+    frames(1);
+    auto shown = [&](const char* name) { return named(name).getComponent<engine::Text>()->text; };
+    auto& car = *rt().findObjectOfType<vehicle::VehicleController>();
+    rt().findObjectOfType<vehicle::VehicleControls>()->throttle = 1.0f;
+    frames(120);
+    ASSERT_TRUE(named("hudTime").activeSelf());
+    ASSERT_TRUE(named("hudSpeed").activeSelf());
+    const gameplay::DriveClock& clock = *rt().findObjectOfType<gameplay::DriveClock>();
+    EXPECT_GT(clock.seconds(), 1.9f);
+    EXPECT_EQ(shown("hudTime"), scenes::clockText(clock.milliseconds()));
+    EXPECT_GT(scenes::DriveHud::kilometresPerHour(car.speed()), 10);
+    EXPECT_EQ(shown("hudSpeed"), std::to_string(scenes::DriveHud::kilometresPerHour(car.speed())));
+
+    rt().findObjectOfType<gameplay::GameManager>()->Pause();
+    frames(1);
+    EXPECT_FALSE(named("hudTime").activeSelf()) << "not over the pause panel";
+    EXPECT_FALSE(named("hudSpeed").activeSelf());
+    rt().findObjectOfType<gameplay::GameManager>()->Resume();
+    frames(1);
+    EXPECT_TRUE(named("hudTime").activeSelf());
+}
+
+TEST(DriveHud, SpeedIsWholeKilometresPerHourEitherWay) {
+    EXPECT_EQ(scenes::DriveHud::kilometresPerHour(0.0f), 0);
+    EXPECT_EQ(scenes::DriveHud::kilometresPerHour(10.0f), 36);
+    EXPECT_EQ(scenes::DriveHud::kilometresPerHour(-2.5f), 9) << "backwards reads as a speed too";
+    EXPECT_EQ(scenes::clockText(0), "0:00.0");
+    EXPECT_EQ(scenes::clockText(59999), "0:59.9");
+    EXPECT_EQ(scenes::clockText(600000), "10:00.0");
+}
+
 TEST(LevelSummary, SaysTheLevelTheTimeAndWhatWasEarned) {
     struct Case {
         int level;
@@ -377,13 +423,21 @@ TEST(LevelSummary, SaysTheLevelTheTimeAndWhatWasEarned) {
         const char* expected;
     };
     const std::vector<Case> cases{
-        {3, 42.7f, 0, true, "", "Level 3 - 0:42\nEarned: level 4 open"},
-        {5, 75.0f, 500, true, "Sedan", "Level 5 - 1:15\nEarned: +500 cash, level 6 open, new vehicle: Sedan"},
-        {30, 61.0f, 0, true, "", "Level 30 - 1:01\nNothing new this time"}, // no level 31 to open
-        {2, -1.0f, 0, false, "", "Level 2 - 0:00\nNothing new this time"},
+        {3, 42.75f, 0, true, "", "Level 3 - 0:42.7\nEarned: level 4 open"},
+        {5, 75.0f, 500, true, "Sedan", "Level 5 - 1:15.0\nEarned: +500 cash, level 6 open, new vehicle: Sedan"},
+        {30, 61.0f, 0, true, "", "Level 30 - 1:01.0\nNothing new this time"}, // no level 31 to open
+        {2, -1.0f, 0, false, "", "Level 2 - 0:00.0\nNothing new this time"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(scenes::LevelSummary::summary(c.level, c.seconds, c.cash, c.opened, c.vehicle), c.expected);
+}
+
+TEST(LevelSummary, SaysHowTheTimeStandsAgainstTheBest) {
+    EXPECT_EQ(scenes::LevelSummary::bestLine(12345, std::nullopt), "New best!");
+    EXPECT_EQ(scenes::LevelSummary::bestLine(12345, 0), "New best!") << "a stored 0 is no time";
+    EXPECT_EQ(scenes::LevelSummary::bestLine(12345, 13600), "New best! 1.25 s faster");
+    EXPECT_EQ(scenes::LevelSummary::bestLine(12345, 12345), "Best: 0:12.3") << "a tie is no new best";
+    EXPECT_EQ(scenes::LevelSummary::bestLine(70000, 65432), "Best: 1:05.4");
 }
 
 } // namespace
