@@ -11,6 +11,7 @@
 #include "engine/Ui.h"
 #include "gameplay/Autopilot.h"
 #include "menu/MainMenu.h"
+#include "scenes/ObjectNames.h"
 #include "vehicle/VehicleControls.h"
 
 #include <fmt/format.h>
@@ -24,6 +25,8 @@
 #include <vector>
 
 namespace app {
+
+namespace names = scenes::names;
 namespace {
 
 constexpr long kSecond = 60; // frames
@@ -33,7 +36,12 @@ constexpr long kSecond = 60; // frames
 // of them are gone (a scene load) it looks again, for the new scene's.
 class Watched {
 public:
-    Watched(const engine::Runtime& rt, std::string_view name) : rt_(rt), name_(name) { resolve(); }
+    // A name that no object of the scene has is a mistake in the autoplay, not a wait.
+    Watched(const engine::Runtime& rt, std::string_view name) : rt_(rt), name_(name) {
+        resolve();
+        if (objects_.empty())
+            throw std::logic_error(fmt::format("no object {} to watch (scene {})", name, rt.activeSceneName()));
+    }
     bool active() {
         if (!objects_.empty() && std::none_of(objects_.begin(), objects_.end(), [](const auto& o) { return bool(o); }))
             resolve();
@@ -72,10 +80,12 @@ public:
         }
         return done();
     }
+    // Whether an object of that name is on; the scene must have one.
     bool active(std::string_view name) const {
-        for (engine::GameObject* o : rt_.findAllNamed(name))
-            if (o->activeInHierarchy()) return true;
-        return false;
+        const std::vector<engine::GameObject*> found = rt_.findAllNamed(name);
+        if (found.empty()) throw std::logic_error(fmt::format("no object {} in scene {}", name, rt_.activeSceneName()));
+        return std::any_of(found.begin(), found.end(),
+                           [](const engine::GameObject* o) { return o->activeInHierarchy(); });
     }
     // A tap on the named button; it must be on screen and interactable.
     void press(std::string_view name) {
@@ -90,7 +100,7 @@ public:
     // The sandbox viewer watches each full-screen ad to its end (a second by
     // default): wait for the cover to go and the ad to run out before tapping on.
     void waitForAds() {
-        Watched cover(rt_, "adLoadingScreen");
+        Watched cover(rt_, names::adLoadingScreen);
         until([&] { return !cover.active(); }, 20 * kSecond);
         frames(2 * kSecond);
     }
@@ -124,16 +134,16 @@ int newestUnlockedVehicle(engine::PrefStore& store) {
 // Returns the vehicle selected, the one that drives.
 int chooseVehicle(Player& p, int vehicle) {
     for (int step = 0; step < core::kVehicleCount && core::crossScene(p.rt()).CarIndex != vehicle - 1; ++step)
-        p.press("CarForwordButton");
-    if (!p.active("selectCar")) { // still locked: the first vehicle always drives
-        while (core::crossScene(p.rt()).CarIndex != 0) p.press("CarBackWordButton");
+        p.press(names::CarForwordButton);
+    if (!p.active(names::selectCar)) { // still locked: the first vehicle always drives
+        while (core::crossScene(p.rt()).CarIndex != 0) p.press(names::CarBackWordButton);
     }
-    p.press("selectCar");
+    p.press(names::selectCar);
     return core::crossScene(p.rt()).CarIndex + 1;
 }
 
 void chooseLevel(Player& p, int level) {
-    p.press(fmt::format("LevelButton[{}]", level - 1));
+    p.press(names::LevelButton(level - 1));
     if (!p.until([&] { return p.rt().activeSceneName() == core::kGamePlayName; }, 5 * kSecond))
         throw std::runtime_error(fmt::format("level {} did not start", level));
     p.frames(2);
@@ -142,13 +152,13 @@ void chooseLevel(Player& p, int level) {
 enum class Outcome { Completed, Failed };
 
 Outcome playLevel(Player& p, const content::GameContent& content, int level) {
-    if (p.active("tutorialPanel")) p.press("okButton");
+    if (p.active(names::tutorialPanel)) p.press(names::okButton);
     auto* controls = p.rt().findObjectOfType<vehicle::VehicleControls>();
     if (!controls) throw std::runtime_error("no driving controls in the level");
     const engine::Ref<vehicle::VehicleControls> held(*controls);
     gameplay::Autopilot pilot(p.rt(), content.levels[static_cast<std::size_t>(level - 1)], *controls);
-    Watched complete(p.rt(), "CompletePanel");
-    Watched failed(p.rt(), "FailedPanel");
+    Watched complete(p.rt(), names::CompletePanel);
+    Watched failed(p.rt(), names::FailedPanel);
     const bool ended = p.until(
         [&] {
             if (complete.active()) return true;
@@ -159,16 +169,16 @@ Outcome playLevel(Player& p, const content::GameContent& content, int level) {
         180 * kSecond);
     if (!ended) throw std::runtime_error(fmt::format("level {} neither ended nor failed in 180 s", level));
     p.waitForAds();
-    if (p.active("RateUsPanel")) p.press("laterBtn");
-    if (p.active("rewardPannel")) { // a gift was picked up on the way: take the coins
-        p.press("rewardCoinsBtn");
+    if (p.active(names::RateUsPanel)) p.press(names::laterBtn);
+    if (p.active(names::rewardPannel)) { // a gift was picked up on the way: take the coins
+        p.press(names::rewardCoinsBtn);
         p.waitForAds();
-        if (p.active("claimCloseBtn"))
-            p.press("claimCloseBtn");
-        else if (p.active("closeRewardBtn"))
-            p.press("closeRewardBtn");
+        if (p.active(names::claimCloseBtn))
+            p.press(names::claimCloseBtn);
+        else if (p.active(names::closeRewardBtn))
+            p.press(names::closeRewardBtn);
     }
-    return p.active("CompletePanel") ? Outcome::Completed : Outcome::Failed;
+    return p.active(names::CompletePanel) ? Outcome::Completed : Outcome::Failed;
 }
 
 } // namespace
@@ -186,11 +196,11 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
         throw std::runtime_error("the menu never came");
     p.frames(kSecond / 2);
     // A player's first tap is often the free reward: the plain menu payout.
-    p.press("rewardedVideoButton");
+    p.press(names::rewardedVideoButton);
     p.waitForAds();
 
     int vehicle = options.vehicle.value_or(newestUnlockedVehicle(rt.store()));
-    p.press("PlayButton");
+    p.press(names::PlayButton);
     vehicle = chooseVehicle(p, vehicle);
     chooseLevel(p, options.firstLevel);
 
@@ -202,7 +212,7 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
         Outcome outcome = playLevel(p, content, level);
         while (outcome == Outcome::Failed && attempts < options.attemptsPerLevel) {
             ++failures, ++attempts;
-            p.press("failedRetryBtn");
+            p.press(names::failedRetryBtn);
             p.frames(2);
             outcome = playLevel(p, content, level);
         }
@@ -225,15 +235,15 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
         const int newest = newestUnlockedVehicle(rt.store());
         if (!options.vehicle && newest != vehicle) {
             // A new vehicle: back to the level list, over to the vehicle panel, take it.
-            p.press("levelListBtn");
+            p.press(names::levelListBtn);
             p.until([&] { return rt.activeSceneName() == core::kMenuName; }, 5 * kSecond);
             p.frames(2);
-            p.press("LevelsBackButton");
+            p.press(names::LevelsBackButton);
             vehicle = chooseVehicle(p, newest);
             chooseLevel(p, next);
         } else {
-            Watched complete(rt, "CompletePanel");
-            p.press("nextLevelBtn");
+            Watched complete(rt, names::CompletePanel);
+            p.press(names::nextLevelBtn);
             if (!p.until(
                     [&] {
                         return rt.loadPending() == false && rt.activeSceneName() == core::kGamePlayName &&

@@ -8,6 +8,7 @@
 #include "ads/LargeBannerLoadingHandle.h"
 #include "ads/RewardedAdsAlt.h"
 #include "rewards/RewardManager.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneUi.h"
 
@@ -51,14 +52,14 @@ void setSceneField(T& component, std::string_view name, engine::Value value) {
 std::vector<GameObject*> buildAdsObjects(engine::Runtime& rt) {
     GameObject& adsRoot = object(rt, "AdsManager");
     ads::AdsManager manager;
-    manager.adLoadingScreen = object(rt, "adLoadingScreen", &adsRoot);
-    manager.topBannerBg = object(rt, "topBannerBg", &adsRoot);
-    manager.largeBannerBg = object(rt, "largeBannerBg", &adsRoot);
-    GameObject& largeLoading = object(rt, "largeBannerLoading", &adsRoot);
+    manager.adLoadingScreen = object(rt, names::adLoadingScreen, &adsRoot);
+    manager.topBannerBg = object(rt, names::topBannerBg, &adsRoot);
+    manager.largeBannerBg = object(rt, names::largeBannerBg, &adsRoot);
+    GameObject& largeLoading = object(rt, names::largeBannerLoading, &adsRoot);
     manager.largeBannerLoading = largeLoading;
     auto& loadingHandle = largeLoading.addComponent<ads::LargeBannerLoadingHandle>();
     largeLoading.addComponent<engine::Button>().bind(loadingHandle, &ads::LargeBannerLoadingHandle::HideLoadingBG);
-    manager.AdLoadedStatus = object(rt, "AdLoadedStatus", &adsRoot, false);
+    manager.AdLoadedStatus = object(rt, names::AdLoadedStatus, &adsRoot, false);
 
     manager.idApp = kProductionAdUnits.app;
     manager.idBanner = kProductionAdUnits.banner;

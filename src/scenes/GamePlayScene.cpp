@@ -9,6 +9,7 @@
 #include "scenes/DriveHud.h"
 #include "scenes/GameScenes.h"
 #include "scenes/LevelBuilder.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/ProgressDisplays.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneUi.h"
@@ -35,27 +36,27 @@ void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
     rewards.rewardedDoubleRewardText = core::payouts::doubleClaimText(rewards.doubleRewardedCash);
     rewards.rewardedPlayerSkinText = "Your car got a new paint job!";
 
-    GameObject& offer = object(rt, "rewardPannel", &canvas, false);
+    GameObject& offer = object(rt, names::rewardPannel, &canvas, false);
     rewards.rewardPannel = offer;
-    button(rt, "rewardCoinsBtn", &offer, rewards, &rewards::GamePlayRewardManager::RewardForCoinsAndTimeBtn, 3);
-    button(rt, "rewardTimeBtn", &offer, rewards, &rewards::GamePlayRewardManager::RewardForCoinsAndTimeBtn, 4);
-    button(rt, "rewardSkinBtn", &offer, rewards, &rewards::GamePlayRewardManager::RewardBtn, 1);
-    button(rt, "rewardDoubleOfferBtn", &offer, rewards, &rewards::GamePlayRewardManager::RewardForSkipLevelBtn, 2);
-    button(rt, "closeRewardBtn", &offer, rewards, &rewards::GamePlayRewardManager::ClosePannel);
+    button(rt, names::rewardCoinsBtn, &offer, rewards, &rewards::GamePlayRewardManager::RewardForCoinsAndTimeBtn, 3);
+    button(rt, names::rewardTimeBtn, &offer, rewards, &rewards::GamePlayRewardManager::RewardForCoinsAndTimeBtn, 4);
+    button(rt, names::rewardSkinBtn, &offer, rewards, &rewards::GamePlayRewardManager::RewardBtn, 1);
+    button(rt, names::rewardDoubleOfferBtn, &offer, rewards, &rewards::GamePlayRewardManager::RewardForSkipLevelBtn, 2);
+    button(rt, names::closeRewardBtn, &offer, rewards, &rewards::GamePlayRewardManager::ClosePannel);
 
-    GameObject& claim = object(rt, "clamRewardPannel", &canvas, false);
+    GameObject& claim = object(rt, names::clamRewardPannel, &canvas, false);
     rewards.clamRewardPannel = claim;
-    rewards.rewardClamText = text(rt, "rewardClamText", &claim);
-    button(rt, "claimCloseBtn", &claim, rewards, &rewards::GamePlayRewardManager::ClosePannel);
+    rewards.rewardClamText = text(rt, names::rewardClamText, &claim);
+    button(rt, names::claimCloseBtn, &claim, rewards, &rewards::GamePlayRewardManager::ClosePannel);
 
     rewards.doubleRewardBtn =
-        button(rt, "doubleRewardBtn", &canvas, rewards, &rewards::GamePlayRewardManager::RewardBtn, 5, false)
+        button(rt, names::doubleRewardBtn, &canvas, rewards, &rewards::GamePlayRewardManager::RewardBtn, 5, false)
             .gameObject();
 
-    GameObject& doubleClaim = object(rt, "rewardClaimDoublePannel", &canvas, false);
+    GameObject& doubleClaim = object(rt, names::rewardClaimDoublePannel, &canvas, false);
     rewards.rewardClaimDoublePannel = doubleClaim;
-    rewards.rewardClamDoubleText = text(rt, "rewardClamDoubleText", &doubleClaim);
-    button(rt, "doubleClaimCloseBtn", &doubleClaim, rewards, &rewards::GamePlayRewardManager::ClosePannel);
+    rewards.rewardClamDoubleText = text(rt, names::rewardClamDoubleText, &doubleClaim);
+    button(rt, names::doubleClaimCloseBtn, &doubleClaim, rewards, &rewards::GamePlayRewardManager::ClosePannel);
 }
 } // namespace
 
@@ -93,13 +94,13 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
     gm.crash = audioSource(rt, "crash", &controller, 1.2f);
     gm.startEngine = audioSource(rt, "startEngine", &controller, 1.5f);
 
-    GameObject& canvas = object(rt, "Canvas");
-    gm.missions = text(rt, "missions", &canvas, "0");
-    auto& title = object(rt, "levelTitle", &canvas).addComponent<LevelTitleCard>();
+    GameObject& canvas = object(rt, names::Canvas);
+    gm.missions = text(rt, names::missions, &canvas, "0");
+    auto& title = object(rt, names::levelTitle, &canvas).addComponent<LevelTitleCard>();
     for (const levels::LevelData& level : content.levels) title.titles.push_back(level.title);
     title.text = title.gameObject().addComponent<engine::Text>();
 
-    GameObject& controls = object(rt, "vehicleControls", &canvas);
+    GameObject& controls = object(rt, names::vehicleControls, &canvas);
     controls.addComponent<vehicle::VehicleControls>();
     drawn.setDrivingInput(controls);
     gm.vehicleControls = controls;
@@ -109,59 +110,60 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
     auto& hud = object(rt, "DriveHud").addComponent<DriveHud>();
     hud.clock = clock;
     hud.vehicleControls = controls;
-    hud.time = text(rt, "hudTime", &canvas);
-    hud.speed = text(rt, "hudSpeed", &canvas);
+    hud.time = text(rt, names::hudTime, &canvas);
+    hud.speed = text(rt, names::hudSpeed, &canvas);
     hud.time->gameObject().setActive(false);
     hud.speed->gameObject().setActive(false);
     // Each mode button shows while another mode is on and switches to its own.
     gm.steeringControllsButton =
-        button(rt, "steeringControllsButton", &canvas, gm, &gameplay::GameManager::str).gameObject();
-    gm.tiltControlsButton = button(rt, "tiltControlsButton", &canvas, gm, &gameplay::GameManager::gyro).gameObject();
+        button(rt, names::steeringControllsButton, &canvas, gm, &gameplay::GameManager::str).gameObject();
+    gm.tiltControlsButton =
+        button(rt, names::tiltControlsButton, &canvas, gm, &gameplay::GameManager::gyro).gameObject();
     gm.buttonControlsButton =
-        button(rt, "buttonControlsButton", &canvas, gm, &gameplay::GameManager::btnArrow).gameObject();
+        button(rt, names::buttonControlsButton, &canvas, gm, &gameplay::GameManager::btnArrow).gameObject();
 
-    GameObject& tutorial = object(rt, "tutorialPanel", &canvas);
+    GameObject& tutorial = object(rt, names::tutorialPanel, &canvas);
     gm.tutorialPanel = tutorial;
-    button(rt, "okButton", &tutorial, gm, &gameplay::GameManager::ok);
+    button(rt, names::okButton, &tutorial, gm, &gameplay::GameManager::ok);
 
-    gm.crashh = object(rt, "crashh", &canvas, false);
-    button(rt, "pauseBtn", &canvas, gm, &gameplay::GameManager::Pause);
+    gm.crashh = object(rt, names::crashh, &canvas, false);
+    button(rt, names::pauseBtn, &canvas, gm, &gameplay::GameManager::Pause);
 
-    GameObject& complete = object(rt, "CompletePanel", &canvas, false);
+    GameObject& complete = object(rt, names::CompletePanel, &canvas, false);
     gm.CompletePanel = complete;
-    button(rt, "nextLevelBtn", &complete, gm, &gameplay::GameManager::CurrentSceneLevels);
-    button(rt, "completeRetryBtn", &complete, gm, &gameplay::GameManager::Retry);
-    button(rt, "levelListBtn", &complete, gm, &gameplay::GameManager::LoadLevels);
-    button(rt, "completeHomeBtn", &complete, gm, &gameplay::GameManager::mainMenu);
+    button(rt, names::nextLevelBtn, &complete, gm, &gameplay::GameManager::CurrentSceneLevels);
+    button(rt, names::completeRetryBtn, &complete, gm, &gameplay::GameManager::Retry);
+    button(rt, names::levelListBtn, &complete, gm, &gameplay::GameManager::LoadLevels);
+    button(rt, names::completeHomeBtn, &complete, gm, &gameplay::GameManager::mainMenu);
     constexpr void (gameplay::GameManager::*promos[])() = {
         &gameplay::GameManager::promoGame1, &gameplay::GameManager::promoGame2, &gameplay::GameManager::promoGame3,
         &gameplay::GameManager::promoGame4, &gameplay::GameManager::promoGame5};
     for (std::size_t i = 0; i < std::size(promos); ++i)
-        button(rt, fmt::format("promoGame{}Btn", i + 1), &complete, gm, promos[i]);
+        button(rt, names::promoGameBtn(static_cast<int>(i) + 1), &complete, gm, promos[i]);
 
     auto& summary = object(rt, "LevelSummary").addComponent<LevelSummary>();
     for (const content::VehicleStats& vehicle : content.vehicles) summary.vehicleNames.push_back(vehicle.name);
     summary.clock = clock;
-    summary.text = text(rt, "completeSummary", &complete);
-    summary.best = text(rt, "completeBest", &complete);
+    summary.text = text(rt, names::completeSummary, &complete);
+    summary.best = text(rt, names::completeBest, &complete);
 
-    GameObject& failed = object(rt, "FailedPanel", &canvas, false);
+    GameObject& failed = object(rt, names::FailedPanel, &canvas, false);
     gm.FailedPanel = failed;
-    button(rt, "failedRetryBtn", &failed, gm, &gameplay::GameManager::Retry);
-    button(rt, "failedLevelListBtn", &failed, gm, &gameplay::GameManager::LoadLevels);
-    button(rt, "failedHomeBtn", &failed, gm, &gameplay::GameManager::mainMenu);
+    button(rt, names::failedRetryBtn, &failed, gm, &gameplay::GameManager::Retry);
+    button(rt, names::failedLevelListBtn, &failed, gm, &gameplay::GameManager::LoadLevels);
+    button(rt, names::failedHomeBtn, &failed, gm, &gameplay::GameManager::mainMenu);
 
-    GameObject& pause = object(rt, "PausePanel", &canvas, false);
+    GameObject& pause = object(rt, names::PausePanel, &canvas, false);
     gm.PausePanel = pause;
-    button(rt, "resumeBtn", &pause, gm, &gameplay::GameManager::Resume);
-    button(rt, "pauseRetryBtn", &pause, gm, &gameplay::GameManager::Retry);
-    button(rt, "pauseHomeBtn", &pause, gm, &gameplay::GameManager::mainMenu);
+    button(rt, names::resumeBtn, &pause, gm, &gameplay::GameManager::Resume);
+    button(rt, names::pauseRetryBtn, &pause, gm, &gameplay::GameManager::Retry);
+    button(rt, names::pauseHomeBtn, &pause, gm, &gameplay::GameManager::mainMenu);
 
-    GameObject& rateUs = object(rt, "RateUsPanel", &canvas, false);
+    GameObject& rateUs = object(rt, names::RateUsPanel, &canvas, false);
     gm.RateUsPanel = rateUs;
-    button(rt, "rateBtn", &rateUs, gm, &gameplay::GameManager::Rateus);
-    button(rt, "laterBtn", &rateUs, gm, &gameplay::GameManager::Later);
-    button(rt, "neverBtn", &rateUs, gm, &gameplay::GameManager::RateNaver);
+    button(rt, names::rateBtn, &rateUs, gm, &gameplay::GameManager::Rateus);
+    button(rt, names::laterBtn, &rateUs, gm, &gameplay::GameManager::Later);
+    button(rt, names::neverBtn, &rateUs, gm, &gameplay::GameManager::RateNaver);
     buildGamePlayRewards(rt, canvas);
     layOutGamePlay(rt);
 }

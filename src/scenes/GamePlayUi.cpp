@@ -5,6 +5,7 @@
 // the driving controls along the bottom. Every panel that ends or interrupts the drive dims the view and brings its own
 // card; nothing that takes a press lies in the medium-rectangle banner's place at the bottom left.
 #include "core/Payouts.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SceneUi.h"
 
 #include <fmt/format.h>
@@ -18,7 +19,7 @@ namespace pal = palette;
 namespace {
 
 void drivingView(std::vector<Entry>& t) {
-    t.push_back({"missions",
+    t.push_back({names::missions,
                  {RectDef::at(kTopLeft, {260, kTopRow}, {150, 72})
                       .fill(pal::kHud)
                       .font(34)
@@ -46,19 +47,21 @@ void drivingView(std::vector<Entry>& t) {
                           .font(18)
                           .labelAt(engine::UiRect::LabelPlace::Top)}});
     };
-    hudPlate("hudTime", -96, "TIME");
-    hudPlate("hudSpeed", 96, "KM/H");
-    t.push_back({"levelTitle", {RectDef::at(kTop, {0, kTopRow + 84}, {440, 72}).fill(pal::kHud).font(36).corner(16)}});
-    t.push_back({"vehicleControls", {RectDef::full()}});
+    hudPlate(names::hudTime, -96, "TIME");
+    hudPlate(names::hudSpeed, 96, "KM/H");
+    t.push_back(
+        {names::levelTitle, {RectDef::at(kTop, {0, kTopRow + 84}, {440, 72}).fill(pal::kHud).font(36).corner(16)}});
+    t.push_back({names::vehicleControls, {RectDef::full()}});
     // Exactly one shows, the one of the mode that is on; a press moves to the next.
     const RectDef modeButton = RectDef::at(kTopLeft, {24, kTopRow}, {220, 72});
-    t.push_back({"steeringControllsButton", {RectDef(modeButton).button("Controls: buttons", pal::kIcon).font(22)}});
-    t.push_back({"tiltControlsButton", {RectDef(modeButton).button("Controls: wheel", pal::kIcon).font(22)}});
-    t.push_back({"buttonControlsButton", {RectDef(modeButton).button("Controls: tilt", pal::kIcon).font(22)}});
-    t.push_back({"pauseBtn", {RectDef::at(kTopRight, {-24, kTopRow}, {140, 72}).button("Pause", pal::kIcon)}});
+    t.push_back(
+        {names::steeringControllsButton, {RectDef(modeButton).button("Controls: buttons", pal::kIcon).font(22)}});
+    t.push_back({names::tiltControlsButton, {RectDef(modeButton).button("Controls: wheel", pal::kIcon).font(22)}});
+    t.push_back({names::buttonControlsButton, {RectDef(modeButton).button("Controls: tilt", pal::kIcon).font(22)}});
+    t.push_back({names::pauseBtn, {RectDef::at(kTopRight, {-24, kTopRow}, {140, 72}).button("Pause", pal::kIcon)}});
 
     // Shown while driving, so a card in the middle rather than a modal panel.
-    t.push_back({"tutorialPanel",
+    t.push_back({names::tutorialPanel,
                  {RectDef::centred({0, -50}, {640, 260}).fill(pal::kTutorialCard).corner(24),
                   RectDef::at(kTop, {0, 16}, {600, 56})
                       .fill(pal::kCardTitle)
@@ -70,9 +73,9 @@ void drivingView(std::vector<Entry>& t) {
                       .textColour(pal::kText)
                       .label("Reach the finish. Don't hit anything!")
                       .font(26)}});
-    t.push_back({"okButton", {RectDef::at(kBottom, {0, -24}, {200, 72}).button("OK", pal::kButtonAccent)}});
-    t.push_back(
-        {"crashh", {RectDef::centred({0, -110}, {560, 150}).fill(pal::kCrash).label("CRASH!").font(72).corner(20)}});
+    t.push_back({names::okButton, {RectDef::at(kBottom, {0, -24}, {200, 72}).button("OK", pal::kButtonAccent)}});
+    t.push_back({names::crashh,
+                 {RectDef::centred({0, -110}, {560, 150}).fill(pal::kCrash).label("CRASH!").font(72).corner(20)}});
 }
 
 // A big button for the way on, then a row of smaller ones under it.
@@ -90,39 +93,42 @@ void actions(std::vector<Entry>& t, const char* primary, const char* primaryLabe
 void outcomePanels(std::vector<Entry>& t) {
     // The summary (level, time, what was earned), the ways on, then the other titles under their heading.
     const Vec2 complete{680, 500}, completeAt{0, 16};
-    t.push_back(panel("CompletePanel", complete, pal::kCompleteCard, "Level complete!", completeAt));
+    t.push_back(panel(names::CompletePanel, complete, pal::kCompleteCard, "Level complete!", completeAt));
     t.back().rects.push_back(RectDef::centred({0, 171}, {600, 22})
                                  .fill(pal::kCardTitle)
                                  .textColour(pal::kText)
                                  .label("More games")
                                  .font(20));
-    t.push_back({"completeSummary", {RectDef::centred({0, -118}, {600, 64}).textColour(pal::kText).font(26)}});
-    t.push_back({"completeBest", {RectDef::centred({0, -64}, {600, 40}).fill(pal::kHud).font(24).corner(20)}});
-    actions(t, "nextLevelBtn", "Next level",
-            {{"completeRetryBtn", "Retry"}, {"levelListBtn", "Levels"}, {"completeHomeBtn", "Home"}}, 12);
+    t.push_back({names::completeSummary, {RectDef::centred({0, -118}, {600, 64}).textColour(pal::kText).font(26)}});
+    t.push_back({names::completeBest, {RectDef::centred({0, -64}, {600, 40}).fill(pal::kHud).font(24).corner(20)}});
+    actions(t, names::nextLevelBtn, "Next level",
+            {{names::completeRetryBtn, "Retry"}, {names::levelListBtn, "Levels"}, {names::completeHomeBtn, "Home"}},
+            12);
     const std::array<const char*, 5> promos{"Bus Drive", "Truck Drive", "Taxi Drive", "Police Drive", "Tractor Drive"};
     for (int n = 1; n <= 5; ++n)
         t.push_back(
-            {fmt::format("promoGame{}Btn", n),
+            {names::promoGameBtn(n),
              {RectDef::centred({spread(n - 1, 5, 128), 218}, {120, 64}).button(promos[n - 1], pal::kTile).font(19)}});
 
     const Vec2 small{620, 380};
-    t.push_back(panel("FailedPanel", small, pal::kFailedCard, "Level failed"));
-    actions(t, "failedRetryBtn", "Retry", {{"failedLevelListBtn", "Levels"}, {"failedHomeBtn", "Home"}}, -30);
+    t.push_back(panel(names::FailedPanel, small, pal::kFailedCard, "Level failed"));
+    actions(t, names::failedRetryBtn, "Retry", {{names::failedLevelListBtn, "Levels"}, {names::failedHomeBtn, "Home"}},
+            -30);
 
-    t.push_back(panel("PausePanel", small, pal::kPauseCard, "Paused"));
-    actions(t, "resumeBtn", "Resume", {{"pauseRetryBtn", "Retry"}, {"pauseHomeBtn", "Home"}}, -30);
+    t.push_back(panel(names::PausePanel, small, pal::kPauseCard, "Paused"));
+    actions(t, names::resumeBtn, "Resume", {{names::pauseRetryBtn, "Retry"}, {names::pauseHomeBtn, "Home"}}, -30);
 
     const Vec2 rate{620, 400};
-    t.push_back(panel("RateUsPanel", rate, pal::kRateUsCard, "Enjoying the game?"));
+    t.push_back(panel(names::RateUsPanel, rate, pal::kRateUsCard, "Enjoying the game?"));
     t.back().rects.push_back(RectDef::centred({0, -92}, {580, 44})
                                  .fill(pal::kCardTitle)
                                  .textColour(pal::kText)
                                  .label("Rate us on the store!")
                                  .font(26));
-    t.push_back({"rateBtn", {RectDef::centred({0, -10}, {320, 88}).button("Rate now", pal::kButtonAccent).font(34)}});
-    t.push_back({"laterBtn", {RectDef::centred({-120, 96}, {220, 72}).button("Later")}});
-    t.push_back({"neverBtn", {RectDef::centred({120, 96}, {220, 72}).button("Never")}});
+    t.push_back(
+        {names::rateBtn, {RectDef::centred({0, -10}, {320, 88}).button("Rate now", pal::kButtonAccent).font(34)}});
+    t.push_back({names::laterBtn, {RectDef::centred({-120, 96}, {220, 72}).button("Later")}});
+    t.push_back({names::neverBtn, {RectDef::centred({120, 96}, {220, 72}).button("Never")}});
 }
 
 void claimPanel(std::vector<Entry>& t, const char* panelName, Vec4 card, const char* title, const char* text,
@@ -135,25 +141,25 @@ void claimPanel(std::vector<Entry>& t, const char* panelName, Vec4 card, const c
 void rewardPanels(std::vector<Entry>& t) {
     // Each offer says what it gives for the ad it asks for. The time offer
     // gives a message alone: the drive has no clock.
-    t.push_back(panel("rewardPannel", {680, 410}, pal::kOfferCard, "A gift! Watch an ad for", {0, 24}));
+    t.push_back(panel(names::rewardPannel, {680, 410}, pal::kOfferCard, "A gift! Watch an ad for", {0, 24}));
     const std::array<std::pair<const char*, std::string>, 4> offers{
-        {{"rewardCoinsBtn", fmt::format("+{}", core::payouts::coinsOfferLabel(core::payouts::kGamePlayCoins))},
-         {"rewardTimeBtn", "A bonus message"},
-         {"rewardSkinBtn", "New paint"},
-         {"rewardDoubleOfferBtn", fmt::format("A +{} offer", core::payouts::kGamePlayDouble)}}};
+        {{names::rewardCoinsBtn, fmt::format("+{}", core::payouts::coinsOfferLabel(core::payouts::kGamePlayCoins))},
+         {names::rewardTimeBtn, "A bonus message"},
+         {names::rewardSkinBtn, "New paint"},
+         {names::rewardDoubleOfferBtn, fmt::format("A +{} offer", core::payouts::kGamePlayDouble)}}};
     for (int i = 0; i < 4; ++i)
         t.push_back({offers[i].first,
                      {RectDef::centred({spread(i % 2, 2, 320), i < 2 ? -46.0f : 58.0f}, {300, 88})
                           .button(offers[i].second, pal::kButtonReward)}});
-    t.push_back({"closeRewardBtn", {RectDef::centred({0, 162}, {240, 72}).button("No thanks")}});
+    t.push_back({names::closeRewardBtn, {RectDef::centred({0, 162}, {240, 72}).button("No thanks")}});
 
-    claimPanel(t, "clamRewardPannel", pal::kGameClaimCard, "Reward!", "rewardClamText", "claimCloseBtn");
+    claimPanel(t, names::clamRewardPannel, pal::kGameClaimCard, "Reward!", names::rewardClamText, names::claimCloseBtn);
     // May stay up while driving: on the right edge, above the corner.
     t.push_back(
-        {"doubleRewardBtn",
+        {names::doubleRewardBtn,
          {RectDef::at(kRight, {-24, -60}, {260, 80}).button("Watch an ad: +1000", pal::kButtonReward).font(24)}});
-    claimPanel(t, "rewardClaimDoublePannel", pal::kDoubleClaimCard, "Double reward!", "rewardClamDoubleText",
-               "doubleClaimCloseBtn");
+    claimPanel(t, names::rewardClaimDoublePannel, pal::kDoubleClaimCard, "Double reward!", names::rewardClamDoubleText,
+               names::doubleClaimCloseBtn);
 }
 
 } // namespace

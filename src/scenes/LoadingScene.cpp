@@ -1,6 +1,7 @@
 #include "menu/LoadingScript.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/GameScenes.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneUi.h"
 
@@ -10,7 +11,7 @@ std::vector<engine::GameObject*> buildWholeRunObjects(engine::Runtime& runtime) 
 
 void buildLoadingScene(engine::Runtime& rt) {
     buildWholeRunObjects(rt);
-    object(rt, "LoadingScreen").addComponent<menu::LoadingScript>();
+    object(rt, names::LoadingScreen).addComponent<menu::LoadingScript>();
     layOutLoading(rt);
 }
 

@@ -12,6 +12,7 @@
 #include "scenes/AppIds.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuLayout.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/ProgressDisplays.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SceneUi.h"
@@ -28,75 +29,77 @@ namespace {
 
 void buildMainPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, menu::ShareNetwork& share,
                     rewards::MenuRewardManager& rewards) {
-    GameObject& panel = object(rt, "MenuPanel", &canvas);
+    GameObject& panel = object(rt, names::MenuPanel, &canvas);
     mm.MenuPanel = panel;
-    button(rt, "PlayButton", &panel, mm, &menu::MainMenu::Play);
-    button(rt, "SettingButton", &panel, mm, &menu::MainMenu::Setting);
-    button(rt, "ExitButton", &panel, mm, &menu::MainMenu::exitBtn);
+    button(rt, names::PlayButton, &panel, mm, &menu::MainMenu::Play);
+    button(rt, names::SettingButton, &panel, mm, &menu::MainMenu::Setting);
+    button(rt, names::ExitButton, &panel, mm, &menu::MainMenu::exitBtn);
     // One of the two shows: the one that switches the sound the other way.
-    mm.soundOnn = button(rt, "soundOnn", &panel, mm, &menu::MainMenu::soundon).gameObject();
-    mm.soundOff = button(rt, "soundOff", &panel, mm, &menu::MainMenu::soundof, std::nullopt, false).gameObject();
+    mm.soundOnn = button(rt, names::soundOnn, &panel, mm, &menu::MainMenu::soundon).gameObject();
+    mm.soundOff = button(rt, names::soundOff, &panel, mm, &menu::MainMenu::soundof, std::nullopt, false).gameObject();
 
-    button(rt, "rewardedVideoButton", &panel, mm, &menu::MainMenu::rewardedVideo);
-    mm.rewardedbtn1 = button(rt, "rewardedbtn1", &panel, mm, &menu::MainMenu::rewarded1).gameObject();
-    mm.rewardedbtn2 = button(rt, "rewardedbtn2", &panel, mm, &menu::MainMenu::rewarded2).gameObject();
-    mm.rewardedbtn3 = button(rt, "rewardedbtn3", &panel, mm, &menu::MainMenu::rewarded3).gameObject();
-    mm.rewardedbtn4 = button(rt, "rewardedbtn4", &panel, mm, &menu::MainMenu::rewarded4).gameObject();
-    button(rt, "FreeRewardsButton", &panel, rewards, &rewards::MenuRewardManager::OpenRewardPannel);
+    button(rt, names::rewardedVideoButton, &panel, mm, &menu::MainMenu::rewardedVideo);
+    mm.rewardedbtn1 = button(rt, names::rewardedbtn1, &panel, mm, &menu::MainMenu::rewarded1).gameObject();
+    mm.rewardedbtn2 = button(rt, names::rewardedbtn2, &panel, mm, &menu::MainMenu::rewarded2).gameObject();
+    mm.rewardedbtn3 = button(rt, names::rewardedbtn3, &panel, mm, &menu::MainMenu::rewarded3).gameObject();
+    mm.rewardedbtn4 = button(rt, names::rewardedbtn4, &panel, mm, &menu::MainMenu::rewarded4).gameObject();
+    button(rt, names::FreeRewardsButton, &panel, rewards, &rewards::MenuRewardManager::OpenRewardPannel);
 
-    button(rt, "MoreGameButton", &panel, mm, &menu::MainMenu::MoreGame);
-    button(rt, "RateUsButton", &panel, mm, &menu::MainMenu::RateUs);
+    button(rt, names::MoreGameButton, &panel, mm, &menu::MainMenu::MoreGame);
+    button(rt, names::RateUsButton, &panel, mm, &menu::MainMenu::RateUs);
     constexpr void (menu::MainMenu::*promos[])() = {&menu::MainMenu::promoGame1, &menu::MainMenu::promoGame2,
                                                     &menu::MainMenu::promoGame3, &menu::MainMenu::promoGame4,
                                                     &menu::MainMenu::promoGame5};
     for (std::size_t i = 0; i < std::size(promos); ++i)
-        button(rt, fmt::format("promoGame{}Button", i + 1), &panel, mm, promos[i]);
-    button(rt, "ShareButton", &panel, share, &menu::ShareNetwork::shareText);
-    auto& balance = object(rt, "cashAndProgress", &panel).addComponent<CashAndProgress>();
+        button(rt, names::promoGameButton(static_cast<int>(i) + 1), &panel, mm, promos[i]);
+    button(rt, names::ShareButton, &panel, share, &menu::ShareNetwork::shareText);
+    auto& balance = object(rt, names::cashAndProgress, &panel).addComponent<CashAndProgress>();
     balance.text = balance.gameObject().addComponent<engine::Text>();
 }
 
 void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, core::WorldViewModel& drawn) {
-    GameObject& settings = object(rt, "SettingPanel", &canvas, false);
+    GameObject& settings = object(rt, names::SettingPanel, &canvas, false);
     mm.SettingPanel = settings;
     drawn.setControlModeButton(
-        1, button(rt, "ArrowControlsButton", &settings, mm, &menu::MainMenu::btnArrow).gameObject());
-    drawn.setControlModeButton(2, button(rt, "TiltControlsButton", &settings, mm, &menu::MainMenu::gyro).gameObject());
-    drawn.setControlModeButton(3,
-                               button(rt, "SteeringControlsButton", &settings, mm, &menu::MainMenu::str).gameObject());
-    button(rt, "PrivacyButton", &settings, mm, &menu::MainMenu::Privacy);
-    button(rt, "ConsentButton", &settings, mm, &menu::MainMenu::ShowConsentForm);
-    button(rt, "SettingBackButton", &settings, mm, &menu::MainMenu::Back);
+        1, button(rt, names::ArrowControlsButton, &settings, mm, &menu::MainMenu::btnArrow).gameObject());
+    drawn.setControlModeButton(
+        2, button(rt, names::TiltControlsButton, &settings, mm, &menu::MainMenu::gyro).gameObject());
+    drawn.setControlModeButton(
+        3, button(rt, names::SteeringControlsButton, &settings, mm, &menu::MainMenu::str).gameObject());
+    button(rt, names::PrivacyButton, &settings, mm, &menu::MainMenu::Privacy);
+    button(rt, names::ConsentButton, &settings, mm, &menu::MainMenu::ShowConsentForm);
+    button(rt, names::SettingBackButton, &settings, mm, &menu::MainMenu::Back);
 
-    GameObject& exit = object(rt, "ExitPanel", &canvas, false);
+    GameObject& exit = object(rt, names::ExitPanel, &canvas, false);
     mm.ExitPanel = exit;
-    button(rt, "yesButton", &exit, mm, &menu::MainMenu::yes);
-    button(rt, "noButton", &exit, mm, &menu::MainMenu::no);
+    button(rt, names::yesButton, &exit, mm, &menu::MainMenu::yes);
+    button(rt, names::noButton, &exit, mm, &menu::MainMenu::no);
 }
 
 void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, rewards::MenuRewardManager& rewards,
                        const content::GameContent& content) {
-    GameObject& panel = object(rt, "CarsSelection", &canvas, false);
+    GameObject& panel = object(rt, names::CarsSelection, &canvas, false);
     mm.CarsSelection = panel;
-    button(rt, "CarForwordButton", &panel, mm, &menu::MainMenu::CarForword);
-    button(rt, "CarBackWordButton", &panel, mm, &menu::MainMenu::CarBackWord);
-    mm.selectCar = button(rt, "selectCar", &panel, mm, &menu::MainMenu::SelectCars, std::nullopt, false).gameObject();
-    mm.buyBtn = button(rt, "buyBtn", &panel, mm, &menu::MainMenu::buyCarBtn, std::nullopt, false).gameObject();
-    button(rt, "CarsBackButton", &panel, mm, &menu::MainMenu::Back);
+    button(rt, names::CarForwordButton, &panel, mm, &menu::MainMenu::CarForword);
+    button(rt, names::CarBackWordButton, &panel, mm, &menu::MainMenu::CarBackWord);
+    mm.selectCar =
+        button(rt, names::selectCar, &panel, mm, &menu::MainMenu::SelectCars, std::nullopt, false).gameObject();
+    mm.buyBtn = button(rt, names::buyBtn, &panel, mm, &menu::MainMenu::buyCarBtn, std::nullopt, false).gameObject();
+    button(rt, names::CarsBackButton, &panel, mm, &menu::MainMenu::Back);
 
     // Marks of the list's two ends: the first and the last vehicle.
     mm.carButton = {object(rt, "carButton[0]", &panel), object(rt, "carButton[1]", &panel, false)};
 
     engine::Ref<GameObject>* details[] = {&mm.settings1, &mm.settings2, &mm.settings3, &mm.settings4, &mm.settings5};
     for (int k = 1; k <= core::kVehicleCount; ++k) {
-        GameObject& detail = text(rt, fmt::format("settings{}", k), &panel, content.vehicles[k - 1].name).gameObject();
+        GameObject& detail = text(rt, names::settings(k), &panel, content.vehicles[k - 1].name).gameObject();
         detail.setActive(k == 1);
         *details[k - 1] = detail;
     }
     engine::Ref<GameObject>* notes[] = {&mm.CostofcarImage1, &mm.CostofcarImage2, &mm.CostofcarImage3,
                                         &mm.CostofcarImage4};
     for (const core::VehicleMilestone& m : core::kVehicleMilestones) {
-        const std::string name = fmt::format("CostofcarImage{}", m.vehicle - 1);
+        const std::string name = names::CostofcarImage(m.vehicle - 1);
         GameObject& note = text(rt, name, &panel, fmt::format("Reach level {} to unlock", m.level)).gameObject();
         note.setActive(false);
         *notes[m.vehicle - 2] = note;
@@ -104,36 +107,35 @@ void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& 
 
     // The flags for the vehicle: a choice button each, under an unlock button
     // that stays while the flag is locked.
-    GameObject& bar = object(rt, "FlagsBar", &panel);
+    GameObject& bar = object(rt, names::FlagsBar, &panel);
     for (int i = 0; i < static_cast<int>(layout::kFlags.size()); ++i) {
-        button(rt, fmt::format("flagChoice{}", i), &bar, rewards, &rewards::MenuRewardManager::Purchasedmat, i);
-        rewards.rewardedFalgBtns.emplace_back(button(rt, fmt::format("rewardedFalgBtns[{}]", i), &bar, rewards,
-                                                     &rewards::MenuRewardManager::RewardedMatrials, i)
-                                                  .gameObject());
+        button(rt, names::flagChoice(i), &bar, rewards, &rewards::MenuRewardManager::Purchasedmat, i);
+        rewards.rewardedFalgBtns.emplace_back(
+            button(rt, names::rewardedFalgBtns(i), &bar, rewards, &rewards::MenuRewardManager::RewardedMatrials, i)
+                .gameObject());
     }
 }
 
 void buildLevelPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm) {
-    GameObject& panel = object(rt, "LevelsSelection", &canvas, false);
+    GameObject& panel = object(rt, names::LevelsSelection, &canvas, false);
     mm.LevelsSelection = panel;
-    button(rt, "classicModeButton", &panel, mm, &menu::MainMenu::classicMode);
-    button(rt, "ParkingLotModeButton", &panel, mm, &menu::MainMenu::ParkingLotMode);
-    button(rt, "LevelsBackButton", &panel, mm, &menu::MainMenu::Back);
-    GameObject& classic = object(rt, "classicLevels", &panel);
+    button(rt, names::classicModeButton, &panel, mm, &menu::MainMenu::classicMode);
+    button(rt, names::ParkingLotModeButton, &panel, mm, &menu::MainMenu::ParkingLotMode);
+    button(rt, names::LevelsBackButton, &panel, mm, &menu::MainMenu::Back);
+    GameObject& classic = object(rt, names::classicLevels, &panel);
     mm.classicLevels = classic;
     auto& marks = classic.addComponent<LevelButtonMarks>();
     for (int n = 1; n <= core::kLevelCount; ++n) {
-        engine::Button& level =
-            button(rt, fmt::format("LevelButton[{}]", n - 1), &classic, mm, &menu::MainMenu::Levels, n);
+        engine::Button& level = button(rt, names::LevelButton(n - 1), &classic, mm, &menu::MainMenu::Levels, n);
         mm.LevelButton.emplace_back(level);
         marks.buttons.emplace_back(level.gameObject());
     }
-    auto& progress = object(rt, "levelsProgress", &panel).addComponent<CashAndProgress>();
+    auto& progress = object(rt, names::levelsProgress, &panel).addComponent<CashAndProgress>();
     progress.text = progress.gameObject().addComponent<engine::Text>();
 }
 
 void buildRewardPanels(engine::Runtime& rt, GameObject& canvas, rewards::MenuRewardManager& rewards) {
-    GameObject& counters = object(rt, "rewardedPannel", &canvas, false);
+    GameObject& counters = object(rt, names::rewardedPannel, &canvas, false);
     rewards.rewardedPannel = counters;
     engine::Ref<engine::Text>* progress[] = {&rewards.rewardcountText1, &rewards.rewardcountText2,
                                              &rewards.rewardcountText3, &rewards.rewardcountText4,
@@ -144,17 +146,17 @@ void buildRewardPanels(engine::Runtime& rt, GameObject& canvas, rewards::MenuRew
                                &rewards.textRewarded4, &rewards.textRewarded5};
     for (int n = 1; n <= 5; ++n) {
         const auto row = static_cast<std::size_t>(n - 1);
-        button(rt, fmt::format("RewardBtn{}", n), &counters, rewards, &rewards::MenuRewardManager::RewardBtn, n);
-        *progress[n - 1] = text(rt, fmt::format("rewardcountText{}", n), &counters);
+        button(rt, names::RewardBtn(n), &counters, rewards, &rewards::MenuRewardManager::RewardBtn, n);
+        *progress[n - 1] = text(rt, names::rewardcountText(n), &counters);
         *targets[n - 1] = layout::kCounterTargets[row];
         *messages[n - 1] = core::payouts::menuClaimText(core::payouts::kMenuCounters[row]);
     }
-    button(rt, "ClossRewardPannelButton", &counters, rewards, &rewards::MenuRewardManager::ClossRewardPannel);
+    button(rt, names::ClossRewardPannelButton, &counters, rewards, &rewards::MenuRewardManager::ClossRewardPannel);
 
-    GameObject& claim = object(rt, "rewardClaimPannel", &canvas, false);
+    GameObject& claim = object(rt, names::rewardClaimPannel, &canvas, false);
     rewards.rewardClaimPannel = claim;
-    rewards.rewardClamText = text(rt, "rewardClamText", &claim);
-    button(rt, "CloseClaimButton", &claim, rewards, &rewards::MenuRewardManager::CloseClaimRewardedPannel);
+    rewards.rewardClamText = text(rt, names::rewardClamText, &claim);
+    button(rt, names::CloseClaimButton, &claim, rewards, &rewards::MenuRewardManager::CloseClaimRewardedPannel);
     rewards.skinRewardedText = layout::kSkinRewardedText;
     rewards.simpleRewardedText = core::payouts::menuClaimText(core::payouts::kMenuPlain);
 }
@@ -213,12 +215,12 @@ void buildMenuScene(engine::Runtime& rt, const content::GameContent& content, co
     drawn.addCamera(selectionCam);
     drawn.addCamera(menuCamera);
 
-    GameObject& canvas = object(rt, "Canvas");
+    GameObject& canvas = object(rt, names::Canvas);
     buildMainPanel(rt, canvas, mm, share, rewards);
     buildSettingAndExit(rt, canvas, mm, drawn);
     buildVehiclePanel(rt, canvas, mm, rewards, content);
     buildLevelPanel(rt, canvas, mm);
-    mm.loadingPannel = text(rt, "loadingPannel", &canvas, "Loading...").gameObject();
+    mm.loadingPannel = text(rt, names::loadingPannel, &canvas, "Loading...").gameObject();
     mm.loadingPannel->setActive(false);
     buildRewardPanels(rt, canvas, rewards);
     layOutMenu(rt);

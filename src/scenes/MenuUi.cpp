@@ -5,6 +5,7 @@
 // side of it and the flags and the select button on a bar along the bottom.
 #include "core/Levels.h"
 #include "scenes/MenuLayout.h"
+#include "scenes/ObjectNames.h"
 #include "scenes/SceneUi.h"
 
 #include <fmt/format.h>
@@ -19,38 +20,38 @@ namespace {
 
 void mainPanel(std::vector<Entry>& t) {
     // The tray of the other titles, with its heading, under PLAY.
-    t.push_back({"MenuPanel",
+    t.push_back({names::MenuPanel,
                  {RectDef::full(), RectDef::at(kBottom, {0, -8}, {680, 112}).fill(pal::kPromoStrip).corner(16),
                   RectDef::at(kBottom, {0, -84}, {660, 28})
                       .fill(pal::kCardTitle)
                       .textColour(pal::textOn(pal::kPromoStrip))
                       .label("More games")
                       .font(22)}});
-    t.push_back({"PlayButton",
+    t.push_back({names::PlayButton,
                  {RectDef::at(kBottom, {0, -128}, {360, 104}).button("PLAY", pal::kButtonAccent).font(52).corner(28)}});
     // One of the two shows: the state the sound is in.
-    t.push_back({"soundOnn", {RectDef::at(kTopLeft, {24, kTopRow}, {200, 72}).button("Sound: on", pal::kIcon)}});
-    t.push_back({"soundOff", {RectDef::at(kTopLeft, {24, kTopRow}, {200, 72}).button("Sound: off", pal::kIcon)}});
-    t.push_back({"ExitButton", {RectDef::at(kTopRight, {-24, kTopRow}, {220, 72}).button("Exit", pal::kIcon)}});
-    t.push_back({"cashAndProgress", {RectDef::at(kTop, {0, kTopRow + 8}, {560, 56}).fill(pal::kHud).font(28)}});
+    t.push_back({names::soundOnn, {RectDef::at(kTopLeft, {24, kTopRow}, {200, 72}).button("Sound: on", pal::kIcon)}});
+    t.push_back({names::soundOff, {RectDef::at(kTopLeft, {24, kTopRow}, {200, 72}).button("Sound: off", pal::kIcon)}});
+    t.push_back({names::ExitButton, {RectDef::at(kTopRight, {-24, kTopRow}, {220, 72}).button("Exit", pal::kIcon)}});
+    t.push_back({names::cashAndProgress, {RectDef::at(kTop, {0, kTopRow + 8}, {560, 56}).fill(pal::kHud).font(28)}});
 
     // Down the left, ending above the medium-rectangle banner's place.
-    const std::array<std::pair<const char*, const char*>, 4> left{{{"SettingButton", "Settings"},
-                                                                   {"RateUsButton", "Rate us"},
-                                                                   {"ShareButton", "Share"},
-                                                                   {"MoreGameButton", "All our games"}}};
+    const std::array<std::pair<const char*, const char*>, 4> left{{{names::SettingButton, "Settings"},
+                                                                   {names::RateUsButton, "Rate us"},
+                                                                   {names::ShareButton, "Share"},
+                                                                   {names::MoreGameButton, "All our games"}}};
     for (int i = 0; i < 4; ++i)
         t.push_back(
             {left[i].first,
              {RectDef::at(kTopLeft, {24, 188.0f + 70.0f * static_cast<float>(i)}, {220, 64}).button(left[i].second)}});
 
     // Each rewarded button pays the plain reward while no other panel is open.
-    const std::array<std::pair<const char*, const char*>, 6> right{{{"FreeRewardsButton", "Cash rewards"},
-                                                                    {"rewardedVideoButton", "Watch an ad: +300"},
-                                                                    {"rewardedbtn1", "Watch ad 2: +300"},
-                                                                    {"rewardedbtn2", "Watch ad 3: +300"},
-                                                                    {"rewardedbtn3", "Watch ad 4: +300"},
-                                                                    {"rewardedbtn4", "Watch ad 5: +300"}}};
+    const std::array<std::pair<const char*, const char*>, 6> right{{{names::FreeRewardsButton, "Cash rewards"},
+                                                                    {names::rewardedVideoButton, "Watch an ad: +300"},
+                                                                    {names::rewardedbtn1, "Watch ad 2: +300"},
+                                                                    {names::rewardedbtn2, "Watch ad 3: +300"},
+                                                                    {names::rewardedbtn3, "Watch ad 4: +300"},
+                                                                    {names::rewardedbtn4, "Watch ad 5: +300"}}};
     for (int i = 0; i < 6; ++i)
         t.push_back({right[i].first,
                      {RectDef::at(kTopRight, {-24, 188.0f + 70.0f * static_cast<float>(i)}, {240, 64})
@@ -59,7 +60,7 @@ void mainPanel(std::vector<Entry>& t) {
 
     const std::array<const char*, 5> promos{"Bus Drive", "Truck Drive", "Taxi Drive", "Police Drive", "Tractor Drive"};
     for (int n = 1; n <= 5; ++n)
-        t.push_back({fmt::format("promoGame{}Button", n),
+        t.push_back({names::promoGameButton(n),
                      {RectDef::at(kBottom, {spread(n - 1, 5, 132), -16}, {124, 64})
                           .button(promos[n - 1], pal::kTile)
                           .font(20)}});
@@ -67,56 +68,57 @@ void mainPanel(std::vector<Entry>& t) {
 
 void settingAndExit(std::vector<Entry>& t) {
     const Vec2 card{640, 460}, at{0, 20};
-    t.push_back(panel("SettingPanel", card, pal::kSettingsCard, "Settings", at));
+    t.push_back(panel(names::SettingPanel, card, pal::kSettingsCard, "Settings", at));
     t.back().rects.push_back(RectDef::centred({0, -96}, {600, 40})
                                  .fill(pal::kCardTitle)
                                  .textColour(pal::kText)
                                  .label("Driving controls")
                                  .font(24));
-    const std::array<std::pair<const char*, const char*>, 3> modes{
-        {{"ArrowControlsButton", "Buttons"}, {"TiltControlsButton", "Tilt"}, {"SteeringControlsButton", "Wheel"}}};
+    const std::array<std::pair<const char*, const char*>, 3> modes{{{names::ArrowControlsButton, "Buttons"},
+                                                                    {names::TiltControlsButton, "Tilt"},
+                                                                    {names::SteeringControlsButton, "Wheel"}}};
     for (int i = 0; i < 3; ++i)
         t.push_back({modes[i].first, {RectDef::centred({spread(i, 3, 200), -28}, {184, 72}).button(modes[i].second)}});
-    t.push_back({"PrivacyButton", {RectDef::centred({-150, 64}, {284, 72}).button("Privacy policy")}});
-    t.push_back({"ConsentButton", {RectDef::centred({150, 64}, {284, 72}).button("Ad consent")}});
-    t.push_back({"SettingBackButton", {RectDef::centred({0, 160}, {220, 72}).button("Back")}});
+    t.push_back({names::PrivacyButton, {RectDef::centred({-150, 64}, {284, 72}).button("Privacy policy")}});
+    t.push_back({names::ConsentButton, {RectDef::centred({150, 64}, {284, 72}).button("Ad consent")}});
+    t.push_back({names::SettingBackButton, {RectDef::centred({0, 160}, {220, 72}).button("Back")}});
 
-    t.push_back(panel("ExitPanel", {560, 260}, pal::kExitCard, "Leave the game?"));
-    t.push_back({"yesButton", {RectDef::centred({-130, 40}, {230, 80}).button("Yes, exit", pal::kButtonDanger)}});
-    t.push_back({"noButton", {RectDef::centred({130, 40}, {230, 80}).button("No, stay", pal::kButtonAccent)}});
+    t.push_back(panel(names::ExitPanel, {560, 260}, pal::kExitCard, "Leave the game?"));
+    t.push_back({names::yesButton, {RectDef::centred({-130, 40}, {230, 80}).button("Yes, exit", pal::kButtonDanger)}});
+    t.push_back({names::noButton, {RectDef::centred({130, 40}, {230, 80}).button("No, stay", pal::kButtonAccent)}});
 }
 
 void vehiclePanel(std::vector<Entry>& t) {
-    t.push_back({"CarsSelection",
+    t.push_back({names::CarsSelection,
                  {backdrop(pal::kBackdropLight),
                   RectDef::at(kBottom, {0, 0}, {0, 152}).stretchX(0).fill(pal::kVehiclesCard).corner(0)}});
-    t.push_back({"CarsBackButton", {RectDef::at(kTopLeft, {24, kTopRow}, {160, 72}).button("Back", pal::kIcon)}});
-    t.push_back({"CarBackWordButton", {RectDef::centred({-380, -40}, {104, 128}).button("<", pal::kIcon).font(64)}});
-    t.push_back({"CarForwordButton", {RectDef::centred({380, -40}, {104, 128}).button(">", pal::kIcon).font(64)}});
+    t.push_back({names::CarsBackButton, {RectDef::at(kTopLeft, {24, kTopRow}, {160, 72}).button("Back", pal::kIcon)}});
+    t.push_back(
+        {names::CarBackWordButton, {RectDef::centred({-380, -40}, {104, 128}).button("<", pal::kIcon).font(64)}});
+    t.push_back({names::CarForwordButton, {RectDef::centred({380, -40}, {104, 128}).button(">", pal::kIcon).font(64)}});
     // Exactly one of each group shows at a time, so each group shares a place.
     for (int k = 1; k <= core::kVehicleCount; ++k)
-        t.push_back({fmt::format("settings{}", k),
-                     {RectDef::at(kTop, {0, kTopRow}, {420, 72}).fill(pal::kVehicleInfo).font(36)}});
+        t.push_back(
+            {names::settings(k), {RectDef::at(kTop, {0, kTopRow}, {420, 72}).fill(pal::kVehicleInfo).font(36)}});
     for (int k = 1; k < core::kVehicleCount; ++k)
-        t.push_back({fmt::format("CostofcarImage{}", k),
-                     {RectDef::centred({0, 130}, {520, 60}).fill(pal::kLockNote).font(26)}});
-    t.push_back({"selectCar",
+        t.push_back({names::CostofcarImage(k), {RectDef::centred({0, 130}, {520, 60}).fill(pal::kLockNote).font(26)}});
+    t.push_back({names::selectCar,
                  {RectDef::at(kBottomRight, {-24, -28}, {280, 96}).button("Select", pal::kButtonAccent).font(36)}});
-    t.push_back({"buyBtn", {RectDef::at(kBottomRight, {-24, -28}, {280, 96}).button("Unlock").font(36)}});
+    t.push_back({names::buyBtn, {RectDef::at(kBottomRight, {-24, -28}, {280, 96}).button("Unlock").font(36)}});
 
     // Right of the medium-rectangle banner's place. Each flag's unlock button
     // lies over its choice button while the flag is locked: the flag's name
     // stays readable in the top half, "Unlock" takes the bottom half.
-    t.push_back({"FlagsBar", {RectDef::at(kBottomLeft, {316, -20}, {616, 112}).fill(pal::kFlagsBar)}});
+    t.push_back({names::FlagsBar, {RectDef::at(kBottomLeft, {316, -20}, {616, 112}).fill(pal::kFlagsBar)}});
     for (int i = 0; i < static_cast<int>(menu_layout::kFlags.size()); ++i) {
         const RectDef tile =
             RectDef::at(kLeft, {12.0f + 100.0f * static_cast<float>(i), 0}, {88, 88}).font(20).corner(12);
         const engine::Material& flag = menu_layout::kFlags[static_cast<std::size_t>(i)];
-        t.push_back({fmt::format("flagChoice{}", i),
+        t.push_back({names::flagChoice(i),
                      {RectDef(tile)
                           .button(menu_layout::flagTitle(flag), flag.colour)
                           .labelAt(engine::UiRect::LabelPlace::Top)}});
-        t.push_back({fmt::format("rewardedFalgBtns[{}]", i),
+        t.push_back({names::rewardedFalgBtns(i),
                      {RectDef(tile)
                           .button("Unlock", pal::kLockedOverlay)
                           .font(18)
@@ -129,51 +131,51 @@ void levelPanel(std::vector<Entry>& t) {
     const Vec2 card{1120, 362}, at{0, -75};
     const float header = titleY(card, at);
     // The header row: back, the title, the two modes.
-    t.push_back({"LevelsSelection",
+    t.push_back({names::LevelsSelection,
                  {backdrop(), RectDef::centred(at, card).fill(pal::kLevelsCard).corner(24),
                   RectDef::centred({-96, header}, {400, 72})
                       .fill(pal::kCardTitle)
                       .textColour(pal::kText)
                       .label("Choose a level")
                       .font(38)}});
-    t.push_back({"LevelsBackButton", {RectDef::centred({-464, header}, {160, 72}).button("Back")}});
+    t.push_back({names::LevelsBackButton, {RectDef::centred({-464, header}, {160, 72}).button("Back")}});
     t.push_back(
-        {"classicModeButton", {RectDef::centred({228, header}, {200, 72}).button("Classic", pal::kButtonAccent)}});
-    t.push_back(
-        {"ParkingLotModeButton", {RectDef::centred({444, header}, {200, 72}).button("Parking: soon", pal::kIcon)}});
+        {names::classicModeButton, {RectDef::centred({228, header}, {200, 72}).button("Classic", pal::kButtonAccent)}});
+    t.push_back({names::ParkingLotModeButton,
+                 {RectDef::centred({444, header}, {200, 72}).button("Parking: soon", pal::kIcon)}});
     // Ten to a row, three rows; the marks (tick, padlock, the next level in
     // the accent colour) come from LevelButtonMarks.
-    t.push_back({"classicLevels", {RectDef::centred({0, -31}, {1096, 266}).fill(pal::kLevelGrid).corner(18)}});
+    t.push_back({names::classicLevels, {RectDef::centred({0, -31}, {1096, 266}).fill(pal::kLevelGrid).corner(18)}});
     for (int i = 0; i < core::kLevelCount; ++i) {
         const Vec2 cell{14.0f + 108.0f * static_cast<float>(i % 10), 8.0f + 86.0f * static_cast<float>(i / 10)};
         // A plate along the bottom for the level's best time, written by LevelButtonMarks.
-        t.push_back({fmt::format("LevelButton[{}]", i),
+        t.push_back({names::LevelButton(i),
                      {RectDef::at(kTopLeft, cell, {96, 80}).button(std::to_string(i + 1), pal::kLevelButton).font(40),
                       RectDef::full().fill(pal::kCardTitle).font(18).labelAt(engine::UiRect::LabelPlace::Bottom)}});
     }
-    t.push_back({"levelsProgress", {RectDef::centred({0, 136}, {560, 56}).fill(pal::kHud).font(28)}});
+    t.push_back({names::levelsProgress, {RectDef::centred({0, 136}, {560, 56}).fill(pal::kHud).font(28)}});
 }
 
 void rewardPanels(std::vector<Entry>& t) {
     const Vec2 card{900, 440}, at{0, 20};
-    t.push_back(panel("rewardedPannel", card, pal::kRewardsCard, "Watch ads, earn cash", at));
+    t.push_back(panel(names::rewardedPannel, card, pal::kRewardsCard, "Watch ads, earn cash", at));
     // Each counter pays at its target; the plate under it shows the ads watched so far.
     const std::array<int, 5> cash{1500, 2500, 4000, 6000, 11000};
     for (int n = 1; n <= 5; ++n) {
         const float x = spread(n - 1, 5, 172);
-        t.push_back({fmt::format("RewardBtn{}", n),
+        t.push_back({names::RewardBtn(n),
                      {RectDef::centred({x, -40}, {160, 120})
                           .button(fmt::format("+{} cash\nafter {} ads", cash[n - 1],
                                               menu_layout::kCounterTargets[static_cast<std::size_t>(n - 1)]),
                                   pal::kButtonReward)
                           .font(24)}});
-        t.push_back({fmt::format("rewardcountText{}", n), {RectDef::centred({x, 58}, {160, 56}).fill(pal::kProgress)}});
+        t.push_back({names::rewardcountText(n), {RectDef::centred({x, 58}, {160, 56}).fill(pal::kProgress)}});
     }
-    t.push_back({"ClossRewardPannelButton", {RectDef::centred({0, 150}, {220, 72}).button("Close")}});
+    t.push_back({names::ClossRewardPannelButton, {RectDef::centred({0, 150}, {220, 72}).button("Close")}});
 
-    t.push_back(panel("rewardClaimPannel", {600, 340}, pal::kMenuClaimCard, "Reward!"));
-    t.push_back({"rewardClamText", {RectDef::centred({0, -20}, {560, 72}).textColour(pal::kText).font(32)}});
-    t.push_back({"CloseClaimButton", {RectDef::centred({0, 100}, {220, 72}).button("OK", pal::kButtonAccent)}});
+    t.push_back(panel(names::rewardClaimPannel, {600, 340}, pal::kMenuClaimCard, "Reward!"));
+    t.push_back({names::rewardClamText, {RectDef::centred({0, -20}, {560, 72}).textColour(pal::kText).font(32)}});
+    t.push_back({names::CloseClaimButton, {RectDef::centred({0, 100}, {220, 72}).button("OK", pal::kButtonAccent)}});
 }
 
 } // namespace
@@ -184,7 +186,7 @@ std::vector<Entry> menuUi() {
     settingAndExit(t);
     vehiclePanel(t);
     levelPanel(t);
-    t.push_back({"loadingPannel", {cover("Loading...")}});
+    t.push_back({names::loadingPannel, {cover("Loading...")}});
     rewardPanels(t);
     return t;
 }

@@ -16,13 +16,16 @@
 #include "view/AdsOverlay.h"
 #include "view/DrivingControls.h"
 #include "view/GameView.h"
+#include "view/KeyShortcuts.h"
 #include "view/Scenery.h"
 
 #include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,26 @@ TEST(ScreenPlaces, WhatShowsWhileDrivingLeavesTheDrivingControlsFree) {
         });
         EXPECT_EQ(buttons, 6) << "the three modes, pause, the tutorial's OK and the double reward";
     }
+}
+
+// Every button a keyboard shortcut looks for is a button that the menu or the
+// gameplay scene builds: a name no scene has would make its key do nothing.
+TEST(KeyShortcutNames, EachIsAButtonOfTheMenuOrTheGameplayScene) {
+    std::set<std::string> buttons;
+    for (const int scene : {core::kMenu, core::kGamePlay}) {
+        app::GameSession session(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
+        session.runtime().store().writeInt("car1", 1);
+        core::crossScene(session.runtime()).CurrentLevel = 1;
+        session.start(scene);
+        const std::function<void(const engine::GameObject&)> collect = [&](const engine::GameObject& o) {
+            if (o.getComponent<engine::Button>()) buttons.insert(o.name());
+            for (const engine::GameObject* child : o.children()) collect(*child);
+        };
+        session.runtime().forEachRoot(collect);
+    }
+    for (const view::Shortcut shortcut : {view::Shortcut::Back, view::Shortcut::Main, view::Shortcut::Pause})
+        for (const std::string_view name : view::shortcutNames(shortcut))
+            EXPECT_TRUE(buttons.contains(std::string(name))) << name;
 }
 
 // The trees stand outside every level's driving area (its barriers, finish
