@@ -23,8 +23,17 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFramesPerSecond = 60.0;
-// After a stall (a dragged window, a breakpoint) the game does not race to catch up.
-constexpr int kMostFramesPerDraw = 4;
+// After a stall (a dragged window, a breakpoint) the game does not race to
+// catch up; a screen at rest, drawn ten times a second, still keeps game time.
+constexpr int kMostFramesPerDraw = 6;
+// Drawings after the player's last event before the screen may count as at rest.
+constexpr int kDrawingsBeforeRest = 30;
+
+bool anyKeyHeld(const engine::Input& input) {
+    for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k)
+        if (input.getKey(static_cast<engine::Key>(k))) return true;
+    return false;
+}
 
 void releaseAllKeys(engine::Input& input) {
     for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k)
@@ -90,7 +99,10 @@ WindowGame::~WindowGame() {
 }
 
 int WindowGame::play() {
-    platform::runFrames([this] { return step(); });
+    platform::FramePacing pacing;
+    pacing.refreshHz = window_->refreshRate();
+    pacing.atRest = [this] { return atRest(); };
+    platform::runFrames([this] { return step(); }, pacing);
     return 0;
 }
 
@@ -102,6 +114,10 @@ bool WindowGame::step() {
     const glm::vec2 pixelScale = glm::vec2(window_->drawableSize()) / glm::vec2(window_->windowSize());
     const platform::PumpResult events = pump_.pump(adsCapture ? scratchInput_ : rt.input(), pixelScale);
     if (adsCapture) releaseAllKeys(rt.input());
+    if (events.events > 0 || !pump_.pointers().empty() || anyKeyHeld(rt.input()))
+        drawingsSinceInput_ = 0;
+    else if (drawingsSinceInput_ < kDrawingsBeforeRest)
+        ++drawingsSinceInput_;
     if (events.focusLost) onBackground(true);
     if (events.focusGained) onBackground(false);
     if (events.quit) {
@@ -113,7 +129,6 @@ bool WindowGame::step() {
         // physics, delayed calls and the ads' countdowns stand still.
         frameDebt_ = 0.0;
         draw(0.0f);
-        platform::idleBriefly();
         return true;
     }
     routePointers(adsCapture);
@@ -167,8 +182,13 @@ void WindowGame::routePointers(bool adsCapture) {
     const glm::ivec2 fb = window_->drawableSize();
     const engine::UiLayout layout = view::GameView::layoutFor(fb);
     claimed_.clear();
-    std::map<std::int64_t, Press> still;
-    for (const platform::Pointer& p : pump_.pointers()) {
+    const std::vector<platform::Pointer>& pointers = pump_.pointers();
+    // A press whose pointer the pump no longer lists holds nothing down.
+    std::erase_if(presses_, [&](const auto& entry) {
+        return std::none_of(pointers.begin(), pointers.end(),
+                            [&](const platform::Pointer& p) { return p.id == entry.first; });
+    });
+    for (const platform::Pointer& p : pointers) {
         if (p.pressedThisFrame) {
             Press press;
             if (adsCapture || view_->ads().bannerAt(p.position, view::GameView::adsGeometryFor(fb)))
@@ -183,17 +203,14 @@ void WindowGame::routePointers(bool adsCapture) {
         if (it == presses_.end()) continue;
         const Press press = it->second;
         if (press.ads || press.button || press.ui) claimed_.push_back(p.id);
-        if (!p.releasedThisFrame) {
-            still[p.id] = press;
-            continue;
-        }
+        if (!p.releasedThisFrame) continue;
+        presses_.erase(it);
         // A press counts where it ends on what it began on, as a tap on a phone does.
         if (press.ads)
             view_->ads().release(p.position, view::GameView::adsGeometryFor(fb), view_->notes());
         else if (engine::Button* button = press.button.get())
             if (layout.buttonAt(rt, p.position) == button) button->press();
     }
-    presses_ = std::move(still);
 }
 
 void WindowGame::pressShortcuts(const platform::PumpResult& events) {
@@ -232,6 +249,16 @@ void WindowGame::usePad(const platform::PadReading& pad) {
         controls->steerIsAnalogue = true;
     }
     padDroveLastFrame_ = driving;
+}
+
+bool WindowGame::atRest() const {
+    if (background_) return true;
+    if (drawingsSinceInput_ < kDrawingsBeforeRest) return false;
+    // Around the driving only the menu's slowly turning camera and a panel's
+    // countdowns move; a car being driven, or celebrated, is drawn at full rate.
+    const core::WorldViewModel& drawn = session_.drawn();
+    if (view::drivingInputOf(drawn)) return false;
+    return std::none_of(drawn.celebrations().begin(), drawn.celebrations().end(), core::shown);
 }
 
 bool WindowGame::quitRequested() {

@@ -70,6 +70,8 @@ private:
     void pressShortcut(view::Shortcut shortcut);
     void usePad(const platform::PadReading& pad);
     bool quitRequested();
+    // Nothing on screen moves unless the player does something: drawn less often.
+    bool atRest() const;
     void onBackground(bool background);
     void draw(float dt);
     void takeDueScreenshots();
@@ -91,6 +93,7 @@ private:
     std::deque<ScreenshotRequest> screenshots_;
     std::chrono::steady_clock::time_point lastStep_ = std::chrono::steady_clock::now();
     long framesRun_ = 0;
+    int drawingsSinceInput_ = 0;
     double frameDebt_ = 0.0;
     bool background_ = false;
 };

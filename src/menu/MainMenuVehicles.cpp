@@ -34,17 +34,18 @@ std::array<const MainMenu::ObjectRef*, core::kVehicleCount - 1> lockNotes(const 
 // Every frame, whatever panel is open, so the panel always matches CarIndex
 // and the unlock keys. A CarIndex outside 0..4 keeps the last display.
 void MainMenu::update() {
-    if (!onShowIsValid(cross().CarIndex)) return;
-    const auto index = static_cast<std::size_t>(cross().CarIndex);
+    const std::int32_t onShow = cross().CarIndex;
+    if (!onShowIsValid(onShow)) return;
+    const auto index = static_cast<std::size_t>(onShow);
     for (std::size_t n = 0; n < Truck.size(); ++n) setActive(Truck[n], n == index);
     showOnly<core::kVehicleCount>({&settings1, &settings2, &settings3, &settings4, &settings5}, index);
-    if (carButton.size() >= 2 && (cross().CarIndex == kFirst || cross().CarIndex == kLast)) {
-        setActive(carButton[0], cross().CarIndex == kFirst);
-        setActive(carButton[1], cross().CarIndex == kLast);
+    if (carButton.size() >= 2 && (onShow == kFirst || onShow == kLast)) {
+        setActive(carButton[0], onShow == kFirst);
+        setActive(carButton[1], onShow == kLast);
     }
 
     const auto notes = lockNotes(*this);
-    const int vehicle = cross().CarIndex + 1;
+    const int vehicle = onShow + 1;
     const bool unlocked = vehicle == 1 || runtime().store().readInt(keys::buy(vehicle)) == 1;
     if (unlocked) {
         setActive(selectCar, true);

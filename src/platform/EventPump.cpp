@@ -51,7 +51,10 @@ PumpResult EventPump::pump(engine::Input& input, glm::vec2 pixelScale) {
     beginFrame();
     PumpResult result;
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) handle(event, input, pixelScale, result);
+    while (SDL_PollEvent(&event) != 0) {
+        ++result.events;
+        handle(event, input, pixelScale, result);
+    }
     finishFrame(input, pixelScale);
     return result;
 }

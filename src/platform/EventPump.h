@@ -38,6 +38,7 @@ struct PumpResult {
     // The desktop's way back (Escape) and main key (Enter) went down this frame.
     int backPresses = 0;
     int mainPresses = 0;
+    int events = 0; // of any kind: the player may have done something
 };
 
 struct EventPumpOptions {

@@ -2,11 +2,13 @@
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
-#endif
+#else
+#include "platform/FramePacer.h"
 
 #include <SDL.h>
 
-#include <utility>
+#include <thread>
+#endif
 
 namespace platform {
 
@@ -24,18 +26,36 @@ EM_JS(void, tellPageFrameEnded, (), {
 });
 } // namespace
 
-void runFrames(std::function<bool()> frame) {
+void runFrames(const std::function<bool()>& frame, const FramePacing&) {
     while (frame()) {
         tellPageFrameEnded();
         awaitBrowserFrame();
     }
 }
 #else
-void runFrames(std::function<bool()> frame) {
-    while (frame()) {}
+namespace {
+class SdlFrameClock final : public FrameClock {
+public:
+    TimePoint now() const override { return std::chrono::steady_clock::now(); }
+    void sleepUntil(TimePoint when) override { std::this_thread::sleep_until(when); }
+    void waitForInputUntil(TimePoint when) override {
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - now()).count();
+            if (left <= 0) return;
+            // Leaves the event in the queue for the frame's own pump.
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(left)) == 1) return;
+        }
+    }
+};
+} // namespace
+
+void runFrames(const std::function<bool()>& frame, const FramePacing& pacing) {
+    SdlFrameClock clock;
+    FramePacer pacer(clock, pacing.refreshHz);
+    do {
+        pacer.waitForFrame(pacing.atRest && pacing.atRest());
+    } while (frame());
 }
 #endif
-
-void idleBriefly() { SDL_Delay(10); }
 
 } // namespace platform

@@ -1,18 +1,20 @@
 #pragma once
 // Runs the game's frames until a frame says to stop. On the desktop that is a
-// plain loop; in the browser each frame is one call from the page's frame
-// callback (requestAnimationFrame), since a page must hand control back to the
-// browser between frames.
+// loop paced at the display's rate (FramePacer); in the browser each frame is
+// one call from the page's frame callback (requestAnimationFrame), since a
+// page must hand control back to the browser between frames, and the browser
+// paces them.
 #include <functional>
 
 namespace platform {
 
-// `frame` draws one frame and returns whether to go on. In the browser each
-// frame waits for the browser's frame callback first.
-void runFrames(std::function<bool()> frame);
+struct FramePacing {
+    double refreshHz = 0.0; // the display's; 0 when it does not say
+    // Whether nothing on screen moves unless the player does something.
+    std::function<bool()> atRest;
+};
 
-// A short wait in place of a frame while the game is in the background, so
-// that the loop does not spin.
-void idleBriefly();
+// `frame` draws one frame and returns whether to go on.
+void runFrames(const std::function<bool()>& frame, const FramePacing& pacing);
 
 } // namespace platform

@@ -113,6 +113,13 @@ glm::vec2 Window::pixelScale() const {
     return glm::vec2(drawableSize()) / glm::vec2(window);
 }
 
+double Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) return 0.0;
+    return static_cast<double>(mode.refresh_rate);
+}
+
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
 void Window::setFullscreen(bool fullscreen) {

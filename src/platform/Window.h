@@ -34,6 +34,8 @@ public:
     glm::ivec2 windowSize() const;
     // Drawable pixels per window coordinate (2 on a high-DPI screen).
     glm::vec2 pixelScale() const;
+    // The refresh rate of the display the window is on, in Hz; 0 when it does not say.
+    double refreshRate() const;
     void swap();
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
