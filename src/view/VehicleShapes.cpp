@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <initializer_list>
+
 namespace view {
 
 namespace palette = world_palette;
