@@ -84,7 +84,9 @@ void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& 
     button(rt, names::CarBackWordButton, &panel, mm, &menu::MainMenu::CarBackWord);
     mm.selectCar =
         button(rt, names::selectCar, &panel, mm, &menu::MainMenu::SelectCars, std::nullopt, false).gameObject();
-    mm.buyBtn = button(rt, names::buyBtn, &panel, mm, &menu::MainMenu::buyCarBtn, std::nullopt, false).gameObject();
+    // Shown for a locked vehicle, beside its note of the level that unlocks
+    // it. Nothing sells a vehicle, so it is a sign rather than a button.
+    mm.buyBtn = object(rt, names::buyBtn, &panel, false);
     button(rt, names::CarsBackButton, &panel, mm, &menu::MainMenu::Back);
 
     // Marks of the list's two ends: the first and the last vehicle.
@@ -120,7 +122,8 @@ void buildLevelPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm
     GameObject& panel = object(rt, names::LevelsSelection, &canvas, false);
     mm.LevelsSelection = panel;
     button(rt, names::classicModeButton, &panel, mm, &menu::MainMenu::classicMode);
-    button(rt, names::ParkingLotModeButton, &panel, mm, &menu::MainMenu::ParkingLotMode);
+    // A mode still to come: said, not offered as a button.
+    object(rt, names::ParkingLotModeButton, &panel);
     button(rt, names::LevelsBackButton, &panel, mm, &menu::MainMenu::Back);
     GameObject& classic = object(rt, names::classicLevels, &panel);
     mm.classicLevels = classic;

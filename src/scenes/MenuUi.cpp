@@ -104,7 +104,9 @@ void vehiclePanel(std::vector<Entry>& t) {
         t.push_back({names::CostofcarImage(k), {RectDef::centred({0, 130}, {520, 60}).fill(pal::kLockNote).font(26)}});
     t.push_back({names::selectCar,
                  {RectDef::at(kBottomRight, {-24, -28}, {280, 96}).button("Select", pal::kButtonAccent).font(36)}});
-    t.push_back({names::buyBtn, {RectDef::at(kBottomRight, {-24, -28}, {280, 96}).button("Unlock").font(36)}});
+    // In the select button's place, a word on the bar: no button.
+    t.push_back({names::buyBtn,
+                 {RectDef::at(kBottomRight, {-24, -28}, {280, 96}).fill(pal::kVehiclesCard).label("Locked").font(36)}});
 
     // Right of the medium-rectangle banner's place. Each flag's unlock button
     // lies over its choice button while the flag is locked: the flag's name
@@ -142,7 +144,11 @@ void levelPanel(std::vector<Entry>& t) {
     t.push_back(
         {names::classicModeButton, {RectDef::centred({228, header}, {200, 72}).button("Classic", pal::kButtonAccent)}});
     t.push_back({names::ParkingLotModeButton,
-                 {RectDef::centred({444, header}, {200, 72}).button("Parking: soon", pal::kIcon)}});
+                 {RectDef::centred({444, header}, {200, 72})
+                      .fill(pal::kCardTitle)
+                      .textColour(pal::kText)
+                      .label("Parking:\ncoming soon")
+                      .font(22)}});
     // Ten to a row, three rows; the marks (tick, padlock, the next level in
     // the accent colour) come from LevelButtonMarks.
     t.push_back({names::classicLevels, {RectDef::centred({0, -31}, {1096, 266}).fill(pal::kLevelGrid).corner(18)}});

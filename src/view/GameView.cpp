@@ -1,22 +1,9 @@
 #include "view/GameView.h"
 
-#include "view/WorldPalette.h"
+#include "view/Daylight.h"
 
 namespace view {
 
-namespace {
-render::Lighting daylight() {
-    render::Lighting light;
-    light.sunDirection = {0.4f, 1.0f, -0.3f};
-    light.sunColour = {0.8f, 0.77f, 0.7f};
-    light.ambient = {0.42f, 0.45f, 0.5f};
-    light.skyColour = glm::vec3(world_palette::kSky);
-    light.zenithColour = glm::vec3(world_palette::kSkyZenith);
-    light.fogStart = 120.0f;
-    light.fogEnd = 420.0f;
-    return light;
-}
-} // namespace
 
 GameView::GameView(const content::GameContent& content, const core::WorldViewModel& drawn, adnet::AdScreen& ads,
                    const std::filesystem::path& fontFile, render::ShaderDialect dialect)

@@ -11,11 +11,13 @@ inline constexpr glm::vec4 kGrassB{0.33f, 0.54f, 0.28f, 1.0f};
 inline constexpr glm::vec4 kShowroomA{0.30f, 0.32f, 0.36f, 1.0f};
 inline constexpr glm::vec4 kShowroomB{0.27f, 0.29f, 0.33f, 1.0f};
 inline constexpr glm::vec4 kTurntable{0.16f, 0.17f, 0.20f, 1.0f};
-inline constexpr glm::vec4 kAsphalt{0.20f, 0.21f, 0.23f, 1.0f};
+// The road is dark and the barriers and walls light, so that each face of
+// a barrier, in sun or in shade, stands well apart from the road's colour.
+inline constexpr glm::vec4 kAsphalt{0.13f, 0.135f, 0.15f, 1.0f};
 inline constexpr glm::vec4 kRoadLine{0.95f, 0.92f, 0.80f, 1.0f};
-inline constexpr glm::vec4 kBarrier{0.86f, 0.18f, 0.12f, 1.0f};
+inline constexpr glm::vec4 kBarrier{0.98f, 0.80f, 0.12f, 1.0f};
 inline constexpr glm::vec4 kBarrierBand{0.97f, 0.97f, 0.95f, 1.0f};
-inline constexpr glm::vec4 kWall{0.64f, 0.62f, 0.58f, 1.0f};
+inline constexpr glm::vec4 kWall{0.90f, 0.89f, 0.85f, 1.0f};
 inline constexpr glm::vec4 kWallCap{0.86f, 0.46f, 0.12f, 1.0f};
 inline constexpr glm::vec4 kFinishLight{0.97f, 0.97f, 0.97f, 1.0f};
 inline constexpr glm::vec4 kFinishDark{0.08f, 0.08f, 0.08f, 1.0f};

@@ -342,6 +342,19 @@ TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
     EXPECT_NE(label("doubleRewardBtn").find("+1000"), std::string::npos);
 }
 
+// Nothing sells a vehicle and there is no parking mode yet: neither is
+// offered as a button, and the locked vehicle's sign and note say how it unlocks.
+TEST_F(SceneUi, NothingThatDoesNothingLooksPressable) {
+    start(core::kMenu);
+    for (const char* sign : {"buyBtn", "ParkingLotModeButton"}) {
+        EXPECT_EQ(named(sign).getComponent<engine::Button>(), nullptr) << sign;
+        ASSERT_NE(named(sign).getComponent<UiRect>(), nullptr) << sign;
+        EXPECT_FALSE(named(sign).getComponent<UiRect>()->label.empty()) << sign;
+    }
+    EXPECT_EQ(named("buyBtn").getComponent<UiRect>()->label, "Locked");
+    EXPECT_EQ(named("CostofcarImage1").getComponent<engine::Text>()->text, "Reach level 6 to unlock");
+}
+
 TEST_F(SceneUi, TheMenuShowsCashAndProgressAndMarksTheLevels) {
     rt().store().writeInt("Cash", 1800);
     rt().store().writeInt("LevelCompleted", 5);
