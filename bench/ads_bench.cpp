@@ -89,7 +89,7 @@ struct Game {
         rt.boot(0);
         rt.frame();
     }
-    ads::AdsManager& manager() { return *ads::AdsManager::instance; }
+    ads::AdsManager& manager() { return *ads::AdsManager::instance(rt); }
 
     engine::Runtime rt{{{0, "Menu", [](engine::Runtime& r) {
                              scenes::buildAdsObjects(r);
@@ -113,7 +113,7 @@ BENCHMARK(BM_PausedChainShowsThePrimaryInterstitial);
 void BM_FourFormatChainFallsToItsLastResort(benchmark::State& state) {
     Game game;
     ads::AdsManager& m = game.manager();
-    ads::RewardedAdsAlt& secondary = *ads::RewardedAdsAlt::instance;
+    ads::RewardedAdsAlt& secondary = *ads::RewardedAdsAlt::instance(game.rt);
     for (auto _ : state) {
         secondary.rewardedAdReady = false;
         m.Rewarded4Methods_AltRewarded_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial();
@@ -126,7 +126,7 @@ BENCHMARK(BM_FourFormatChainFallsToItsLastResort);
 void BM_InterstitialChainRequestsWhenNothingIsReady(benchmark::State& state) {
     Game game;
     ads::AdsManager& m = game.manager();
-    ads::InterstitialAdsAlt* secondary = ads::InterstitialAdsAlt::instance.get();
+    ads::InterstitialAdsAlt* secondary = ads::InterstitialAdsAlt::instance(game.rt).get();
     for (auto _ : state) {
         secondary->altinterstitialReady = false;
         m.InterstitialAdmob_AltInterstitial();

@@ -34,8 +34,8 @@ void AdsInitializer::InitializeAds() {
     }
     // Loads may go out before the initialisation completes; the network
     // reports one that cannot be served as a load failure.
-    if (InterstitialAdsAlt* interstitial = InterstitialAdsAlt::instance.get()) interstitial->LoadAd();
-    if (RewardedAdsAlt* rewarded = RewardedAdsAlt::instance.get()) rewarded->LoadAd();
+    if (InterstitialAdsAlt* interstitial = InterstitialAdsAlt::instance(runtime()).get()) interstitial->LoadAd();
+    if (RewardedAdsAlt* rewarded = RewardedAdsAlt::instance(runtime()).get()) rewarded->LoadAd();
 }
 
 void AdsInitializer::OnInitializationComplete() { runtime().log().info("Secondary network initialization complete."); }

@@ -11,7 +11,7 @@
 
 namespace ads {
 
-engine::Ref<AdsManager> AdsManager::instance;
+const engine::SessionInstance<AdsManager> AdsManager::instance;
 
 void AdsManager::describe(engine::TypeBuilder<AdsManager>& type) {
     type.field("idApp", &AdsManager::idApp)
@@ -91,7 +91,8 @@ void AdsManager::start() {
     if (adnet::PrimaryNetwork* network = primary()) network->initialize([] {});
 
     // A second manager keeps running with its own ads but leaves the role alone.
-    if (!instance || instance->gameObject().destroying()) instance = this;
+    engine::Ref<AdsManager>& role = instance(runtime());
+    if (!role || role->gameObject().destroying()) role = this;
 
     engine::setActive(adLoadingScreen, false);
     engine::setActive(topBannerBg, false);

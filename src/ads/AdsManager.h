@@ -18,6 +18,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Device.h"
 #include "engine/GameObject.h"
+#include "engine/SessionInstance.h"
 
 #include <chrono>
 #include <memory>
@@ -40,7 +41,7 @@ public:
     static void describe(engine::TypeBuilder<AdsManager>& type);
 
     // The manager that claimed the role first; empty until its first frame.
-    static engine::Ref<AdsManager> instance;
+    static const engine::SessionInstance<AdsManager> instance;
 
     // Scene configuration. Without it switches are off and identifiers empty;
     // test mode replaces every identifier at set-up.
@@ -190,13 +191,13 @@ private:
     bool primaryInterstitialReady() const;
     bool primaryRewardedReady() const;
     bool primaryRewardedInterstitialReady() const;
-    static bool secondaryInterstitialReady();
-    static bool secondaryRewardedReady();
+    bool secondaryInterstitialReady() const;
+    bool secondaryRewardedReady() const;
     void showAsReward(void (AdsManager::*show)());
     void showInterstitialAtOnce();
-    static void showAltInterstitialAtOnce();
-    static void loadAltInterstitial();
-    static void loadAltRewarded();
+    void showAltInterstitialAtOnce();
+    void loadAltInterstitial();
+    void loadAltRewarded();
 
     adnet::PrimaryNetwork* primary() const; // null when no networks are installed
     void logInfo(std::string_view text) const;

@@ -18,13 +18,13 @@ bool AdsManager::primaryInterstitialReady() const { return interstitial.ready();
 bool AdsManager::primaryRewardedReady() const { return rewardedAd.ready(); }
 bool AdsManager::primaryRewardedInterstitialReady() const { return rewardedInterstitialAd.ready(); }
 
-bool AdsManager::secondaryInterstitialReady() {
-    const InterstitialAdsAlt* wrapper = InterstitialAdsAlt::instance.get();
+bool AdsManager::secondaryInterstitialReady() const {
+    const InterstitialAdsAlt* wrapper = InterstitialAdsAlt::instance(runtime()).get();
     return wrapper && wrapper->altinterstitialReady;
 }
 
-bool AdsManager::secondaryRewardedReady() {
-    const RewardedAdsAlt* wrapper = RewardedAdsAlt::instance.get();
+bool AdsManager::secondaryRewardedReady() const {
+    const RewardedAdsAlt* wrapper = RewardedAdsAlt::instance(runtime()).get();
     return wrapper && wrapper->rewardedAdReady;
 }
 
@@ -38,14 +38,14 @@ void AdsManager::showAsReward(void (AdsManager::*show)()) {
 // The paused game's shows: delayed calls stand still at time scale 0, so
 // these go to the network at once, without cover or delay.
 void AdsManager::showInterstitialAtOnce() { interstitial->show(); }
-void AdsManager::showAltInterstitialAtOnce() { InterstitialAdsAlt::instance->ShowAd(); }
+void AdsManager::showAltInterstitialAtOnce() { InterstitialAdsAlt::instance(runtime())->ShowAd(); }
 
 void AdsManager::loadAltInterstitial() {
-    if (InterstitialAdsAlt* wrapper = InterstitialAdsAlt::instance.get()) wrapper->LoadAd();
+    if (InterstitialAdsAlt* wrapper = InterstitialAdsAlt::instance(runtime()).get()) wrapper->LoadAd();
 }
 
 void AdsManager::loadAltRewarded() {
-    if (RewardedAdsAlt* wrapper = RewardedAdsAlt::instance.get()) wrapper->LoadAd();
+    if (RewardedAdsAlt* wrapper = RewardedAdsAlt::instance(runtime()).get()) wrapper->LoadAd();
 }
 
 // Interstitial chains.

@@ -14,7 +14,7 @@ void AdsManager::AltInterstitial() {
 }
 
 void AdsManager::AltInterstitialHandle() {
-    if (InterstitialAdsAlt* wrapper = InterstitialAdsAlt::instance.get())
+    if (InterstitialAdsAlt* wrapper = InterstitialAdsAlt::instance(runtime()).get())
         wrapper->ShowAd();
     else
         cover(false); // no wrapper, no ad: the cover must not stay up
@@ -26,7 +26,7 @@ void AdsManager::RewardedAlt() {
 }
 
 void AdsManager::RewardedAltHandle() {
-    if (RewardedAdsAlt* wrapper = RewardedAdsAlt::instance.get())
+    if (RewardedAdsAlt* wrapper = RewardedAdsAlt::instance(runtime()).get())
         wrapper->ShowAd();
     else
         cover(false);

@@ -5,12 +5,12 @@
 
 namespace ads {
 
-engine::Ref<GDPRScript> GDPRScript::instance;
+const engine::SessionInstance<GDPRScript> GDPRScript::instance;
 
 void GDPRScript::describe(engine::TypeBuilder<GDPRScript>& type) { type.op("loadform", &GDPRScript::loadform); }
 
 void GDPRScript::start() {
-    instance = this;
+    instance(runtime()) = this;
     adnet::ConsentService* service = consent();
     if (!service) return;
     adnet::ConsentRequestParameters parameters;

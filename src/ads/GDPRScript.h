@@ -6,6 +6,7 @@
 // an earlier load stored. A form that has not loaded is not shown.
 #include "adnet/ConsentService.h"
 #include "engine/Behaviour.h"
+#include "engine/SessionInstance.h"
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ public:
     static constexpr std::string_view kTypeName = "GDPRScript";
     static void describe(engine::TypeBuilder<GDPRScript>& type);
 
-    static engine::Ref<GDPRScript> instance;
+    static const engine::SessionInstance<GDPRScript> instance;
 
     // Devices that receive the debug geography; scene configuration.
     std::vector<std::string> testDeviceIds;

@@ -2,7 +2,7 @@
 
 namespace ads {
 
-engine::Ref<InterstitialAdsAlt> InterstitialAdsAlt::instance;
+const engine::SessionInstance<InterstitialAdsAlt> InterstitialAdsAlt::instance;
 
 void InterstitialAdsAlt::describe(engine::TypeBuilder<InterstitialAdsAlt>& type) {
     describePlacement(type);

@@ -4,6 +4,7 @@
 // that a load was requested since the last show, not that an ad has loaded:
 // a failed load requests again, so the flag stays up.
 #include "ads/SecondaryPlacement.h"
+#include "engine/SessionInstance.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ public:
     };
 
     // The wrapper created last.
-    static engine::Ref<InterstitialAdsAlt> instance;
+    static const engine::SessionInstance<InterstitialAdsAlt> instance;
 
     InterstitialAdsAlt() : SecondaryPlacement("Interstitial_Android") {}
 

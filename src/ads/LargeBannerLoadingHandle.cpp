@@ -9,7 +9,7 @@ void LargeBannerLoadingHandle::describe(engine::TypeBuilder<LargeBannerLoadingHa
 }
 
 void LargeBannerLoadingHandle::HideLoadingBG() {
-    if (AdsManager* manager = AdsManager::instance.get()) manager->HideLargeAdmobBannerWithLoading();
+    if (AdsManager* manager = AdsManager::instance(runtime()).get()) manager->HideLargeAdmobBannerWithLoading();
 }
 
 } // namespace ads

@@ -4,7 +4,7 @@
 
 namespace ads {
 
-engine::Ref<RewardedAdsAlt> RewardedAdsAlt::instance;
+const engine::SessionInstance<RewardedAdsAlt> RewardedAdsAlt::instance;
 
 void RewardedAdsAlt::describe(engine::TypeBuilder<RewardedAdsAlt>& type) {
     describePlacement(type);
@@ -16,13 +16,13 @@ void RewardedAdsAlt::OnAltAdsShowComplete(const std::string& placementId, adnet:
     if (placementId == adUnitId() && state == adnet::SecondaryShowCompletion::Completed) {
         log("Secondary network rewarded ad completed.");
         GiveReward();
-        hideAdCover();
+        hideAdCover(runtime());
         LoadAd();
         return;
     }
     // Not watched to the end: no reward and no reload, so the flag stays down
     // until a chain loads again. No ad is on screen any more: drop the cover.
-    hideAdCover();
+    hideAdCover(runtime());
 }
 
 void RewardedAdsAlt::GiveReward() {

@@ -4,6 +4,7 @@
 // `rewardedAdReady` says that a load was requested since the last show; after
 // a video that was not watched to the end it stays down until a chain loads.
 #include "ads/SecondaryPlacement.h"
+#include "engine/SessionInstance.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ public:
     };
 
     // The wrapper created last.
-    static engine::Ref<RewardedAdsAlt> instance;
+    static const engine::SessionInstance<RewardedAdsAlt> instance;
 
     RewardedAdsAlt() : SecondaryPlacement("Rewarded_Android") {}
 

@@ -5,8 +5,8 @@
 
 namespace ads {
 
-void hideAdCover() {
-    if (AdsManager* manager = AdsManager::instance.get()) engine::setActive(manager->adLoadingScreen, false);
+void hideAdCover(engine::Runtime& runtime) {
+    if (AdsManager* manager = AdsManager::instance(runtime).get()) engine::setActive(manager->adLoadingScreen, false);
 }
 
 adnet::SecondaryNetwork* secondaryNetwork(engine::Runtime& runtime) {

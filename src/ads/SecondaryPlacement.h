@@ -25,8 +25,8 @@ struct SecondaryTexts {
     std::string_view loadFailed; // {0} placement, {1} error kind, {2} message
 };
 
-// Hides the ad manager's cover, if there is a manager.
-void hideAdCover();
+// Hides the ad manager's cover, if the session has a manager.
+void hideAdCover(engine::Runtime& runtime);
 // The running secondary network; null when no networks are installed.
 adnet::SecondaryNetwork* secondaryNetwork(engine::Runtime& runtime);
 
@@ -44,7 +44,7 @@ public:
     void awake() override {
         network_ = secondaryNetwork(this->runtime());
         _adUnitId = _androidAdUnitId;
-        Wrapper::instance = &self();
+        Wrapper::instance(this->runtime()) = &self();
     }
 
     void LoadAd() {
@@ -67,19 +67,19 @@ public:
     }
     void OnAltAdsFailedToLoad(const std::string& placementId, adnet::SecondaryError error, const std::string& message) {
         log(fmt::format(fmt::runtime(Wrapper::kTexts.loadFailed), placementId, adnet::name(error), message));
-        hideAdCover();
+        hideAdCover(this->runtime());
         LoadAd();
     }
     void OnAltAdsShowFailure(const std::string& placementId, adnet::SecondaryError error, const std::string& message) {
         log(fmt::format("Error showing Ad Unit {}: {} - {}", placementId, adnet::name(error), message));
-        hideAdCover();
+        hideAdCover(this->runtime());
         LoadAd();
     }
     void OnAltAdsShowStart(const std::string&) {}
     void OnAltAdsShowClick(const std::string&) {}
     // Skipped or watched to the end, it is over either way.
     void OnAltAdsShowComplete(const std::string&, adnet::SecondaryShowCompletion) {
-        hideAdCover();
+        hideAdCover(this->runtime());
         LoadAd();
     }
 

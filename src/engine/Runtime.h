@@ -80,6 +80,11 @@ public:
             if (auto* t = dynamic_cast<T*>(d.get())) return t;
         return nullptr;
     }
+    template <class T>
+    T& sessionDataOrNew() {
+        if (T* data = sessionData<T>()) return *data;
+        return addSessionData(std::make_unique<T>());
+    }
 
     // Time.
     void setTimeScale(float scale);

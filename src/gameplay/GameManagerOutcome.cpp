@@ -15,8 +15,8 @@ namespace keys = core::keys;
 namespace {
 // The ad manager lives for the whole run; a run without one shows no ads.
 template <class Call>
-void withAds(Call&& call) {
-    if (ads::AdsManager* manager = ads::AdsManager::instance.get()) call(*manager);
+void withAds(engine::Runtime& runtime, Call&& call) {
+    if (ads::AdsManager* manager = ads::AdsManager::instance(runtime).get()) call(*manager);
 }
 } // namespace
 
@@ -44,7 +44,7 @@ void GameManager::LevelCompleted() {
     invoke(&GameManager::completeHandle, 0.5f);
     if (const int vehicle = core::vehicleUnlockedAt(cross().CurrentLevel)) store.writeInt(keys::buy(vehicle), 1);
     recordBestTime();
-    withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
+    withAds(runtime(), [](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
 }
 
 // Only a drive the clock timed to the finish counts: a completion called
@@ -61,11 +61,11 @@ void GameManager::recordBestTime() {
 
 void GameManager::completeHandle() {
     engine::setActive(CompletePanel, true);
-    withAds([](auto& ads) { ads.ShowAbBannerWithShowF(); });
+    withAds(runtime(), [](auto& ads) { ads.ShowAbBannerWithShowF(); });
 }
 
 void GameManager::ShowLBanner() {
-    withAds([](auto& ads) { ads.ShowLargeAdmobBanner(); });
+    withAds(runtime(), [](auto& ads) { ads.ShowLargeAdmobBanner(); });
 }
 
 void GameManager::Rateus() {
@@ -76,7 +76,7 @@ void GameManager::Rateus() {
 
 void GameManager::Later() {
     engine::setActive(RateUsPanel, false);
-    withAds([](auto& ads) { ads.ShowLargeAdmobBanner(); });
+    withAds(runtime(), [](auto& ads) { ads.ShowLargeAdmobBanner(); });
     click();
 }
 
@@ -88,13 +88,13 @@ void GameManager::RateNaver() {
 void GameManager::LevelFailed() {
     invoke(&GameManager::failHundle, 1.5f);
     engine::setActive(vehicleControls, false);
-    withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
+    withAds(runtime(), [](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
 }
 
 void GameManager::failHundle() {
     engine::setActive(FailedPanel, true);
     runtime().setTimeScale(1.0f);
-    withAds([](auto& ads) {
+    withAds(runtime(), [](auto& ads) {
         ads.ShowAbBannerWithShowF();
         ads.ShowLargeAdmobBanner();
     });
@@ -105,7 +105,7 @@ void GameManager::Pause() {
     engine::setActive(vehicleControls, false);
     runtime().setTimeScale(0.0f);
     click();
-    withAds([](auto& ads) {
+    withAds(runtime(), [](auto& ads) {
         ads.ShowLargeAdmobBanner();
         ads.ForPaused_AltInterstitial_InterstitialAdmob();
         ads.ShowAbBannerWithShowF();
@@ -117,7 +117,7 @@ void GameManager::Resume() {
     engine::setActive(PausePanel, false);
     click();
     engine::setActive(vehicleControls, true);
-    withAds([](auto& ads) {
+    withAds(runtime(), [](auto& ads) {
         ads.HideLargeAdmobBanner();
         ads.HideAbBanner();
     });
@@ -128,7 +128,7 @@ void GameManager::Retry() {
     runtime().setTimeScale(1.0f);
     runtime().loadScene(core::kGamePlay);
     click();
-    withAds([](auto& ads) {
+    withAds(runtime(), [](auto& ads) {
         ads.HideLargeAdmobBanner();
         ads.HideAbBanner();
     });
@@ -138,7 +138,7 @@ void GameManager::mainMenu() {
     engine::setActive(vehicleControls, true);
     runtime().setTimeScale(1.0f);
     runtime().loadScene(core::kMenu);
-    withAds([](auto& ads) { ads.HideLargeAdmobBanner(); });
+    withAds(runtime(), [](auto& ads) { ads.HideLargeAdmobBanner(); });
 }
 
 void GameManager::LoadLevels() {
@@ -155,7 +155,7 @@ void GameManager::CurrentSceneLevels() {
     if (cross().CurrentLevel > core::kLevelCount) cross().CurrentLevel = 1;
     invoke(&GameManager::NextLevels, 0.5f);
     click();
-    withAds([](auto& ads) {
+    withAds(runtime(), [](auto& ads) {
         ads.HideLargeAdmobBanner();
         ads.HideAbBanner();
     });

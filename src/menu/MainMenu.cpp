@@ -10,7 +10,7 @@ namespace menu {
 
 namespace keys = core::keys;
 
-engine::Ref<MainMenu> MainMenu::instance;
+const engine::SessionInstance<MainMenu> MainMenu::instance;
 
 void MainMenu::describe(engine::TypeBuilder<MainMenu>& type) {
     type.op("Play", &MainMenu::Play)
@@ -64,7 +64,7 @@ void MainMenu::describe(engine::TypeBuilder<MainMenu>& type) {
 
 void MainMenu::awake() {
     runtime().setTimeScale(1.0f);
-    instance = *this;
+    instance(runtime()) = *this;
 }
 
 // Later steps override earlier ones: the panels are first all put in their

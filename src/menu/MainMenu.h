@@ -9,6 +9,7 @@
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/SessionInstance.h"
 #include "engine/Ui.h"
 #include "vehicle/VehicleSettings.h"
 
@@ -59,7 +60,7 @@ public:
 
     // The cross-scene values (CurrentLevel, CarIndex, ...) of this session.
     core::CrossSceneState& cross() { return core::crossScene(runtime()); }
-    static engine::Ref<MainMenu> instance;
+    static const engine::SessionInstance<MainMenu> instance;
 
     void awake() override;
     void start() override;

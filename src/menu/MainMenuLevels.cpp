@@ -13,7 +13,7 @@ void MainMenu::Levels(int levelsCounter) {
     engine::setActive(LevelsSelection, false);
     engine::setActive(loadingPannel, true);
     // The gameplay scene expects the adaptive banner gone when it starts.
-    withAds([](auto& ads) { ads.HideAbBanner(); });
+    withAds(runtime(), [](auto& ads) { ads.HideAbBanner(); });
 }
 
 void MainMenu::NextLevel() {

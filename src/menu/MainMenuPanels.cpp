@@ -27,14 +27,14 @@ void MainMenu::Setting() {
     setActive(MenuPanel, false);
     setActive(loadingPannel, true);
     playClick();
-    withAds([](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
+    withAds(runtime(), [](auto& ads) { ads.InterstitialAdmob_AltInterstitial(); });
 }
 
 void MainMenu::settingHandle() {
     setActive(MenuPanel, true);
     setActive(loadingPannel, false);
     setActive(SettingPanel, true); // over the main panel
-    withAds([](auto& ads) { ads.ShowLargeAdmobBanner(); });
+    withAds(runtime(), [](auto& ads) { ads.ShowLargeAdmobBanner(); });
 }
 
 void MainMenu::exitBtn() {
@@ -42,14 +42,14 @@ void MainMenu::exitBtn() {
     playClick();
     setActive(MenuPanel, false);
     setActive(loadingPannel, true);
-    withAds([](auto& ads) { ads.AltInterstitial_InterstitialAdmob(); });
+    withAds(runtime(), [](auto& ads) { ads.AltInterstitial_InterstitialAdmob(); });
 }
 
 void MainMenu::exitHandle() {
     setActive(MenuPanel, true);
     setActive(loadingPannel, false);
     setActive(ExitPanel, true); // over the main panel
-    withAds([](auto& ads) { ads.ShowLargeAdmobBanner(); });
+    withAds(runtime(), [](auto& ads) { ads.ShowLargeAdmobBanner(); });
 }
 
 void MainMenu::yes() {
@@ -63,7 +63,7 @@ void MainMenu::no() {
     setActive(ExitPanel, false);
     setActive(MenuPanel, true);
     playClick();
-    withAds([](auto& ads) { ads.HideLargeAdmobBanner(); });
+    withAds(runtime(), [](auto& ads) { ads.HideLargeAdmobBanner(); });
 }
 
 // One step back from the first open panel, tested in this order.
@@ -84,7 +84,7 @@ void MainMenu::Back() {
         setActive(SettingPanel, false);
         setActive(loadingPannel, false);
         setActive(MenuPanel, true);
-        withAds([](auto& ads) { ads.HideLargeAdmobBanner(); });
+        withAds(runtime(), [](auto& ads) { ads.HideLargeAdmobBanner(); });
     } else if (isActive(ExitPanel)) {
         setActive(ExitPanel, false);
         setActive(MenuPanel, true); // the banner stays: only `no` hides it

@@ -61,24 +61,24 @@ void MainMenu::promoGame4() { openStorePage(promoAppId4); }
 void MainMenu::promoGame5() { openStorePage(promoAppId5); }
 
 void MainMenu::ShowConsentForm() {
-    if (ads::GDPRScript* consent = ads::GDPRScript::instance.get()) consent->loadform();
+    if (ads::GDPRScript* consent = ads::GDPRScript::instance(runtime()).get()) consent->loadform();
 }
 
 // No click and no request recorded: a payout here is the menu's plain reward.
 void MainMenu::rewardedVideo() {
-    withAds([](auto& ads) { ads.RewardedAdmob_altRewarded(); });
+    withAds(runtime(), [](auto& ads) { ads.RewardedAdmob_altRewarded(); });
 }
 void MainMenu::rewarded1() {
-    withAds([](auto& ads) { ads.AltRewarded_RewardedAdmob(); });
+    withAds(runtime(), [](auto& ads) { ads.AltRewarded_RewardedAdmob(); });
 }
 void MainMenu::rewarded2() {
-    withAds([](auto& ads) { ads.AltRewarded_RewardedAdmob(); });
+    withAds(runtime(), [](auto& ads) { ads.AltRewarded_RewardedAdmob(); });
 }
 void MainMenu::rewarded3() {
-    withAds([](auto& ads) { ads.AltRewarded_RewardedAdmob(); });
+    withAds(runtime(), [](auto& ads) { ads.AltRewarded_RewardedAdmob(); });
 }
 void MainMenu::rewarded4() {
-    withAds([](auto& ads) { ads.AltRewarded_RewardedAdmob(); });
+    withAds(runtime(), [](auto& ads) { ads.AltRewarded_RewardedAdmob(); });
 }
 
 } // namespace menu

@@ -6,8 +6,8 @@
 namespace menu {
 
 template <class Call>
-void withAds(Call&& call) {
-    if (ads::AdsManager* manager = ads::AdsManager::instance.get()) call(*manager);
+void withAds(engine::Runtime& runtime, Call&& call) {
+    if (ads::AdsManager* manager = ads::AdsManager::instance(runtime).get()) call(*manager);
 }
 
 } // namespace menu

@@ -11,7 +11,7 @@
 
 namespace rewards {
 
-engine::Ref<GamePlayRewardManager> GamePlayRewardManager::instance;
+const engine::SessionInstance<GamePlayRewardManager> GamePlayRewardManager::instance;
 
 void GamePlayRewardManager::describe(engine::TypeBuilder<GamePlayRewardManager>& type) {
     type.op("RewardBtn", &GamePlayRewardManager::RewardBtn)
@@ -27,7 +27,7 @@ void GamePlayRewardManager::describe(engine::TypeBuilder<GamePlayRewardManager>&
         .field("rewardedExtraTimeText", &GamePlayRewardManager::rewardedExtraTimeText);
 }
 
-void GamePlayRewardManager::awake() { instance = *this; }
+void GamePlayRewardManager::awake() { instance(runtime()) = *this; }
 
 void GamePlayRewardManager::start() {
     engine::setActive(rewardPannel, false);
@@ -37,32 +37,34 @@ void GamePlayRewardManager::start() {
 }
 
 void GamePlayRewardManager::update() {
-    if (RewardManager* dispatcher = RewardManager::instance.get(); dispatcher && dispatcher->gamePlayRewardCheck)
+    if (RewardManager* dispatcher = RewardManager::instance(runtime()).get();
+        dispatcher && dispatcher->gamePlayRewardCheck)
         RewardGranted();
 }
 
 namespace {
 template <class Chain>
-void requestReward(int rewardCounter, Chain chain) {
-    if (RewardManager* dispatcher = RewardManager::instance.get()) dispatcher->rewardBtnCountGamePlay = rewardCounter;
-    if (ads::AdsManager* manager = ads::AdsManager::instance.get()) (manager->*chain)();
+void requestReward(engine::Runtime& runtime, int rewardCounter, Chain chain) {
+    if (RewardManager* dispatcher = RewardManager::instance(runtime).get())
+        dispatcher->rewardBtnCountGamePlay = rewardCounter;
+    if (ads::AdsManager* manager = ads::AdsManager::instance(runtime).get()) (manager->*chain)();
 }
 } // namespace
 
 void GamePlayRewardManager::RewardBtn(int rewardCounter) {
-    requestReward(rewardCounter,
+    requestReward(runtime(), rewardCounter,
                   &ads::AdsManager::Rewarded4Methods_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial_AltRewarded);
     playClick();
 }
 
 void GamePlayRewardManager::RewardForCoinsAndTimeBtn(int rewardCounter) {
-    requestReward(rewardCounter,
+    requestReward(runtime(), rewardCounter,
                   &ads::AdsManager::Rewarded4Methods_RewardedInterAdmob_RewardedAdmob_AdmobInterstitial_AltRewarded);
     playClick();
 }
 
 void GamePlayRewardManager::RewardForSkipLevelBtn(int rewardCounter) {
-    requestReward(rewardCounter,
+    requestReward(runtime(), rewardCounter,
                   &ads::AdsManager::Rewarded4Methods_AltRewarded_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial);
     playClick();
 }
@@ -80,7 +82,7 @@ void GamePlayRewardManager::ClosePannel() {
 }
 
 void GamePlayRewardManager::RewardGranted() {
-    RewardManager* dispatcher = RewardManager::instance.get();
+    RewardManager* dispatcher = RewardManager::instance(runtime()).get();
     if (!dispatcher) return;
     engine::PrefStore& store = runtime().store();
     switch (dispatcher->rewardBtnCountGamePlay) {
@@ -129,18 +131,18 @@ void GamePlayRewardManager::applySkin(std::size_t index) {
 }
 
 void GamePlayRewardManager::playClick() {
-    if (RewardManager* d = RewardManager::instance.get())
+    if (RewardManager* d = RewardManager::instance(runtime()).get())
         if (engine::AudioSource* source = d->audioSource.get()) source->playOneShot(d->clickSound);
 }
 
 void GamePlayRewardManager::playGranted() {
-    if (RewardManager* d = RewardManager::instance.get())
+    if (RewardManager* d = RewardManager::instance(runtime()).get())
         if (engine::AudioSource* source = d->audioSource.get()) source->playOneShot(d->rewardGrantedSound);
 }
 
 void giftscript::onTriggerEnter(engine::GameObject& other) {
     if (!other.compareTag(core::tags::kPlayer)) return;
-    if (GamePlayRewardManager* manager = GamePlayRewardManager::instance.get()) manager->GiftBtn();
+    if (GamePlayRewardManager* manager = GamePlayRewardManager::instance(runtime()).get()) manager->GiftBtn();
     runtime().destroy(gameObject());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
+#include "engine/SessionInstance.h"
 #include "engine/Ui.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
     float extraTimeRewarded = 60.0f; // nothing reads it: the gameplay scene has no clock
     std::string rewardedExtraTimeText;
 
-    static engine::Ref<GamePlayRewardManager> instance;
+    static const engine::SessionInstance<GamePlayRewardManager> instance;
 
     void awake() override;
     void start() override;

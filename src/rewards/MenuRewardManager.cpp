@@ -17,7 +17,7 @@ namespace rewards {
 namespace keys = core::keys;
 using M = MenuRewardManager;
 
-engine::Ref<MenuRewardManager> MenuRewardManager::instance;
+const engine::SessionInstance<MenuRewardManager> MenuRewardManager::instance;
 
 namespace {
 
@@ -37,8 +37,8 @@ constexpr std::array<CounterRow, 5> kCounters{{
 }};
 
 // Every ad this manager asks for goes through the four-format rewarded chain.
-void requestRewardedAd() {
-    if (ads::AdsManager* manager = ads::AdsManager::instance.get())
+void requestRewardedAd(engine::Runtime& runtime) {
+    if (ads::AdsManager* manager = ads::AdsManager::instance(runtime).get())
         manager->Rewarded4Methods_RewardedAdmob_RewardedInterAdmob_AdmobInterstitial_AltRewarded();
 }
 
@@ -68,7 +68,7 @@ void MenuRewardManager::describe(engine::TypeBuilder<MenuRewardManager>& type) {
         .field("rewardedMat", &M::rewardedMat);
 }
 
-void MenuRewardManager::awake() { instance = this; }
+void MenuRewardManager::awake() { instance(runtime()) = this; }
 
 void MenuRewardManager::start() {
     engine::setActive(rewardedPannel, false);
@@ -79,7 +79,7 @@ void MenuRewardManager::start() {
 }
 
 void MenuRewardManager::update() {
-    RewardManager* dispatcher = RewardManager::instance.get();
+    RewardManager* dispatcher = RewardManager::instance(runtime()).get();
     if (!dispatcher) return;
     if (dispatcher->menuRewardCheck) {
         // The open counter panel takes every payout, whichever button asked.
@@ -134,8 +134,9 @@ void MenuRewardManager::UpdateText() {
 }
 
 void MenuRewardManager::RewardBtn(int rewardCounter) {
-    if (RewardManager* dispatcher = RewardManager::instance.get()) dispatcher->rewardBtnCount = rewardCounter;
-    requestRewardedAd();
+    if (RewardManager* dispatcher = RewardManager::instance(runtime()).get())
+        dispatcher->rewardBtnCount = rewardCounter;
+    requestRewardedAd(runtime());
     playClick();
 }
 
@@ -146,8 +147,8 @@ void MenuRewardManager::RewardedMatrials(int mat) {
         return;
     }
     rewardedMat = mat;
-    requestRewardedAd();
-    if (RewardManager* dispatcher = RewardManager::instance.get()) dispatcher->isFlagbtn = true;
+    requestRewardedAd(runtime());
+    if (RewardManager* dispatcher = RewardManager::instance(runtime()).get()) dispatcher->isFlagbtn = true;
     playClick();
 }
 
@@ -159,7 +160,7 @@ void MenuRewardManager::Purchasedmat(int mat) {
         return;
     }
     runtime().store().writeInt(keys::Flags, mat);
-    if (RewardManager* dispatcher = RewardManager::instance.get()) dispatcher->isFlagbtn = true;
+    if (RewardManager* dispatcher = RewardManager::instance(runtime()).get()) dispatcher->isFlagbtn = true;
     applyFlag(runtime().store().readInt(keys::Flags));
     playClick();
 }
@@ -174,13 +175,13 @@ void MenuRewardManager::IsPurchased() {
 }
 
 void MenuRewardManager::OpenRewardPannel() {
-    if (RewardManager* dispatcher = RewardManager::instance.get()) dispatcher->isRewardedFreePannel = true;
+    if (RewardManager* dispatcher = RewardManager::instance(runtime()).get()) dispatcher->isRewardedFreePannel = true;
     engine::setActive(rewardedPannel, true);
     playClick();
 }
 
 void MenuRewardManager::ClossRewardPannel() {
-    if (RewardManager* dispatcher = RewardManager::instance.get()) dispatcher->isRewardedFreePannel = false;
+    if (RewardManager* dispatcher = RewardManager::instance(runtime()).get()) dispatcher->isRewardedFreePannel = false;
     engine::setActive(rewardedPannel, false);
     playClick();
 }
@@ -219,12 +220,12 @@ void MenuRewardManager::claim(const std::string& message) {
 }
 
 void MenuRewardManager::playClick() const {
-    if (RewardManager* dispatcher = RewardManager::instance.get())
+    if (RewardManager* dispatcher = RewardManager::instance(runtime()).get())
         if (engine::AudioSource* source = dispatcher->audioSource.get()) source->playOneShot(dispatcher->clickSound);
 }
 
 void MenuRewardManager::playGranted() const {
-    if (RewardManager* dispatcher = RewardManager::instance.get())
+    if (RewardManager* dispatcher = RewardManager::instance(runtime()).get())
         if (engine::AudioSource* source = dispatcher->audioSource.get())
             source->playOneShot(dispatcher->rewardGrantedSound);
 }

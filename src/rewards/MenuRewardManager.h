@@ -7,6 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Renderer.h"
+#include "engine/SessionInstance.h"
 #include "engine/Ui.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ public:
     static constexpr std::string_view kTypeName = "MenuRewardManager";
     static void describe(engine::TypeBuilder<MenuRewardManager>& type);
 
-    static engine::Ref<MenuRewardManager> instance;
+    static const engine::SessionInstance<MenuRewardManager> instance;
 
     // Scene references and configuration.
     std::vector<engine::Material> flags;                           // index = flag number

@@ -11,7 +11,7 @@ namespace rewards {
 
 namespace keys = core::keys;
 
-engine::Ref<RewardManager> RewardManager::instance;
+const engine::SessionInstance<RewardManager> RewardManager::instance;
 
 void RewardManager::describe(engine::TypeBuilder<RewardManager>& type) {
     type.op("RewardGranted", &RewardManager::RewardGranted)
@@ -28,7 +28,7 @@ void RewardManager::describe(engine::TypeBuilder<RewardManager>& type) {
 void RewardManager::awake() {
     core::rewardSinkSlot(runtime()).set(*this, *this);
     // No test for an existing one: the newest scene's dispatcher takes the role.
-    instance = this;
+    instance(runtime()) = this;
     SetPrefStore();
 }
 

@@ -8,6 +8,7 @@
 #include "core/RewardSink.h"
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
+#include "engine/SessionInstance.h"
 
 #include <cstdint>
 #include <string_view>
@@ -20,7 +21,7 @@ public:
     static void describe(engine::TypeBuilder<RewardManager>& type);
 
     // The dispatcher created last; empty once its scene has ended.
-    static engine::Ref<RewardManager> instance;
+    static const engine::SessionInstance<RewardManager> instance;
 
     bool isRewardedFreePannel = false;       // the menu's counter-reward panel is open
     std::int32_t rewardBtnCount = 0;         // menu counter button (1..5) that asked

@@ -75,10 +75,10 @@ public:
         rt.frame();
     }
 
-    AdsManager& manager() { return *AdsManager::instance; }
-    rewards::RewardManager& dispatcher() { return *rewards::RewardManager::instance; }
-    InterstitialAdsAlt& altInterstitial() { return *InterstitialAdsAlt::instance; }
-    RewardedAdsAlt& altRewarded() { return *RewardedAdsAlt::instance; }
+    AdsManager& manager() { return *AdsManager::instance(rt); }
+    rewards::RewardManager& dispatcher() { return *rewards::RewardManager::instance(rt); }
+    InterstitialAdsAlt& altInterstitial() { return *InterstitialAdsAlt::instance(rt); }
+    RewardedAdsAlt& altRewarded() { return *RewardedAdsAlt::instance(rt); }
     adnet::SandboxScript& script() { return sandbox.script(); }
     engine::HeadlessDevice& device() { return dynamic_cast<engine::HeadlessDevice&>(rt.device()); }
 

@@ -9,7 +9,7 @@ namespace {
 
 TEST_F(AdsTest, TheFirstFrameAsksForAnUpdateFromTheEeaAndLoadsTheForm) {
     startInMenu(3);
-    ASSERT_TRUE(GDPRScript::instance);
+    ASSERT_TRUE(GDPRScript::instance(rt));
     const auto& request = sandbox.primary().consent().lastRequest();
     ASSERT_TRUE(request.has_value());
     EXPECT_FALSE(request->tagForUnderAgeOfConsent);
@@ -20,7 +20,7 @@ TEST_F(AdsTest, TheFirstFrameAsksForAnUpdateFromTheEeaAndLoadsTheForm) {
     script().setConsentDismiss(false);
     mark();
     for (int press = 0; press < 2; ++press) {
-        GDPRScript::instance->loadform();
+        GDPRScript::instance(rt)->loadform();
         frames(2);
     }
     const LogLine dismissed = error("Consent form failed to show: Code: 4, Message: Consent form failed to show.");
@@ -39,7 +39,7 @@ TEST_F(AdsTest, ConsentErrorsAreLoggedAndNothingIsShown) {
     EXPECT_EQ(logged("Consent information update failed: Code: 2, Message: Consent information update failed."), 1);
     script().setConsentFormLoad(false);
     mark();
-    GDPRScript::instance->loadform(); // nothing stored yet: nothing to show
+    GDPRScript::instance(rt)->loadform(); // nothing stored yet: nothing to show
     frames(2);
     EXPECT_EQ(logSinceMark(), std::vector<LogLine>{error("Consent form failed to load: Code: 3, Message: Consent form "
                                                          "failed to load.")});

@@ -93,7 +93,7 @@ TEST_F(AdsTest, CashFromTheRewardedInterstitialStopsAtTheLargest32BitValue) {
 
 TEST_F(AdsTest, ARewardWithNoDispatcherStillDropsTheCoverAndRequestsAgain) {
     startAtLoading(); // the loading scene holds no dispatcher
-    ASSERT_FALSE(rewards::RewardManager::instance);
+    ASSERT_FALSE(rewards::RewardManager::instance(rt));
     mark();
     manager().RewardedAdmob_altRewarded();
     seconds(3.0);
@@ -109,7 +109,7 @@ TEST_F(AdsTest, ACloseAfterTheDispatcherWasDestroyedTouchesNothingOfIt) {
     ASSERT_TRUE(dispatcher().isRewarded);
     rt.destroy(dispatcher().gameObject());
     seconds(3.0);
-    EXPECT_FALSE(rewards::RewardManager::instance);
+    EXPECT_FALSE(rewards::RewardManager::instance(rt));
     EXPECT_EQ(logged("Interstitial ad full screen content closed."), 1);
     EXPECT_EQ(logged("Loading interstitial ad."), 1);
     EXPECT_FALSE(active("adLoadingScreen"));
@@ -181,7 +181,7 @@ TEST_P(Unpaid, WithNoLiveDispatcherTheCoverStillGoesDownAndTheNextRequestGoesOut
         (world.manager().*c.chain)();
         if (destroyedMidShow) world.rt.destroy(world.dispatcher().gameObject());
         world.seconds(3.0);
-        EXPECT_FALSE(rewards::RewardManager::instance);
+        EXPECT_FALSE(rewards::RewardManager::instance(world.rt));
         EXPECT_EQ(world.logged(c.ownLine), 1);
         EXPECT_EQ(world.logged(c.nextRequest), 1);
         EXPECT_FALSE(world.active("adLoadingScreen"));

@@ -43,9 +43,9 @@ TEST(RewardDispatcher, InAnySceneButMenuAndGamePlayAPayoutIsOnlyLogged) {
         std::vector<std::string> lines;
         rt.log().addSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
         rt.boot(0);
-        rewards::RewardManager::instance->RewardGranted();
-        EXPECT_FALSE(rewards::RewardManager::instance->menuRewardCheck) << sceneName;
-        EXPECT_FALSE(rewards::RewardManager::instance->gamePlayRewardCheck) << sceneName;
+        rewards::RewardManager::instance(rt)->RewardGranted();
+        EXPECT_FALSE(rewards::RewardManager::instance(rt)->menuRewardCheck) << sceneName;
+        EXPECT_FALSE(rewards::RewardManager::instance(rt)->gamePlayRewardCheck) << sceneName;
         EXPECT_EQ(lines, std::vector<std::string>{"If You have Extra Scene Then Use this For Scnen Reward"});
     }
 }

@@ -2,6 +2,8 @@
 // carries, who holds `instance`, the Android keys, and survival across loads.
 #include "AdsWorld.h"
 
+#include "ads/GDPRScript.h"
+
 namespace ads::test {
 namespace {
 
@@ -59,9 +61,30 @@ TEST_F(AdsTest, ASecondManagerRunsItsOwnSetUpButLeavesTheRoleToTheFirst) {
     second.interstitialAd = true;
     mark();
     frames(1);
-    EXPECT_EQ(AdsManager::instance.get(), &first);
+    EXPECT_EQ(AdsManager::instance(rt).get(), &first);
     EXPECT_EQ(logged("Loading interstitial ad."), 1);
     EXPECT_TRUE(other.persistent());
+}
+
+// Two runs alive in one process (tests, random play) each reach their own
+// managers through `instance`, so the second's rewarded ad pays the second.
+TEST(AdsSessions, TwoRunsInOneProcessEachReachTheirOwnManagersAndPayouts) {
+    AdsWorld first;
+    AdsWorld second;
+    startReady(first, {.rewarded = true});
+    startReady(second, {.rewarded = true});
+    for (AdsWorld* world : {&first, &second}) {
+        ASSERT_TRUE(GDPRScript::instance(world->rt));
+        for (const engine::Component* held : std::initializer_list<const engine::Component*>{
+                 &world->manager(), &world->dispatcher(), &world->altInterstitial(), &world->altRewarded(),
+                 GDPRScript::instance(world->rt).get()})
+            EXPECT_EQ(&held->runtime(), &world->rt);
+    }
+    second.manager().RewardedAdmob_altRewarded();
+    second.seconds(3.0);
+    first.seconds(3.0);
+    EXPECT_TRUE(second.dispatcher().menuRewardCheck);
+    EXPECT_FALSE(first.dispatcher().menuRewardCheck);
 }
 
 TEST_F(AdsTest, FromTheLoadingSceneTheWholeRunObjectsSurviveEveryLoad) {
@@ -69,9 +92,9 @@ TEST_F(AdsTest, FromTheLoadingSceneTheWholeRunObjectsSurviveEveryLoad) {
     AdsManager* m = &manager();
     loadScene(kMenu);
     loadScene(kGamePlay);
-    EXPECT_EQ(AdsManager::instance.get(), m);
-    EXPECT_TRUE(InterstitialAdsAlt::instance);
-    EXPECT_TRUE(RewardedAdsAlt::instance);
+    EXPECT_EQ(AdsManager::instance(rt).get(), m);
+    EXPECT_TRUE(InterstitialAdsAlt::instance(rt));
+    EXPECT_TRUE(RewardedAdsAlt::instance(rt));
     EXPECT_TRUE(manager().interstitial);
     EXPECT_EQ(rt.findAllNamed("adLoadingScreen").size(), 1u);
 }

@@ -1,12 +1,16 @@
 // The gameplay scene on real physics: the placed vehicle stands on the ground
 // at its spawn point, drives when the on-screen controls say so, and the 29
 // levels not chosen cost the physics world nothing.
+#include "ads/AdsManager.h"
 #include "app/GameSession.h"
 #include "core/CrossSceneState.h"
 #include "core/SceneIndex.h"
 #include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
 #include "physics/PhysicsSystem.h"
+#include "rewards/GamePlayRewardManager.h"
+#include "rewards/MenuRewardManager.h"
+#include "rewards/RewardManager.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -77,7 +81,8 @@ TEST_F(GamePlayScene, OnlyTheChosenLevelIsInThePhysicsWorld) {
 namespace {
 
 // The values that cross scenes belong to a session: a second session in the
-// same process starts from their first values and changes nothing of the first.
+// same process starts from their first values and changes nothing of the first,
+// and each reaches its own managers.
 TEST(CrossSceneState, TwoSessionsInOneProcessNeverShareTheirValues) {
     app::GameSession first(app::SessionOptions{DRIVE_ASSET_DIR, std::nullopt});
     first.runtime().store().writeInt("car1", 1);
@@ -96,6 +101,22 @@ TEST(CrossSceneState, TwoSessionsInOneProcessNeverShareTheirValues) {
     ASSERT_TRUE(byName.find("MainMenu.CurrentLevel")->set(engine::Value(std::int64_t{3})));
     EXPECT_EQ(core::crossScene(second.runtime()).CurrentLevel, 3);
     EXPECT_EQ(core::crossScene(first.runtime()).CurrentLevel, 7);
+
+    // So do the managers each reaches through `instance`.
+    second.start(core::kMenu);
+    second.runtime().frame();
+    first.runtime().frame();
+    auto belongsTo = [](engine::Runtime& rt, const engine::Component* held) { return held && &held->runtime() == &rt; };
+    EXPECT_TRUE(belongsTo(first.runtime(), rewards::GamePlayRewardManager::instance(first.runtime()).get()));
+    EXPECT_FALSE(rewards::GamePlayRewardManager::instance(second.runtime()));
+    EXPECT_TRUE(belongsTo(second.runtime(), menu::MainMenu::instance(second.runtime()).get()));
+    EXPECT_TRUE(belongsTo(second.runtime(), rewards::MenuRewardManager::instance(second.runtime()).get()));
+    EXPECT_FALSE(menu::MainMenu::instance(first.runtime()));
+    for (app::GameSession* session : {&first, &second}) {
+        engine::Runtime& rt = session->runtime();
+        EXPECT_TRUE(belongsTo(rt, rewards::RewardManager::instance(rt).get()));
+        EXPECT_TRUE(belongsTo(rt, ads::AdsManager::instance(rt).get()));
+    }
 }
 
 } // namespace

@@ -144,7 +144,7 @@ struct MenuServices : ::testing::Test {
     menu::MainMenu& open() {
         session->start(core::kMenu);
         rt().frame();
-        return *menu::MainMenu::instance;
+        return *menu::MainMenu::instance(rt());
     }
 };
 

@@ -138,7 +138,7 @@ struct Watch::State {
 
     void onLog(std::string_view line) {
         if (!onMainThread(line) || !armed) return;
-        const rewards::RewardManager* dispatcher = rewards::RewardManager::instance.get();
+        const rewards::RewardManager* dispatcher = rewards::RewardManager::instance(rt).get();
         if (announcesPayout(line, dispatcher && dispatcher->isRewarded)) {
             ++seen.payouts;
             grantOpen = false;
@@ -168,7 +168,7 @@ struct Watch::State {
 
     void checkCover() {
         const double now = rt.time().realTime;
-        const ads::AdsManager* manager = ads::AdsManager::instance.get();
+        const ads::AdsManager* manager = ads::AdsManager::instance(rt).get();
         const engine::GameObject* cover = manager ? manager->adLoadingScreen.get() : nullptr;
         bool pending = false;
         if (manager)
@@ -228,7 +228,7 @@ void Watch::endFrame() {
 const std::optional<Violation>& Watch::violation() const { return state_->violation; }
 
 bool Watch::adBusy() const {
-    const ads::AdsManager* manager = ads::AdsManager::instance.get();
+    const ads::AdsManager* manager = ads::AdsManager::instance(state_->rt).get();
     const engine::GameObject* cover = manager ? manager->adLoadingScreen.get() : nullptr;
     return state_->showInFlight || (cover && cover->activeSelf());
 }

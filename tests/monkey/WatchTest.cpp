@@ -24,7 +24,7 @@ struct Fault {
 
 void store(engine::Runtime& rt, const char* key, int value) { rt.store().writeInt(key, value); }
 
-ads::AdsManager& adsManager() { return *ads::AdsManager::instance.get(); }
+ads::AdsManager& adsManager(engine::Runtime& rt) { return *ads::AdsManager::instance(rt).get(); }
 
 class WatchCatches : public testing::TestWithParam<Fault> {};
 
@@ -61,13 +61,13 @@ const Fault kFaults[] = {
          rt.loadScene(2);
      },
      "CurrentLevel"},
-    {"CoverLeftUp", [](engine::Runtime&) { engine::setActive(adsManager().adLoadingScreen, true); }, "cover"},
+    {"CoverLeftUp", [](engine::Runtime& rt) { engine::setActive(adsManager(rt).adLoadingScreen, true); }, "cover"},
     // A show due one second later is pending, and stays pending while the game is paused.
     {"CoverUpForAPausedDelayedShow",
      [](engine::Runtime& rt) {
          rt.setTimeScale(0.0f);
-         adsManager().ShowRewardAd();
-         EXPECT_TRUE(adsManager().adLoadingScreen->activeSelf());
+         adsManager(rt).ShowRewardAd();
+         EXPECT_TRUE(adsManager(rt).adLoadingScreen->activeSelf());
      },
      nullptr},
     {"GrantWithoutPayout", [](engine::Runtime& rt) { store(rt, "Cash", 800); }, "grant"},

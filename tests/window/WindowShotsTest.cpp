@@ -195,7 +195,7 @@ TEST_F(WindowShots, APressInAShownBannerGoesToTheBanner) {
         SDL_PushEvent(&e);
         game_->step();
     };
-    ads::AdsManager* manager = ads::AdsManager::instance.get();
+    ads::AdsManager* manager = ads::AdsManager::instance(runtime()).get();
     ASSERT_NE(manager, nullptr);
     manager->ShowLargeAdmobBanner();
     ASSERT_FALSE(session_->adNetworks().screen().banners().empty()) << "no banner up";
