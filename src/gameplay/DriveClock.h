@@ -1,9 +1,14 @@
 #pragma once
-// The attempt's clock: the game time the drive took. It runs while the
-// driven vehicle moves freely and stops for good when the finish (or a
-// crash) first freezes it; the release three seconds later is not more
-// driving. The HUD, the complete panel and the best times read this one clock.
+// The attempt's clock: the game time the player drove. It starts on the first
+// frame on which the player can drive (the vehicle free, the controls up, the
+// game running) and presses GAS, reverse or steering, not with the scene: the
+// hint and the moments before moving are not driving. It runs while the
+// player can drive (a pause or a panel that holds the car stops it) and stops
+// for good when the try is decided, at the finish's (or the crash's) freeze;
+// the release three seconds later is not more driving. The HUD, the complete
+// panel and the best times read this one clock.
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Ref.h"
 
 #include <cstdint>
@@ -15,16 +20,22 @@ class VehicleController;
 
 namespace gameplay {
 
+class Attempt;
+
 class DriveClock : public engine::BehaviourOf<DriveClock> {
 public:
     static constexpr std::string_view kTypeName = "DriveClock";
 
-    void update() override;
+    engine::Ref<const Attempt> attempt;             // the try it times
+    engine::Ref<const engine::GameObject> controls; // the driving controls: driving is possible while they are up
+
+    // After every update: the frame's input has reached the vehicle.
+    void lateUpdate() override;
 
     float seconds() const { return seconds_; }
     // Whole milliseconds, as best times are stored.
     std::int32_t milliseconds() const;
-    bool started() const { return seconds_ > 0.0f; }
+    bool started() const { return started_; }
     bool stopped() const { return stopped_; }
     // The driven vehicle, once the level has placed it.
     const vehicle::VehicleController* car() const { return car_.get(); }
@@ -32,6 +43,7 @@ public:
 private:
     engine::Ref<vehicle::VehicleController> car_; // looked up until the level has placed it
     float seconds_ = 0.0f;
+    bool started_ = false;
     bool stopped_ = false;
 };
 

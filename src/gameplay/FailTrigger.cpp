@@ -24,8 +24,15 @@ void FailTrigger::setFrozen(bool frozen) {
         if (physics::RigidBody* body = car->body()) body->setKinematic(frozen);
 }
 
+bool FailTrigger::decides(Attempt::Outcome outcome) {
+    GameManager* gm = fail.get();
+    Attempt* attempt = gm ? gm->attempt.get() : nullptr;
+    return !attempt || attempt->decide(outcome);
+}
+
 void FailTrigger::onCollisionEnter(engine::GameObject& other) {
     if (!other.compareTag(core::tags::kBarrier) || once) return;
+    if (!decides(Attempt::Outcome::Crashed)) return; // the finish came first
     setFrozen(true);
     once = true;
     runtime().device().vibrate();

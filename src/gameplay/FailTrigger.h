@@ -1,7 +1,9 @@
 #pragma once
 // On the driven vehicle: the first touch of a barrier freezes the vehicle,
-// shows the crash picture and, 1.5 s later, reports the failure.
+// shows the crash picture and, 1.5 s later, reports the failure; unless the
+// finish has already decided the try.
 #include "engine/Behaviour.h"
+#include "gameplay/Attempt.h"
 #include "engine/GameObject.h"
 
 #include <string_view>
@@ -35,6 +37,7 @@ public:
 
 private:
     void setFrozen(bool frozen);
+    bool decides(Attempt::Outcome outcome);
     bool once = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/Tags.h"
 #include "engine/Runtime.h"
+#include "gameplay/Attempt.h"
 #include "gameplay/FailTrigger.h"
 #include "gameplay/GameManager.h"
 #include "physics/RigidBody.h"
@@ -37,6 +38,9 @@ void Finishscript::update() {
 
 void Finishscript::onTriggerEnter(engine::GameObject& other) {
     if (!other.compareTag(core::tags::kPlayer) || once) return;
+    GameManager* gm = gameController.get();
+    if (Attempt* attempt = gm ? gm->attempt.get() : nullptr)
+        if (!attempt->decide(Attempt::Outcome::Finished)) return; // a crash came first
     setFrozen(true);
     if (engine::GameObject* player = runtime().findWithTag(core::tags::kPlayer))
         if (FailTrigger* trigger = player->getComponent<FailTrigger>()) trigger->GeneratePareticles();

@@ -1,7 +1,7 @@
 #pragma once
 // On a level's finish zone (a trigger volume): the vehicle's first entry
 // freezes it, celebrates, starts the finish camera and, 3 s later, reports
-// the completion.
+// the completion; unless a crash has already decided the try.
 #include "engine/Audio.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"

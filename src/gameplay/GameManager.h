@@ -16,6 +16,7 @@
 
 namespace gameplay {
 
+class Attempt;
 class DriveClock;
 
 class GameManager : public engine::BehaviourOf<GameManager> {
@@ -41,6 +42,7 @@ public:
     engine::Ref<engine::GameObject> tutorialPanel;
     engine::Ref<engine::AudioSource> startEngine;
     engine::Ref<engine::Text> missions;
+    engine::Ref<Attempt> attempt;       // this try at the level: its one outcome
     engine::Ref<DriveClock> driveClock; // the attempt's time, kept as the level's best
     std::int32_t stage = 0;
 

@@ -1,5 +1,6 @@
 #include "core/Levels.h"
 #include "core/Payouts.h"
+#include "gameplay/Attempt.h"
 #include "gameplay/DriveClock.h"
 #include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
@@ -64,6 +65,7 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
     buildRewardDispatcher(rt);
     GameObject& controller = object(rt, "GameManager");
     auto& gm = controller.addComponent<gameplay::GameManager>();
+    gm.attempt = controller.addComponent<gameplay::Attempt>();
     gm.gameAppId = app_ids::kGame;
     std::string* promoIds[] = {&gm.promoAppId1, &gm.promoAppId2, &gm.promoAppId3, &gm.promoAppId4, &gm.promoAppId5};
     for (std::size_t i = 0; i < app_ids::kPromos.size(); ++i) *promoIds[i] = app_ids::kPromos[i];
@@ -107,6 +109,8 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
 
     auto& clock = object(rt, "DriveClock").addComponent<gameplay::DriveClock>();
     gm.driveClock = clock;
+    clock.attempt = gm.attempt;
+    clock.controls = controls;
     auto& hud = object(rt, "DriveHud").addComponent<DriveHud>();
     hud.clock = clock;
     hud.vehicleControls = controls;

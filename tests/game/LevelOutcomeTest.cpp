@@ -174,20 +174,22 @@ TEST_F(LevelOutcome, ObjectsWithoutTheirTagsTriggerNothing) {
     EXPECT_FALSE(body().isKinematic);
 }
 
-// The complete panel's summary: the level, the drive's time up to the finish
-// (not the celebration, nor the drive on after the release), what it earned,
-// and the time kept as the level's best.
+// The complete panel's summary: the level, the drive's time from the first
+// press of GAS to the finish (not the seconds before the player moved, nor the
+// celebration, nor the drive on after the release), what it earned, and the
+// time kept as the level's best.
 TEST_F(LevelOutcome, TheCompletePanelSaysTheLevelTheTimeAndWhatWasEarned) {
+    frames(150); // the player looks around before driving off
     const int toFinish = driveIntoTheFinish();
     ASSERT_LT(toFinish, 60 * 30);
     frames(3 * 60 + 40);
     ASSERT_TRUE(active("CompletePanel"));
     auto shown = [&](const char* name) { return rt().findAllNamed(name)[0]->getComponent<engine::Text>()->text; };
     const std::string summary = shown("completeSummary");
-    // The fixture ran 30 frames before the drive; the clock counts from the
-    // first frame the vehicle moved freely, a frame either way.
+    // The first frame's press moves the car from the next frame on; the
+    // finish's own frame is not counted.
     const int ms = rt().store().readInt("BestTime1");
-    EXPECT_NEAR(ms, (toFinish + 30) * 1000 / 60, 40);
+    EXPECT_NEAR(ms, (toFinish - 2) * 1000 / 60, 2);
     EXPECT_EQ(summary, fmt::format("Level 1 - 0:{:02}.{}\nEarned: level 2 open", ms / 1000, ms / 100 % 10));
     EXPECT_EQ(shown("completeBest"), "New best!") << "a first completion";
     ASSERT_FALSE(body().isKinematic); // released three seconds after the finish...
