@@ -141,13 +141,14 @@ void GameManager::mainMenu() {
     withAds(runtime(), [](auto& ads) { ads.HideLargeAdmobBanner(); });
 }
 
+// Only a completion moves the unlock frontier: the way back to the list opens
+// nothing, whatever the level's outcome. The medium rectangle belongs to the
+// panel being left, as on the way to the menu.
 void GameManager::LoadLevels() {
-    engine::PrefStore& store = runtime().store();
     cross().isNext = true;
-    if (store.readInt(keys::LevelCompleted) <= cross().CurrentLevel)
-        store.writeInt(keys::LevelCompleted, store.readInt(keys::LevelCompleted) + 1);
     runtime().loadScene(core::kMenu);
     click();
+    withAds(runtime(), [](auto& ads) { ads.HideLargeAdmobBanner(); });
 }
 
 void GameManager::CurrentSceneLevels() {

@@ -12,8 +12,12 @@ void MainMenu::Levels(int levelsCounter) {
     invoke(&MainMenu::NextLevel, 1.0f);
     engine::setActive(LevelsSelection, false);
     engine::setActive(loadingPannel, true);
-    // The gameplay scene expects the adaptive banner gone when it starts.
-    withAds(runtime(), [](auto& ads) { ads.HideAbBanner(); });
+    // The gameplay scene starts with no banner of a panel over the road: the
+    // adaptive one, and the medium rectangle a menu panel may have left up.
+    withAds(runtime(), [](auto& ads) {
+        ads.HideAbBanner();
+        ads.HideLargeAdmobBanner();
+    });
 }
 
 void MainMenu::NextLevel() {
