@@ -68,7 +68,8 @@ struct Inaccessible : std::runtime_error {
 };
 using Rows = std::vector<std::pair<std::string, std::int32_t>>;
 // The file reads as a good store, but SQLite will never write it (its header asks
-// for a newer writer, say): it is set aside too, and its values carried over.
+// for a newer writer, say), or some of its rows are not values the game can hold
+// (written by another program): it is set aside too, and its good values carried over.
 struct UnwritableFile : std::runtime_error {
     UnwritableFile(const std::string& reason, Rows readRows) : std::runtime_error(reason), rows(std::move(readRows)) {}
     Rows rows;
@@ -129,7 +130,8 @@ enum class Mode {
 
 // A URI lets SQLite take the read-only parameters; only these characters are special in its path.
 std::string uri(const fs::path& file, const char* parameter) {
-    std::string text = "file:";
+    // "file://" and an empty authority: a path that itself begins with "//" is then no host name.
+    std::string text = "file://";
     std::error_code ec;
     const fs::path absolute = fs::absolute(file, ec);
     for (const char c : (ec ? file : absolute).string()) {
@@ -176,18 +178,43 @@ bool checkSchema(sqlite3* db) {
     return false;
 }
 
-// Every row, refusing values the game cannot hold rather than truncating them.
-std::vector<std::pair<std::string, std::int32_t>> readRows(sqlite3* db) {
-    std::vector<std::pair<std::string, std::int32_t>> rows;
+// A key as a message may show it: printable, on one line, not too long.
+std::string shownKey(sqlite3_stmt* row) {
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(row, 0));
+    const int size = sqlite3_column_bytes(row, 0);
+    constexpr int kShown = 40;
+    std::string shown;
+    for (int i = 0; i < size && i < kShown; ++i)
+        shown += bytes[i] >= 0x20 && bytes[i] < 0x7f && bytes[i] != '"' ? std::string(1, static_cast<char>(bytes[i]))
+                                                                         : fmt::format("\\x{:02x}", bytes[i]);
+    return size > kShown ? shown + "..." : shown;
+}
+
+// Every row the game can hold; a row it cannot (a key that is not text, a value
+// that is not a 32-bit integer) is named, never truncated or taken as its text.
+Rows readRows(sqlite3* db) {
+    Rows rows;
+    std::vector<std::string> bad;
     forEachRow(db, "SELECT key, value FROM prefs", [&](sqlite3_stmt* row) {
-        std::string key = columnText(row, 0);
-        const sqlite3_int64 value = sqlite3_column_int64(row, 1);
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER ||
-            value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-            throw DamagedFile(fmt::format("the value of \"{}\" is not a 32-bit integer", key));
-        rows.emplace_back(std::move(key), static_cast<std::int32_t>(value));
+        const bool textKey = sqlite3_column_type(row, 0) == SQLITE_TEXT;
+        const bool integer = sqlite3_column_type(row, 1) == SQLITE_INTEGER;
+        const sqlite3_int64 value = integer ? sqlite3_column_int64(row, 1) : 0;
+        if (!textKey)
+            bad.push_back(fmt::format("a key stored as bytes (\"{}\")", shownKey(row)));
+        else if (!integer || value < std::numeric_limits<std::int32_t>::min() ||
+                 value > std::numeric_limits<std::int32_t>::max())
+            bad.push_back(fmt::format("the value of \"{}\"", shownKey(row)));
+        else
+            rows.emplace_back(columnText(row, 0), static_cast<std::int32_t>(value));
     });
-    return rows;
+    if (bad.empty()) return rows;
+    constexpr std::size_t kNamed = 3;
+    std::string named = bad.front();
+    for (std::size_t i = 1; i < std::min(bad.size(), kNamed); ++i) named += ", " + bad[i];
+    if (bad.size() > kNamed) named += fmt::format(" and {} more", bad.size() - kNamed);
+    throw UnwritableFile(fmt::format("{} {} not a 32-bit integer under a text key", named,
+                                     bad.size() == 1 ? "is" : "are"),
+                         std::move(rows));
 }
 
 // A store is new only when its file has no bytes at all (or is not there yet).
@@ -210,6 +237,37 @@ void requireNoLogBesideAnEmptyFile(const fs::path& file) {
         fs::file_size(wal, ec) != 0 && !ec)
         throw DamagedFile(
             fmt::format("it is empty but has a write-ahead log of {} bytes beside it", fs::file_size(wal, ec)));
+}
+
+// Opening a named pipe (or a device) would wait for ever or read without end:
+// the store and its companions must be regular files, or absent.
+void requireRegularFiles(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const fs::path path = withSuffix(file, suffix);
+        std::error_code ec;
+        const fs::file_type type = fs::status(path, ec).type();
+        if (type == fs::file_type::not_found || type == fs::file_type::regular) continue;
+        const char* kind = type == fs::file_type::directory ? "a folder"
+                           : type == fs::file_type::fifo    ? "a named pipe"
+                           : type == fs::file_type::socket  ? "a socket"
+                           : type == fs::file_type::block || type == fs::file_type::character ? "a device"
+                                                                                               : "no file";
+        throw std::runtime_error(fmt::format("Preference store \"{}\" cannot be opened (\"{}\" is {}, not a regular file)",
+                                             file.string(), path.string(), ec ? ec.message() : kind));
+    }
+}
+
+// SQLite refuses a file whose absolute path, with its companions' suffixes, is
+// longer than its own limit; say so rather than blame the file.
+void requireShortEnoughPath(const fs::path& file) {
+    std::error_code ec;
+    const std::size_t length = fs::absolute(file, ec).string().size() + std::strlen("-journal");
+    const auto limit = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    if (!ec && length > limit)
+        throw std::runtime_error(fmt::format(
+            "Preference store \"{}\" cannot be opened (its path is {} characters long; SQLite opens none "
+            "longer than {}: choose a folder with a shorter path)",
+            file.string(), length - std::strlen("-journal"), limit - std::strlen("-journal")));
 }
 
 Opened openFile(const fs::path& file, Mode mode) {
@@ -334,10 +392,12 @@ Opened openUsable(const fs::path& file) {
     }
 }
 
-// Moves the file and its companions to one free "prefs.db.damaged-YYYYMMDD-HHMMSS"
-// name. Companions go first: a kill halfway then leaves the damaged file where it
-// was, to be set aside at the next start, never a stray WAL beside a new database.
-fs::path moveAside(const fs::path& file) {
+// Gives the file and its companions one free "prefs.db.damaged-YYYYMMDD-HHMMSS"
+// name: the companions are moved there, the file is linked (or, on a file system
+// without links, copied) there and keeps its own name until a new store replaces
+// it. Companions go first: a kill halfway then leaves the file where it was, to
+// be set aside at the next start, never a stray WAL beside a new database.
+fs::path setAsideKeepingInPlace(const fs::path& file) {
     const std::string stamp = fmt::format("{:%Y%m%d-%H%M%S}", fmt::localtime(std::time(nullptr)));
     std::error_code ec;
     fs::path aside;
@@ -347,18 +407,27 @@ fs::path moveAside(const fs::path& file) {
         for (const char* companion : kCompanions) taken = taken || fs::exists(withSuffix(aside, companion), ec);
         if (!taken) break;
     }
-    const auto move = [&](const fs::path& from, const fs::path& to) {
-        if (!fs::exists(from, ec)) return;
-        fs::rename(from, to, ec);
-        if (ec)
-            throw std::runtime_error(
-                fmt::format("Preference store \"{}\" is damaged and could not be moved to "
-                            "\"{}\" ({})",
-                            file.string(), to.string(), ec.message()));
+    const auto failed = [&](const fs::path& to) {
+        return std::runtime_error(fmt::format("it could not be moved to \"{}\": {}", to.string(), ec.message()));
     };
-    for (const char* companion : kCompanions) move(withSuffix(file, companion), withSuffix(aside, companion));
-    move(file, aside);
+    for (const char* companion : kCompanions) {
+        if (!fs::exists(withSuffix(file, companion), ec)) continue;
+        fs::rename(withSuffix(file, companion), withSuffix(aside, companion), ec);
+        if (ec) throw failed(withSuffix(aside, companion));
+    }
+    fs::create_hard_link(file, aside, ec);
+    if (ec) fs::copy_file(file, aside, ec);
+    if (ec) throw failed(aside);
     return aside;
+}
+
+// The name a new store is built under before it takes the store's name.
+fs::path buildingName(const fs::path& file) { return withSuffix(file, ".new"); }
+
+// What a kill while building a new store left: ours by its name, and of no use.
+void removeUnfinishedBuild(const fs::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(withSuffix(buildingName(file), suffix), ignored);
 }
 
 // The companions found beside the file before the store touched anything, and
@@ -410,41 +479,82 @@ void restoreWal(const fs::path& aside, const FoundCompanions& before) {
     std::ofstream(wal, std::ios::binary | std::ios::trunc) << *before.wal;
 }
 
-void insertRows(sqlite3* db, const Rows& rows) {
-    exec(db, "BEGIN IMMEDIATE");
+// Writes a complete store holding `rows` to `file`, in one rollback-journal
+// transaction with the default full syncs: once this returns, the file is whole
+// on disk with nothing beside it; a failure (a full disk) leaves no usable file.
+void buildStore(const fs::path& file, const Rows& rows) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                   nullptr);
+    const Connection connection(raw);
+    if (rc != SQLITE_OK) fail(raw, rc);
+    sqlite3* db = connection.get();
+    sqlite3_extended_result_codes(db, 1);
+    exec(db, fmt::format("BEGIN IMMEDIATE; {}; PRAGMA user_version = {};", kCreateTable, kSchemaVersion));
     // A damaged file may repeat a key: the first one counts, as it does in memory.
     const Statement insert = prepare(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO NOTHING");
     for (const auto& [key, value] : rows) {
         sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_int(insert.get(), 2, value);
-        if (const int rc = sqlite3_step(insert.get()); rc != SQLITE_DONE) fail(db, rc);
+        if (const int stepped = sqlite3_step(insert.get()); stepped != SQLITE_DONE) fail(db, stepped);
         sqlite3_reset(insert.get());
     }
     exec(db, "COMMIT");
 }
 
+// What startOver() leaves: the new store, or the old file to be played as it
+// stands because no new store could be written beside it.
+struct Restart {
+    Opened opened;
+    std::optional<std::string> unwritten; // why the old file is played read-only
+};
+
 // Sets the file aside and starts a store in its place: empty, or holding the
-// values `carried` over from a file that could be read but not written.
-Opened startOver(const fs::path& file, const std::string& reason, const Rows& carried,
-                 const FoundCompanions& companionsBefore, const Log& log) {
+// values `carried` over from a file that could be read but not written. The new
+// store is built whole under another name and renamed over the file, so a kill
+// at any moment leaves either the old file under its name or the new store with
+// every value. When the new store cannot be written, a file whose values were
+// read stays where it is and is played from memory.
+Restart startOver(const fs::path& file, const std::string& reason, const std::optional<Rows>& carried,
+                  const FoundCompanions& companionsBefore, const Log& log) {
     removeCompanionsMadeSince(file, companionsBefore);
-    const fs::path aside = moveAside(file);
+    removeUnfinishedBuild(file);
+    const fs::path fresh = buildingName(file);
+    try {
+        buildStore(fresh, carried.value_or(Rows{}));
+    } catch (const std::runtime_error& error) {
+        removeUnfinishedBuild(file);
+        if (carried) return Restart{Opened{Connection(), *carried}, fmt::format("no new store can be written beside it: {}", error.what())};
+        throw std::runtime_error(
+            fmt::format("Preference store \"{}\" could not be used ({}) and no new store can be written beside it ({})",
+                        file.string(), reason, error.what()));
+    }
+    fs::path aside;
+    try {
+        aside = setAsideKeepingInPlace(file);
+        std::error_code ec;
+        fs::rename(fresh, file, ec);
+        if (ec) throw std::runtime_error(fmt::format("the new store could not take its name: {}", ec.message()));
+    } catch (const std::runtime_error& error) {
+        removeUnfinishedBuild(file);
+        throw std::runtime_error(fmt::format("Preference store \"{}\" could not be used ({}) nor set aside ({})",
+                                             file.string(), reason, error.what()));
+    }
     restoreWal(aside, companionsBefore);
     Opened opened;
     try {
         opened = openWritable(file);
-        insertRows(opened.connection.get(), carried);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
             fmt::format("Preference store \"{}\" could not be created ({})", file.string(), error.what()));
     }
-    opened.rows = carried;
-    const std::string started = carried.empty() ? std::string("started an empty store")
-                                                : fmt::format("started a new store with its {} {}", carried.size(),
-                                                              carried.size() == 1 ? "value" : "values");
+    const std::size_t count = opened.rows.size();
+    const std::string started = !carried || count == 0 ? std::string("started an empty store")
+                                                       : fmt::format("started a new store with its {} {}", count,
+                                                                     count == 1 ? "value" : "values");
     log.error(fmt::format("Preference store \"{}\" could not be used ({}); moved it to \"{}\" and {}", file.string(),
                           reason, aside.string(), started));
-    return opened;
+    return Restart{std::move(opened), std::nullopt};
 }
 
 // Whether the connection keeps the file to itself (ReadWriteAlone); in doubt, yes.
@@ -502,31 +612,37 @@ std::unique_ptr<PrefStore> PrefStore::open(const fs::path& folder, const Log& lo
     std::unique_ptr<FolderLock> lock;
     try {
         lock = std::make_unique<FolderLock>(folder, kOpenBusyTimeoutMs);
+    } catch (const FolderInUse& inUse) {
+        throw FolderInUse(fmt::format("Preference folder \"{}\" is {}", folder.string(), inUse.what()));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
             fmt::format("Preference store \"{}\" could not be opened ({})", file.string(), error.what()));
     }
-
+    requireRegularFiles(file);
+    requireShortEnoughPath(file);
+    removeUnfinishedBuild(file);
     const FoundCompanions companionsBefore = companionsOf(file);
-    Opened opened;
+    Restart restart;
     try {
-        opened = openUsable(file);
+        restart.opened = openUsable(file);
     } catch (const UnwritableFile& unwritable) {
-        opened = startOver(file, unwritable.what(), unwritable.rows, companionsBefore, log);
+        restart = startOver(file, unwritable.what(), unwritable.rows, companionsBefore, log);
     } catch (const DamagedFile& damaged) {
-        opened = startOver(file, damaged.what(), {}, companionsBefore, log);
+        restart = startOver(file, damaged.what(), std::nullopt, companionsBefore, log);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(
             fmt::format("Preference store \"{}\" could not be opened ({})", file.string(), error.what()));
     }
+    Opened& opened = restart.opened;
     std::unique_ptr<Database> database;
     if (opened.connection)
         database = std::make_unique<Database>(std::move(opened.connection), file);
     else
         log.error(
-            fmt::format("Preference store \"{}\" can be read but not written here; playing with its {} "
+            fmt::format("Preference store \"{}\" can be read but not written here{}; playing with its {} "
                         "{}, and progress will not be saved",
-                        file.string(), opened.rows.size(), opened.rows.size() == 1 ? "value" : "values"));
+                        file.string(), restart.unwritten ? " (" + *restart.unwritten + ")" : std::string(),
+                        opened.rows.size(), opened.rows.size() == 1 ? "value" : "values"));
 
     Entries values;
     for (auto& [key, value] : opened.rows) values.emplace(std::move(key), Entry{value, false});
@@ -562,7 +678,7 @@ void PrefStore::writeInt(std::string_view key, std::int32_t value) {
     const bool changed = it == values_.end() || it->second.value != value; // an unchanged value costs no commit
     if (it == values_.end()) it = values_.emplace(std::string(key), Entry{value, false}).first;
     it->second.value = value;
-    if (changed && db_ && !it->second.pending) {
+    if (changed && !it->second.pending) {
         it->second.pending = true;
         pending_.push_back(it);
     }
@@ -577,7 +693,7 @@ std::vector<std::pair<std::string, std::int32_t>> PrefStore::entries() const {
 }
 
 void PrefStore::endFrame() {
-    if (pending_.empty()) return;
+    if (pending_.empty() || !db_) return; // without a file, every write stays unsaved
     sqlite3* db = db_->connection.get();
     const auto step = [](sqlite3_stmt* statement) {
         const int rc = sqlite3_step(statement);
@@ -610,6 +726,13 @@ void PrefStore::endFrame() {
         failing_ = false;
         log_->info(fmt::format("Preference store \"{}\" is saving again; every value is on disk", file_.string()));
     }
+}
+
+std::vector<std::pair<std::string, std::int32_t>> PrefStore::unsaved() const {
+    std::vector<std::pair<std::string, std::int32_t>> values;
+    for (const auto& it : pending_) values.emplace_back(it->first, it->second.value);
+    std::sort(values.begin(), values.end());
+    return values;
 }
 
 void PrefStore::reportCommitFailure(std::string_view reason) {

@@ -11,6 +11,8 @@
 // Main thread only. A file that cannot be used is set aside and a new store
 // started; a commit that fails keeps its values in memory and is retried.
 // An open store keeps its folder locked: one store per folder at a time.
+#include "engine/FolderLock.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -22,7 +24,6 @@
 
 namespace engine {
 
-class FolderLock;
 class Log;
 class Trace;
 
@@ -36,8 +37,10 @@ public:
     // place that cannot be written is opened for reading (or, where SQLite cannot
     // open it even so, read from a copy: its values are kept in memory and one
     // error line says that progress will not be saved).
-    // Throws std::runtime_error only when no store can be made there, or when
-    // another process still holds the file after a second.
+    // Anything but a regular file (a named pipe, say) in the store's place is
+    // refused before it is opened.
+    // Throws std::runtime_error only when no store can be made there, and
+    // FolderInUse when another process still holds the folder after a second.
     // `log` and `trace` must outlive the store.
     static std::unique_ptr<PrefStore> open(const std::filesystem::path& folder, const Log& log,
                                            const Trace* trace = nullptr);
@@ -57,6 +60,10 @@ public:
     void checkpoint();      // asks for the WAL to be folded into the database; returns at once
     void awaitCheckpoint(); // waits until that is done: for tests and tools, never in a frame
 
+    // The values written that are not on disk: what a failing commit keeps in
+    // memory, every write of a store read from a copy or kept in memory. Sorted by key.
+    std::vector<std::pair<std::string, std::int32_t>> unsaved() const;
+
     // The database file; empty for a store in memory.
     const std::filesystem::path& file() const { return file_; }
 
@@ -64,7 +71,7 @@ private:
     struct Database; // the SQLite connection and its statements, in the .cpp
     struct Entry {
         std::int32_t value;
-        bool pending; // written since the last successful commit
+        bool pending; // written since the last successful commit (or ever, without a file)
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
@@ -76,7 +83,7 @@ private:
     std::unique_ptr<FolderLock> lock_; // declared before db_: let go of once the file is closed
     std::unique_ptr<Database> db_;     // null for a store in memory
     Entries values_;
-    std::vector<Entries::iterator> pending_; // stable: keys are never erased
+    std::vector<Entries::iterator> pending_; // not yet on disk; stable: keys are never erased
     const Log* log_;                         // not owned; null for a store in memory
     const Trace* trace_;                     // not owned; may be null
     bool failing_ = false;                   // the last commit failed and was reported

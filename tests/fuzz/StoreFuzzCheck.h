@@ -2,8 +2,8 @@
 // What both store fuzzers check of one input: a "prefs.db" (and, when not
 // empty, a "prefs.db-wal" beside it) must give a working store. The files are
 // used as they stand, or set aside byte for byte with one error line and a
-// new store started (empty, or with the values of a file SQLite reads but
-// will not write); a store that can be read but not written is played as it
+// new store started (empty, or with the good values of a file SQLite reads
+// but will not write or that holds rows the game cannot); a store that can be read but not written is played as it
 // stands, its file unchanged. Any broken promise aborts.
 #include "ScratchFolder.h"
 #include "engine/Log.h"
@@ -65,11 +65,15 @@ inline void checkStoreFiles(const std::string& db, const std::string& wal) {
             return;
         }
         // Set aside byte for byte, with the WAL the player had and no other; its
-        // values carried over only from a file SQLite reads but will not write.
+        // values carried over only from a file SQLite reads but will not write,
+        // or one with rows the game cannot hold beside good ones.
         if (readBytes(aside) != db) std::abort();
         const fs::path asideWal = fs::path(aside) += "-wal";
         if (wal.empty() ? fs::exists(asideWal) : readBytes(asideWal) != wal) std::abort();
-        if (!store->entries().empty() && lastError.find("reading only") == std::string::npos) std::abort();
+        if (!store->entries().empty() && lastError.find("reading only") == std::string::npos &&
+            lastError.find("not a 32-bit integer under a text key") == std::string::npos)
+            std::abort();
+        if (fs::exists(folder.path() / "prefs.db.new")) std::abort(); // no half-built store left behind
     }
     const std::int32_t cash = store->readInt("Cash");
     const std::int32_t next = cash == 7 ? 8 : 7;

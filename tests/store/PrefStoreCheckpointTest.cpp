@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 
 namespace {
@@ -62,8 +63,11 @@ TEST(PrefStoreCheckpoint, ASecondStoreOnTheSameFolderIsRefusedWhileTheFirstIsOpe
     try {
         PrefStore::open(folder.path(), recorder.log);
         FAIL() << "a second store opened";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("another process is using it"), std::string::npos) << e.what();
+    } catch (const engine::FolderInUse& e) {
+        // The holder is named where the system keeps a table of locks.
+        const std::string holder = std::filesystem::exists("/proc/locks") ? fmt::format(" (process {})", getpid()) : "";
+        EXPECT_NE(std::string(e.what()).find("is in use by another running game" + holder), std::string::npos)
+            << e.what();
     }
     EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(900)) << "it waited a second";
     EXPECT_EQ(first->readInt("Cash"), 5);

@@ -87,8 +87,7 @@ struct ReadOnlyCase {
     bool folder; // the folder read-only, or only the file
 };
 
-TEST(PrefStoreCommitFailure, ReadOnlyPlaceStillServesItsValues) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes whatever the permissions say";
+void readOnlyPlaceStillServesItsValues() {
     for (const ReadOnlyCase& c : {ReadOnlyCase{"read-only folder", true}, ReadOnlyCase{"read-only file", false}}) {
         SCOPED_TRACE(c.name);
         const TempFolder folder;
@@ -110,5 +109,11 @@ TEST(PrefStoreCommitFailure, ReadOnlyPlaceStillServesItsValues) {
         EXPECT_EQ(PrefStore::open(folder.path(), recorder.log)->readInt("Cash"), 500);
     }
 }
+
+// As a user the permissions hold for: root writes whatever they say.
+TEST(PrefStoreCommitFailure, ReadOnlyPlaceStillServesItsValues) {
+    EXPECT_EQ(store_test::inChild([] { readOnlyPlaceStillServesItsValues(); }, true), 0);
+}
+
 
 } // namespace

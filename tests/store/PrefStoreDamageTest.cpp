@@ -67,16 +67,6 @@ const std::vector<DamageCase> kDamage = {
                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;"
                 "PRAGMA user_version = 1;");
      }},
-    {"value beyond 32 bits",
-     [](const fs::path& folder) {
-         makeStore(folder, 3);
-         runSql(folder / "prefs.db", "INSERT INTO prefs VALUES('Cash', 1099511627776);");
-     }},
-    {"value that is not an integer",
-     [](const fs::path& folder) {
-         makeStore(folder, 3);
-         runSql(folder / "prefs.db", "INSERT INTO prefs VALUES('Cash', 'lots');");
-     }},
     // SQLite answers a plain error, not "corrupt", for a schema format it does not know.
     {"schema format SQLite does not know",
      [](const fs::path& folder) {
@@ -191,17 +181,22 @@ TEST(PrefStoreDamage, EmptyFileIsAFreshStore) {
     EXPECT_TRUE(setAside(folder.path()).empty());
 }
 
+// As a user the permissions hold for: root reads files whatever they say.
 TEST(PrefStoreDamage, UnreadableFileIsSetAside) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permissions";
-    const TempFolder folder;
-    makeStore(folder.path(), 3);
-    fs::permissions(folder / "prefs.db", fs::perms::none);
-    LogRecorder recorder;
-    EXPECT_TRUE(PrefStore::open(folder.path(), recorder.log)->entries().empty());
-    ASSERT_EQ(recorder.errors.size(), 1u);
-    const auto aside = setAside(folder.path());
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(names(recorder.errors.front(), aside.front())) << recorder.errors.front();
+    EXPECT_EQ(store_test::inChild(
+                  [] {
+                      const TempFolder folder;
+                      makeStore(folder.path(), 3);
+                      fs::permissions(folder / "prefs.db", fs::perms::none);
+                      LogRecorder recorder;
+                      EXPECT_TRUE(PrefStore::open(folder.path(), recorder.log)->entries().empty());
+                      ASSERT_EQ(recorder.errors.size(), 1u);
+                      const auto aside = setAside(folder.path());
+                      ASSERT_EQ(aside.size(), 1u);
+                      EXPECT_TRUE(names(recorder.errors.front(), aside.front())) << recorder.errors.front();
+                  },
+                  true),
+              0);
 }
 
 TEST(PrefStoreDamage, UnusableFolderThrows) {

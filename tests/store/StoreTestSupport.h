@@ -3,9 +3,14 @@
 #include "ScratchFolder.h"
 #include "engine/Log.h"
 
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -41,6 +46,29 @@ inline std::string readBytes(const std::filesystem::path& file) {
 
 inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Runs `body` in a child process, as a user file permissions hold for when
+// `asPlayer` (root ignores them, so a root run's child becomes nobody, uid
+// 65534): the child's own failed expectations print there and make its exit
+// status 1. Returns that status (-1 when the child did not end by itself);
+// whatever the body makes, it makes as that user.
+inline int inChild(const std::function<void()>& body, bool asPlayer = false) {
+    std::cout.flush();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (asPlayer && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(100);
+        try {
+            body();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "the child threw: " << e.what();
+        }
+        std::cout.flush();
+        _exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
 } // namespace store_test

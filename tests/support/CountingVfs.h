@@ -2,11 +2,13 @@
 // An SQLite file layer that forwards everything to the default one and counts
 // the disk syncs, telling apart those made on the thread that installed it
 // (the game's main thread) from those of any other thread. Syncs of a folder
-// when a file is deleted count too. Installed as the default for its lifetime;
-// one at a time.
+// when a file is deleted count too. It can also end the process by SIGKILL at
+// a chosen opening, write or sync, as a kill at that moment would. Installed as
+// the default for its lifetime; one at a time.
 #include <sqlite3.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstring>
 #include <thread>
 
@@ -34,6 +36,11 @@ public:
     long onOwnerThread() const { return ownerSyncs_.load(); }
     long onOtherThreads() const { return otherSyncs_.load(); }
     void reset() { ownerSyncs_ = otherSyncs_ = 0; }
+    // The `n`th file opening, write or sync from now (1: the next) is never made: the process is killed first.
+    void killAt(long n) {
+        events_ = 0;
+        killAt_ = n;
+    }
 
 private:
     struct File {
@@ -50,7 +57,12 @@ private:
         (std::this_thread::get_id() == self()->owner_ ? self()->ownerSyncs_ : self()->otherSyncs_)++;
     }
 
+    static void event() {
+        if (++self()->events_ == self()->killAt_) std::raise(SIGKILL);
+    }
+
     static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags) {
+        event();
         File* file = reinterpret_cast<File*>(f);
         file->real = reinterpret_cast<sqlite3_file*>(file + 1);
         std::memset(file->real, 0, static_cast<std::size_t>(self()->real_->szOsFile));
@@ -68,10 +80,12 @@ private:
         return real(f)->pMethods->xRead(real(f), b, n, o);
     }
     static int write(sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+        event();
         return real(f)->pMethods->xWrite(real(f), b, n, o);
     }
     static int truncate(sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); }
     static int sync(sqlite3_file* f, int flags) {
+        event();
         count();
         return real(f)->pMethods->xSync(real(f), flags);
     }
@@ -104,6 +118,8 @@ private:
     std::thread::id owner_;
     std::atomic<long> ownerSyncs_{0};
     std::atomic<long> otherSyncs_{0};
+    std::atomic<long> events_{0};
+    long killAt_ = 0; // none
 };
 
 } // namespace test_support
