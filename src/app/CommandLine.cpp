@@ -22,6 +22,7 @@ const char* const kShortUsage = DRIVE_SYNOPSIS "       (drive --help lists every
 
 const char* const kUsage = DRIVE_SYNOPSIS
     "  (no option)       play the game in a window; with no display, the headless autoplay\n"
+    "                    (on a temporary folder unless --data-dir is given)\n"
     "  --headless        run without a window\n"
     "  --autoplay        play the game from start-up: menu, vehicle, each level by the autopilot,\n"
     "                    the ads the game shows; a line per level and a summary\n"
@@ -49,7 +50,9 @@ const char* const kUsage = DRIVE_SYNOPSIS
     "  1  the autoplay failed a level, or a scenario's expectation did not hold\n"
     "  2  a bad command line or a bad scenario script\n"
     "  3  the game could not run: bad or missing game content, no font, a store or window failure\n"
-    "  4  a screenshot was not written (the run ended first, or there is no window)\n";
+    "  4  a screenshot was not written (the run ended first, or there is no window)\n"
+    "  5  the game or the autoplay ended, but progress could not all be saved (the last line\n"
+    "     says how much)\n";
 
 namespace {
 std::optional<int> wholeNumber(const std::string& text) {

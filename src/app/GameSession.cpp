@@ -37,10 +37,14 @@ namespace app {
 
 namespace {
 // A folder where no store can be made at all still lets the game be played:
-// this run's progress then lives in memory, and the log says so once.
+// this run's progress then lives in memory, and the log says so once. A folder
+// another running game holds is the player's progress in use, never replaced
+// by an empty store: that stops the session.
 std::unique_ptr<engine::PrefStore> openStore(const std::filesystem::path& folder, engine::Runtime& rt) {
     try {
         return engine::PrefStore::open(folder, rt.log(), &rt.trace());
+    } catch (const engine::FolderInUse&) {
+        throw;
     } catch (const std::runtime_error& e) {
         rt.log().error(
             fmt::format("No preference store can be kept in \"{}\" ({}); this run's progress will not be saved",
@@ -83,6 +87,7 @@ GameSession::GameSession(const SessionOptions& options)
     rt.setCopyListener([drawn = drawn_](const engine::GameObject& original, engine::GameObject& copy) {
         drawn->copied(original, copy);
     });
+    for (const engine::Log::Sink& sink : options.logSinks) rt.log().addSink(sink);
     if (options.dataFolder) rt.setStore(openStore(*options.dataFolder, rt));
     registerGameTypes(rt.types());
     // The values that cross scenes belong to this session, reachable by name for tools.

@@ -4,12 +4,14 @@
 // scenario, window) drives a GameSession.
 #include "content/GameContent.h"
 #include "core/WorldViewModel.h"
+#include "engine/Log.h"
 #include "scenario/Host.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace adnet {
 class SandboxAdNetworks;
@@ -21,11 +23,14 @@ struct SessionOptions {
     std::filesystem::path assetFolder;
     std::optional<std::filesystem::path> dataFolder; // none: an in-memory store
     engine::Platform platform = engine::Platform::Android;
+    // Attached before the store opens, so they see what opening it says.
+    std::vector<engine::Log::Sink> logSinks{};
 };
 
 class GameSession : public scenario::Host {
 public:
-    // Throws levels::ContentFileError for bad content, std::runtime_error for a store that cannot be made.
+    // Throws levels::ContentFileError for bad content, engine::FolderInUse for a data
+    // folder another running game holds.
     explicit GameSession(const SessionOptions& options);
     ~GameSession() override;
 

@@ -8,6 +8,8 @@
 #include "app/LogFile.h"
 #include "app/ScenarioFile.h"
 #include "app/Version.h"
+#include "engine/FolderLock.h"
+#include "engine/PrefStore.h"
 #include "levels/ContentError.h"
 #include "scenario/RunContext.h"
 #include "scenario/Runner.h"
@@ -18,6 +20,7 @@
 #endif
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -44,11 +47,41 @@ platform::WindowOptions windowOptions(const app::CommandLine& cl) {
 
 #endif
 
-void showErrors(app::GameSession& session) {
-    // The game's own errors still show; its ordinary log would drown the run's own lines.
-    session.runtime().log().addSink([](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Error) std::cerr << "drive: " << text << "\n";
-    });
+// The game's own errors still show; its ordinary log would drown the run's own lines.
+void showError(engine::LogLevel level, std::string_view text) {
+    if (level == engine::LogLevel::Error) std::cerr << "drive: " << text << "\n";
+}
+
+// The folder the player named, else the default one (only then is HOME needed),
+// spelled one way: every spelling of a folder then behaves alike.
+std::filesystem::path chosenDataFolder(const app::CommandLine& cl) {
+    return (cl.dataFolder ? *cl.dataFolder : app::defaultDataFolder()).lexically_normal();
+}
+
+// Exit status 5: the run ended, but some of its progress is not on disk (a full
+// disk, a folder that cannot be written); the last line says how much.
+constexpr int kProgressNotSaved = 5;
+
+int withProgressSaved(app::GameSession& session, int status) {
+    engine::PrefStore& store = session.runtime().store();
+    store.endFrame(); // one last try
+    auto unsaved = store.unsaved();
+    if (unsaved.empty()) return status;
+    // The progress a player counts first.
+    const auto rank = [](const std::string& key) { return key == "LevelCompleted" ? 0 : key == "Cash" ? 1 : 2; };
+    std::stable_sort(unsaved.begin(), unsaved.end(),
+                     [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
+    std::string values;
+    constexpr std::size_t kNamed = 4;
+    for (std::size_t i = 0; i < unsaved.size() && i < kNamed; ++i)
+        values += fmt::format("{}{} {}", i > 0 ? ", " : "", unsaved[i].first, unsaved[i].second);
+    if (unsaved.size() > kNamed) values += fmt::format(" and {} more", unsaved.size() - kNamed);
+    const std::string where = store.file().empty() ? std::string("kept only in memory")
+                                                   : fmt::format("not in \"{}\"", store.file().string());
+    std::cout.flush();
+    std::cerr << fmt::format("drive: progress not saved: {} {} ({}) {}; they are lost at exit\n", unsaved.size(),
+                             unsaved.size() == 1 ? "value" : "values", values, where);
+    return status == 0 ? kProgressNotSaved : status;
 }
 
 int runScenarioFile(const app::CommandLine& cl, bool window) {
@@ -57,7 +90,7 @@ int runScenarioFile(const app::CommandLine& cl, bool window) {
     std::optional<app::TemporaryFolder> temporary;
     std::filesystem::path data;
     if (cl.dataFolder)
-        data = *cl.dataFolder;
+        data = chosenDataFolder(cl);
     else
         data = temporary.emplace().path();
     app::GameSession session({assetFolder(cl), data, engine::Platform::Android});
@@ -109,29 +142,38 @@ int runWindow(const app::CommandLine& cl) {
     const std::filesystem::path assets = assetFolder(cl);
     const std::filesystem::path font = app::findFontFile(assets, binFolder);
     const std::unique_ptr<app::LogFile> logFile = openLogFile(cl);
-    const std::filesystem::path data = cl.dataFolder.value_or(app::defaultDataFolder());
-    app::GameSession session({assets, data, cl.phonePlatform ? engine::Platform::Android : engine::Platform::Desktop});
-    showErrors(session);
+    app::SessionOptions options{assets, chosenDataFolder(cl),
+                                cl.phonePlatform ? engine::Platform::Android : engine::Platform::Desktop, {}};
+    options.logSinks.emplace_back(showError);
     if (logFile) {
-        session.runtime().log().addSink(
+        options.logSinks.emplace_back(
             [file = logFile.get()](engine::LogLevel level, std::string_view text) { file->write(level, text); });
     }
+    app::GameSession session(options);
     app::WindowGame game(session, windowOptions(cl), {font, cl.screenshots, true, nullptr});
     session.start(std::nullopt);
-    return game.play();
+    return withProgressSaved(session, game.play());
 }
 #endif
 
-int runAutoplay(const app::CommandLine& cl) {
-    const std::filesystem::path data = cl.dataFolder.value_or(app::defaultDataFolder());
-    app::GameSession session({assetFolder(cl), data, engine::Platform::Android});
-    showErrors(session);
-    std::cout << "autoplay: progress kept in " << (data / "prefs.db").string() << "\n";
+// `data`: where progress is kept; `what`, said after the folder, why there.
+int runAutoplay(const app::CommandLine& cl, const std::filesystem::path& data, std::string_view what = {}) {
+    app::GameSession session({assetFolder(cl), data, engine::Platform::Android, {showError}});
+    std::cout << "autoplay: progress kept in " << (data / "prefs.db").string() << what << "\n";
     app::AutoplayOptions options;
     options.firstLevel = cl.firstLevel;
     options.lastLevel = cl.lastLevel;
     options.vehicle = cl.vehicle;
-    return app::runAutoplay(session, options, std::cout);
+    return withProgressSaved(session, app::runAutoplay(session, options, std::cout));
+}
+
+// The autoplay in place of a window the machine cannot show: it never writes a
+// store the player did not name, so without --data-dir it plays on a fresh
+// temporary folder, as a scenario does.
+int runAutoplayForNoDisplay(const app::CommandLine& cl) {
+    if (cl.dataFolder) return runAutoplay(cl, chosenDataFolder(cl));
+    const app::TemporaryFolder temporary;
+    return runAutoplay(cl, temporary.path(), " (a temporary folder: no --data-dir given)");
 }
 
 } // namespace
@@ -169,14 +211,18 @@ int main(int argc, char** argv) {
                 std::cerr << "drive: no display (" << *noDisplay << "); running the scenario headless\n";
             return runScenarioFile(cl, !cl.headless && !noDisplay);
         }
-        if (cl.headless) return runAutoplay(cl);
+        if (cl.headless) return runAutoplay(cl, chosenDataFolder(cl));
         if (noDisplay) {
-            std::cout << "drive: no display (" << *noDisplay << "); playing the headless autoplay\n";
-            return runAutoplay(cl);
+            std::cout << "drive: no display (" << *noDisplay << "); playing the headless autoplay"
+                      << (cl.dataFolder ? "" : " on a temporary folder, not your progress") << "\n";
+            return runAutoplayForNoDisplay(cl);
         }
 #ifdef DRIVE_WITH_WINDOW
         return runWindow(cl);
 #endif
+    } catch (const engine::FolderInUse& e) {
+        std::cerr << "drive: " << e.what() << "; close that game first, or give another --data-dir\n";
+        return 3;
     } catch (const app::BadCommandLine& e) {
         std::cerr << "drive: " << e.what() << "\n";
         return 2;

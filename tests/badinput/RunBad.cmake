@@ -1,7 +1,8 @@
 # Runs drive on one bad input. It must end with exit status STATUS and write
 # exactly one message on stderr (one line; the usage text after a bad option
-# does not count) that matches MESSAGE.
-#   cmake -DDRIVE=<drive> -DARGS=<arguments, separated by |> -DSTATUS=<n> -DMESSAGE=<regex>
+# does not count) that matches MESSAGE; with COUNT, that many, MESSAGE matching
+# them all in turn.
+#   cmake -DDRIVE=<drive> -DARGS=<arguments, separated by |> -DSTATUS=<n> -DMESSAGE=<regex> [-DCOUNT=<n>]
 #         -DWORK=<folder> [-DASSETS=<asset folder> -DFILE=<file in it>
 #                          (-DREPLACE=<file> | -DREMOVE=ON | -DFOLDER=ON | -DLINK=<target>)]
 #         -P RunBad.cmake
@@ -44,9 +45,13 @@ else()
 endif()
 string(REGEX MATCHALL "\n[^ \n][^\n]*" messages "${text}")
 list(LENGTH messages count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected exactly one message, found ${count}\n${shown}")
+if(NOT COUNT)
+  set(COUNT 1)
 endif()
+if(NOT count EQUAL COUNT)
+  message(FATAL_ERROR "expected exactly ${COUNT} message(s), found ${count}\n${shown}")
+endif()
+string(JOIN "" messages ${messages})
 if(NOT messages MATCHES "${MESSAGE}")
   message(FATAL_ERROR "the message does not match \"${MESSAGE}\"\n${shown}")
 endif()

@@ -4,6 +4,7 @@
 //   drive_faults kill      DRIVE DIR [KILLS] [SEED]   killed with SIGKILL at random moments, KILLS times on one new
 //   store drive_faults full-disk DRIVE DIR                  the disk full from the start (a file-size limit of 0 bytes)
 //   drive_faults read-only DRIVE DIR                  the data folder read-only, with a store in it and without
+//   drive_faults in-use    DRIVE DIR                  the data folder held by another running game
 //
 // After every run the store is read with SQLite (from a copy, so that the
 // reading leaves the game's files as they were) and checked: it opens, every
@@ -30,6 +31,7 @@
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -128,6 +130,7 @@ std::vector<std::string> autoplay(const fs::path& folder, int first, int last) {
 }
 
 bool exitedCleanly(const Run& run) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0; }
+bool exitedWith(const Run& run, int status) { return WIFEXITED(run.status) && WEXITSTATUS(run.status) == status; }
 
 // The game's error lines ("drive: …" on stderr).
 std::vector<std::string> errorLines(const Run& run) {
@@ -173,18 +176,27 @@ Values readStore(const fs::path& folder, const fs::path& scratch) {
     require(rc == SQLITE_OK, fmt::format("prefs.db does not open: {}", sqlite3_errstr(rc)));
     Values values;
     std::string integrity;
+    // The error is read right after the call that failed, before anything else asks SQLite.
     auto query = [&](const char* sql, auto&& row) {
         sqlite3_stmt* statement = nullptr;
-        require(sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr) == SQLITE_OK,
-                fmt::format("prefs.db cannot be read ({}): {}", sql, sqlite3_errmsg(db.get())));
+        if (sqlite3_prepare_v2(db.get(), sql, -1, &statement, nullptr) != SQLITE_OK)
+            throw Failed(fmt::format("prefs.db cannot be read ({}): {}", sql, sqlite3_errmsg(db.get())));
         int step;
         while ((step = sqlite3_step(statement)) == SQLITE_ROW) row(statement);
+        const std::string error = step == SQLITE_DONE ? "" : sqlite3_errmsg(db.get());
         sqlite3_finalize(statement);
-        require(step == SQLITE_DONE, fmt::format("prefs.db cannot be read: {}", sqlite3_errmsg(db.get())));
+        require(error.empty(), fmt::format("prefs.db cannot be read ({}): {}", sql, error));
     };
     query("PRAGMA integrity_check",
           [&](sqlite3_stmt* s) { integrity = reinterpret_cast<const char*>(sqlite3_column_text(s, 0)); });
     require(integrity == "ok", "prefs.db fails its integrity check: " + integrity);
+    // A kill before the game's first transaction leaves a file with no table at
+    // all (SQLite makes the file at once), which the next start takes for a new
+    // store: no value yet, so nothing the comparison with the last reading
+    // would not catch.
+    int objects = 0;
+    query("SELECT count(*) FROM sqlite_schema", [&](sqlite3_stmt* s) { objects = sqlite3_column_int(s, 0); });
+    if (objects == 0) return values;
     query("SELECT key, value FROM prefs", [&](sqlite3_stmt* s) {
         values[reinterpret_cast<const char*>(sqlite3_column_text(s, 0))] = sqlite3_column_int64(s, 1);
     });
@@ -312,6 +324,15 @@ int killRounds(const fs::path& drive, const fs::path& work, int kills, unsigned 
     return 0;
 }
 
+// Progress the run could not save is the last line, and exit status 5 says it.
+void requireUnsavedAtExit(const Run& run, const std::string& value) {
+    const std::vector<std::string> errors = errorLines(run);
+    require(exitedWith(run, 5) && !errors.empty() && errors.back().find("progress not saved") != std::string::npos &&
+                errors.back().find(value) != std::string::npos && run.err.ends_with(errors.back() + "\n"),
+            fmt::format("expected exit status 5 and a last line saying progress ({}) was not saved {}", value,
+                        describe(run)));
+}
+
 // A disk with no room: every write past 0 bytes fails (EFBIG, with SIGXFSZ
 // ignored so that the write fails rather than killing). Works for any user,
 // needs no mount.
@@ -330,13 +351,13 @@ int runFullDisk(const fs::path& drive, const fs::path& work) {
 
     // The player goes on with the levels after the frontier, so there is progress to save.
     const Run full = runDrive(drive, autoplay(folder, 4, 8), {}, fullDisk);
-    require(exitedCleanly(full), "the game did not keep running on a full disk " + describe(full));
     require(full.out.find("summary: 5 levels completed, 0 failures") != std::string::npos,
             "the game did not play on " + describe(full));
     const std::vector<std::string> errors = errorLines(full);
-    require(errors.size() == 1 && errors[0].find("could not save") != std::string::npos &&
+    require(errors.size() == 2 && errors[0].find("could not save") != std::string::npos &&
                 errors[0].find("prefs.db") != std::string::npos,
-            "expected one error line naming the store that cannot save " + describe(full));
+            "expected one error line naming the store that cannot save, then what was not saved " + describe(full));
+    requireUnsavedAtExit(full, "LevelCompleted 8");
     const Values during = readStore(folder, scratch);
     checkNothingLost(before, during);
     require(during == before, "the store changed while nothing could be written: " + show(during));
@@ -348,7 +369,8 @@ int runFullDisk(const fs::path& drive, const fs::path& work) {
     const Values after = readStore(folder, scratch);
     checkNothingLost(before, after);
     require(valueOf(after, "LevelCompleted") > valueOf(before, "LevelCompleted"), "the run after saved nothing");
-    std::cout << fmt::format("full disk: played on, one error line:\n  {}\nstore kept: {}\n", errors[0], show(during));
+    std::cout << fmt::format("full disk: played on, one error line:\n  {}\nthen at exit:\n  {}\nstore kept: {}\n",
+                             errors[0], errors[1], show(during));
     return 0;
 }
 
@@ -378,19 +400,21 @@ int runReadOnly(const fs::path& drive, const fs::path& work) {
     fs::permissions(empty, fs::perms::owner_all, fs::perm_options::add);
     fs::permissions(folder / "prefs.db", fs::perms::owner_write, fs::perm_options::add);
 
-    require(exitedCleanly(locked) && locked.out.find("summary: 3 levels completed, 0 failures") != std::string::npos,
+    require(locked.out.find("summary: 3 levels completed, 0 failures") != std::string::npos,
             "the game did not play on in a read-only folder " + describe(locked));
     const std::vector<std::string> errors = errorLines(locked);
-    require(errors.size() == 1 && errors[0].find("could not save") != std::string::npos,
+    require(errors.size() == 2 && errors[0].find("could not save") != std::string::npos,
             "expected one error line saying the store cannot save " + describe(locked));
+    requireUnsavedAtExit(locked, "LevelCompleted 6");
     const Values after = readStore(folder, scratch);
     require(after == before, "the read-only store changed: " + show(after));
 
-    require(exitedCleanly(none) && none.out.find("summary: 2 levels completed, 0 failures") != std::string::npos,
+    require(none.out.find("summary: 2 levels completed, 0 failures") != std::string::npos,
             "the game did not play without a store " + describe(none));
     const std::vector<std::string> noStore = errorLines(none);
-    require(noStore.size() == 1 && noStore[0].find("will not be saved") != std::string::npos,
+    require(noStore.size() == 2 && noStore[0].find("will not be saved") != std::string::npos,
             "expected one error line saying progress will not be saved " + describe(none));
+    requireUnsavedAtExit(none, "LevelCompleted 2");
     std::cout << fmt::format(
         "read-only folder with a store: played on, kept {}\n  {}\nread-only folder without one:\n  {}\n", show(after),
         errors[0], noStore[0]);
@@ -414,16 +438,59 @@ int runReadOnly(const fs::path& drive, const fs::path& work) {
     const Run fromKill = runDrive(drive, autoplay(killedFolder, frontier + 1, frontier + 1), {}, asUnprivileged);
     fs::permissions(killedFolder, fs::perms::owner_all, fs::perm_options::add);
     const std::vector<std::string> killedErrors = errorLines(fromKill);
-    require(
-        exitedCleanly(fromKill) && fromKill.out.find("summary: 1 levels completed, 0 failures") != std::string::npos,
-        fmt::format("the game did not play level {} from the killed store in a read-only folder {}", frontier + 1,
-                    describe(fromKill)));
-    require(killedErrors.size() == 1 && killedErrors[0].find("will not be saved") != std::string::npos &&
+    require(fromKill.out.find("summary: 1 levels completed, 0 failures") != std::string::npos,
+            fmt::format("the game did not play level {} from the killed store in a read-only folder {}", frontier + 1,
+                        describe(fromKill)));
+    require(killedErrors.size() == 2 && killedErrors[0].find("will not be saved") != std::string::npos &&
                 killedErrors[0].find("damaged") == std::string::npos,
             "expected one error line saying progress will not be saved, and no damage " + describe(fromKill));
+    requireUnsavedAtExit(fromKill, fmt::format("LevelCompleted {}", frontier + 1));
     require(readStore(killedFolder, killedScratch) == stored, "the killed store changed while read-only");
     std::cout << fmt::format("read-only folder after a kill: played level {} from {}\n  {}\n", frontier + 1,
                              show(stored), killedErrors[0]);
+    return 0;
+}
+
+// A second game on a folder another running game holds is refused, naming
+// that game's process, and plays nothing: never an empty store as if it were
+// the player's.
+int runInUse(const fs::path& drive, const fs::path& work) {
+    const fs::path folder = work / "store", scratch = work / "reading";
+    fs::remove_all(work);
+    const Run first = runDrive(drive, autoplay(folder, 1, 3));
+    require(exitedCleanly(first), "the run before the folder was in use failed " + describe(first));
+    const Values before = readStore(folder, scratch);
+
+    std::string waits = "start\n";
+    for (int i = 0; i < 600; ++i) waits += "wait 36000\n"; // about a second each
+    std::ofstream(work / "long.scenario") << waits;
+    const pid_t holder = fork();
+    require(holder >= 0, "fork failed");
+    if (holder == 0) {
+        freopen("/dev/null", "w", stdout);
+        execl(drive.c_str(), drive.c_str(), "--headless", "--scenario", (work / "long.scenario").c_str(),
+              "--data-dir", folder.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The holder has its store open once its WAL's index is there.
+    for (int tries = 0; tries < 500 && !fs::exists(folder / "prefs.db-shm"); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const Run second = runDrive(drive, autoplay(folder, 4, 4));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    const std::vector<std::string> errors = errorLines(second);
+    require(exitedWith(second, 3) && errors.size() == 1 &&
+                errors[0].find("is in use by another running game") != std::string::npos &&
+                errors[0].find(folder.string()) != std::string::npos,
+            "expected exit status 3 and one line saying the folder is in use " + describe(second));
+    if (fs::exists("/proc/locks"))
+        require(errors[0].find(fmt::format("(process {})", holder)) != std::string::npos,
+                "the line does not name the holder's process " + std::to_string(holder) + " " + describe(second));
+    require(second.out.find("\nlevel ") == std::string::npos && second.out.find("level ") != 0,
+            "the second game played " + describe(second));
+    require(readStore(folder, scratch) == before, "the store changed");
+    std::cout << fmt::format("folder in use: refused\n  {}\n", errors[0]);
     return 0;
 }
 
@@ -431,7 +498,7 @@ int runReadOnly(const fs::path& drive, const fs::path& work) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: drive_faults kill|full-disk|read-only DRIVE DIR [KILLS] [SEED]\n";
+        std::cerr << "usage: drive_faults kill|full-disk|read-only|in-use DRIVE DIR [KILLS] [SEED]\n";
         return 2;
     }
     const std::string mode = argv[1];
@@ -442,6 +509,7 @@ int main(int argc, char** argv) {
                               argc > 5 ? static_cast<unsigned>(std::stoul(argv[5])) : std::random_device{}());
         if (mode == "full-disk") return runFullDisk(drive, work);
         if (mode == "read-only") return runReadOnly(drive, work);
+        if (mode == "in-use") return runInUse(drive, work);
     } catch (const Failed& f) {
         std::cerr << "drive_faults " << mode << ": " << f.what() << "\n";
         return 1;
