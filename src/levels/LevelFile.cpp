@@ -135,6 +135,9 @@ LevelData parseLevel(const std::string& text, const std::string& source, const V
         if (!walls.is_array()) r.fail("walls", "expected an array");
         for (std::size_t i = 0; i < walls.size(); ++i) r.wall(walls[i], fmt::format("walls[{}]", i), level.barriers);
     }
+    if (level.barriers.size() > kMaxBoxes)
+        r.fail("barriers", fmt::format("at most {} boxes in barriers and wall segments together, found {}", kMaxBoxes,
+                                       level.barriers.size()));
 
     const json& path = r.member(root, "", "path");
     if (!path.is_array() || path.size() < 2) r.fail("path", "expected at least two [x, z] points");

@@ -159,4 +159,31 @@ TEST(LevelFile, TooManyGiftsAreRefused) {
     }
 }
 
+// Boxes cost the physics time on entering the level in proportion to the square
+// of those stacked together: a bound counted after walls are cut into segments.
+TEST(LevelFile, TooManyBoxesAreRefused) {
+    const auto withStackedWall = [](std::size_t barriers, std::size_t segments) {
+        std::string boxes, points = "[-20, 0]";
+        for (std::size_t i = 0; i < barriers; ++i)
+            boxes += std::string(i ? ", " : "") + R"({"position": [-20, 0.5, 0], "size": [1, 1, 1]})";
+        for (std::size_t i = 1; i <= segments; ++i) points += i % 2 ? ", [-20, 1]" : ", [-20, 0]";
+        return R"({"level": 7, "spawn": {"position": [0, 0.1, 0]}, "walls": [{"points": [)" + points +
+               R"(]}], "finish": {"position": [0, 1, 50], "size": [8, 3, 6]}, "barriers": [)" + boxes +
+               R"(], "path": [[0, 0], [0, 50]]})";
+    };
+    EXPECT_EQ(levels::parseLevel(withStackedWall(500, levels::kMaxBoxes - 500), "level07.json", kLargestVehicle)
+                  .barriers.size(),
+              levels::kMaxBoxes);
+    for (const auto& [barriers, segments] : {std::pair<std::size_t, std::size_t>{0, levels::kMaxBoxes + 1},
+                                             std::pair<std::size_t, std::size_t>{1, levels::kMaxBoxes}}) {
+        try {
+            levels::parseLevel(withStackedWall(barriers, segments), "level07.json", kLargestVehicle);
+            ADD_FAILURE() << "accepted " << levels::kMaxBoxes + 1 << " boxes";
+        } catch (const levels::LevelFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "level07.json: barriers: at most 2000 boxes in barriers and wall segments together, found 2001");
+        }
+    }
+}
+
 } // namespace
