@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -50,6 +51,24 @@ bool overModalPanel(const engine::Runtime& rt, const engine::UiLayout& layout, g
     return over;
 }
 
+bool modalPanelShown(const engine::Runtime& rt, const engine::UiLayout& layout) {
+    bool shown = false;
+    layout.visit(rt, [&](const engine::GameObject&, const engine::UiRect& ui, const engine::ScreenRect&) {
+        shown = shown || ui.modal;
+    });
+    return shown;
+}
+
+view::FocusMove focusMoveOf(platform::Arrow arrow) {
+    switch (arrow) {
+    case platform::Arrow::Up: return view::FocusMove::Up;
+    case platform::Arrow::Down: return view::FocusMove::Down;
+    case platform::Arrow::Left: return view::FocusMove::Left;
+    case platform::Arrow::Right: return view::FocusMove::Right;
+    }
+    return view::FocusMove::Up;
+}
+
 double secondsSince(Clock::time_point& last) {
     const Clock::time_point now = Clock::now();
     const double seconds = std::chrono::duration<double>(now - last).count();
@@ -66,6 +85,7 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
         std::cerr << fmt::format("drive: a {}x{} window does not fit the display and its GL driver; it is {}x{}\n",
                                  window.size.x, window.size.y, made.x, made.y);
     pump_.setMouseActsAsTouch(session_.runtime().device().platform() == engine::Platform::Android);
+    focusShown_ = session_.runtime().device().platform() == engine::Platform::Desktop;
     audio_ = std::make_unique<platform::SdlAudio>();
     session_.runtime().audio().setBackend(audio_.get());
     audio_->setPaused(session_.runtime().audio().paused());
@@ -132,6 +152,7 @@ bool WindowGame::step() {
         return true;
     }
     routePointers(adsCapture);
+    for (int i = 0; i < events.fullscreenToggles; ++i) window_->setFullscreen(!window_->fullscreen());
     if (rt.device().platform() == engine::Platform::Desktop) pressShortcuts(events);
     usePad(pads_->read());
 
@@ -215,7 +236,41 @@ void WindowGame::routePointers(bool adsCapture) {
 
 void WindowGame::pressShortcuts(const platform::PumpResult& events) {
     for (int i = 0; i < events.backPresses; ++i) pressShortcut(view::Shortcut::Back);
-    for (int i = 0; i < events.mainPresses; ++i) pressShortcut(view::Shortcut::Main);
+    for (int i = 0; i < events.mainPresses; ++i) pressMain();
+    for (const platform::Arrow arrow : events.arrows) moveFocus(focusMoveOf(arrow));
+}
+
+bool WindowGame::keysOnButtons() const {
+    if (!view::drivingInputOf(session_.drawn())) return true;
+    return modalPanelShown(session_.runtime(), view::GameView::layoutFor(window_->drawableSize()));
+}
+
+void WindowGame::pressMain() {
+    if (view_->ads().shortcut(view::Shortcut::Main)) return;
+    const engine::UiLayout layout = view::GameView::layoutFor(window_->drawableSize());
+    if (keysOnButtons() && focus_.current(session_.runtime(), layout)) {
+        focus_.press(session_.runtime(), layout);
+        return;
+    }
+    if (engine::Button* button = view::shortcutButton(session_.runtime(), layout, view::Shortcut::Main))
+        button->press();
+}
+
+void WindowGame::moveFocus(view::FocusMove way) {
+    // Around an ad the arrows step nowhere; while driving they steer.
+    if (view_->ads().capturesInput() || !keysOnButtons()) return;
+    focusShown_ = true;
+    focus_.move(session_.runtime(), view::GameView::layoutFor(window_->drawableSize()), way);
+}
+
+view::UiLook WindowGame::look() {
+    view::UiLook look;
+    for (const auto& [id, press] : presses_)
+        if (press.button) look.held = press.button.get();
+    look.chosen = view::chosenControlModeButton(session_.runtime(), session_.drawn());
+    if (focusShown_ && !view_->ads().capturesInput() && keysOnButtons())
+        look.focused = focus_.current(session_.runtime(), view::GameView::layoutFor(window_->drawableSize()));
+    return look;
 }
 
 void WindowGame::pressShortcut(view::Shortcut shortcut) {
@@ -230,13 +285,25 @@ void WindowGame::usePad(const platform::PadReading& pad) {
     if (!pad.connected && !padDroveLastFrame_) return;
     if (pad.startPressed) pressShortcut(view::Shortcut::Pause);
     auto* controls = view_->ads().capturesInput() ? nullptr : view::drivingInputOf(session_.drawn());
-    if (!controls) {
-        // Around the driving, A and B are Enter and Escape.
-        if (pad.aPressed) pressShortcut(view::Shortcut::Main);
-        if (pad.bPressed) pressShortcut(view::Shortcut::Back);
+    if (!controls || keysOnButtons()) {
+        // Around the driving, A and B are Enter and Escape, the D-pad and stick the arrows.
+        if (controls && padDroveLastFrame_) {
+            controls->throttle = controls->brake = controls->steer = 0.0f;
+            controls->steerIsAnalogue = true;
+        }
         padDroveLastFrame_ = false;
+        if (pad.aPressed) pressMain();
+        if (pad.bPressed) pressShortcut(view::Shortcut::Back);
+        const std::array<std::pair<bool, view::FocusMove>, 4> steps{{{pad.upPressed, view::FocusMove::Up},
+                                                                      {pad.downPressed, view::FocusMove::Down},
+                                                                      {pad.leftPressed, view::FocusMove::Left},
+                                                                      {pad.rightPressed, view::FocusMove::Right}}};
+        for (const auto& [pressed, way] : steps)
+            if (pressed) moveFocus(way);
         return;
     }
+    // The tutorial's OK shows while the car may already drive: A reads it.
+    if (pad.aPressed) pressShortcut(view::Shortcut::Main);
     const float throttle = std::max(pad.throttle, pad.aHeld ? 1.0f : 0.0f);
     const float brake = std::max(pad.brake, pad.bHeld ? 1.0f : 0.0f);
     const bool driving = throttle > 0.0f || brake > 0.0f || pad.steer != 0.0f;
@@ -287,20 +354,16 @@ void WindowGame::updateEngineHum() {
 
 void WindowGame::draw(float dt) {
     const glm::ivec2 fb = window_->drawableSize();
-    view::UiLook look;
-    for (const auto& [id, press] : presses_)
-        if (press.button) look.held = press.button.get();
-    look.chosen = view::chosenControlModeButton(session_.runtime(), session_.drawn());
-    view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, dt, look);
+    view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, dt, look());
     takeDueScreenshots();
     window_->swap();
 }
 
 void WindowGame::screenshot(const std::filesystem::path& file) {
     const glm::ivec2 fb = window_->drawableSize();
-    view::UiLook look;
-    look.chosen = view::chosenControlModeButton(session_.runtime(), session_.drawn());
-    view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, 0.0f, look);
+    view::UiLook shown = look();
+    shown.held = nullptr;
+    view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, 0.0f, shown);
     render::writePng(file, fb, render::readPixels(fb));
     window_->swap();
 }

@@ -14,6 +14,7 @@
 #include "platform/Window.h"
 #include "view/GameView.h"
 #include "view/KeyShortcuts.h"
+#include "view/MenuFocus.h"
 
 #include <chrono>
 #include <cstdint>
@@ -57,6 +58,9 @@ public:
     platform::Window& window() { return *window_; }
     view::GameView& view() { return *view_; }
     bool inBackground() const { return background_; }
+    // Where Enter or a gamepad's A presses now, as drawn; none while driving.
+    const engine::Button* focused() { return look().focused; }
+    const view::MenuFocus& focus() const { return focus_; }
 
 private:
     struct Press {
@@ -68,6 +72,13 @@ private:
     void routePointers(bool adsCapture);
     void pressShortcuts(const platform::PumpResult& events);
     void pressShortcut(view::Shortcut shortcut);
+    // Enter or A: the focused button where the keys step between buttons,
+    // else the screen's main one (the tutorial's OK while driving).
+    void pressMain();
+    void moveFocus(view::FocusMove way);
+    // A screen the keys step through: no car driven, or a panel over the drive.
+    bool keysOnButtons() const;
+    view::UiLook look();
     void usePad(const platform::PadReading& pad);
     bool quitRequested();
     // Nothing on screen moves unless the player does something: drawn less often.
@@ -86,6 +97,8 @@ private:
     std::unique_ptr<platform::TiltSensor> tilt_;
     std::unique_ptr<platform::Gamepads> pads_;
     bool padDroveLastFrame_ = false;
+    view::MenuFocus focus_;
+    bool focusShown_ = false; // on a desktop always; elsewhere once a key or pad has stepped
     std::unique_ptr<view::GameView> view_;
     engine::Input scratchInput_; // what the player presses while an ad holds the screen
     std::map<std::int64_t, Press> presses_;

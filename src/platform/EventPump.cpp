@@ -34,6 +34,16 @@ std::optional<Key> keyFor(SDL_Scancode code) {
     }
 }
 
+std::optional<Arrow> arrowFor(SDL_Scancode code) {
+    switch (code) {
+    case SDL_SCANCODE_UP: return Arrow::Up;
+    case SDL_SCANCODE_DOWN: return Arrow::Down;
+    case SDL_SCANCODE_LEFT: return Arrow::Left;
+    case SDL_SCANCODE_RIGHT: return Arrow::Right;
+    default: return std::nullopt;
+    }
+}
+
 // "Mouse X"/"Mouse Y" per pixel of movement, as the scenario runner feeds them.
 constexpr float kMouseAxisPerPixel = 0.1f;
 
@@ -109,13 +119,21 @@ void EventPump::handle(const SDL_Event& event, engine::Input& input, glm::vec2 p
         }
         break;
     case SDL_KEYDOWN:
+        // A held arrow steps on through a screen's buttons as it repeats.
+        if (const auto arrow = arrowFor(event.key.keysym.scancode)) result.arrows.push_back(*arrow);
         if (event.key.repeat != 0) break;
         if (const auto key = keyFor(event.key.keysym.scancode)) input.pressKey(*key);
         switch (event.key.keysym.scancode) {
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK: ++result.backPresses; break;
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: ++result.mainPresses; break;
+        case SDL_SCANCODE_KP_ENTER:
+            if ((event.key.keysym.mod & KMOD_ALT) != 0)
+                ++result.fullscreenToggles;
+            else
+                ++result.mainPresses;
+            break;
+        case SDL_SCANCODE_F11: ++result.fullscreenToggles; break;
         default: break;
         }
         break;

@@ -30,6 +30,9 @@ struct Pointer {
 
 inline constexpr std::int64_t kMousePointer = -1;
 
+// An arrow key as a step between a screen's buttons.
+enum class Arrow { Up, Down, Left, Right };
+
 struct PumpResult {
     bool quit = false;
     bool focusLost = false; // or minimised: the player is elsewhere
@@ -39,6 +42,10 @@ struct PumpResult {
     int backPresses = 0;
     int mainPresses = 0;
     int events = 0; // of any kind: the player may have done something
+    // The arrow keys went down (or repeated, held) this frame, in order.
+    std::vector<Arrow> arrows;
+    // F11 or Alt+Enter: fullscreen on or off.
+    int fullscreenToggles = 0;
 };
 
 struct EventPumpOptions {

@@ -12,6 +12,13 @@ float axisShare(SDL_GameController* c, SDL_GameControllerAxis axis) {
     return std::clamp(static_cast<float>(SDL_GameControllerGetAxis(c, axis)) / 32767.0f, -1.0f, 1.0f);
 }
 bool button(SDL_GameController* c, SDL_GameControllerButton b) { return SDL_GameControllerGetButton(c, b) != 0; }
+
+// Held one way: the D-pad, or the stick past the step (kept until it is back under the rest).
+bool heldWay(SDL_GameController* c, SDL_GameControllerButton pad, SDL_GameControllerAxis axis, float sign,
+             bool wasHeld) {
+    const float push = axisShare(c, axis) * sign;
+    return button(c, pad) || push > (wasHeld ? Gamepads::kStickRest : Gamepads::kStickStep);
+}
 } // namespace
 
 Gamepads::Gamepads() : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
@@ -73,6 +80,16 @@ PadReading Gamepads::read() {
         pad.a = a;
         pad.b = b;
         pad.start = start;
+        const auto step = [&](bool& was, SDL_GameControllerButton dpad, SDL_GameControllerAxis axis, float sign,
+                              bool& pressed) {
+            const bool held = heldWay(c, dpad, axis, sign, was);
+            pressed = pressed || (held && !was);
+            was = held;
+        };
+        step(pad.up, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_AXIS_LEFTY, -1.0f, r.upPressed);
+        step(pad.down, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_AXIS_LEFTY, 1.0f, r.downPressed);
+        step(pad.left, SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_AXIS_LEFTX, -1.0f, r.leftPressed);
+        step(pad.right, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_AXIS_LEFTX, 1.0f, r.rightPressed);
     }
     return r;
 }

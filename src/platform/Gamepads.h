@@ -6,7 +6,7 @@
 // Driving: the left stick steers (with a small dead zone), the right
 // trigger or A accelerates, the left trigger or B brakes. On the screens
 // around the driving, A and B are the Enter and Escape keys; Start pauses
-// and resumes. Without the controller subsystem (no joystick support here)
+// and resumes, the D-pad and the left stick step between the buttons. Without the controller subsystem (no joystick support here)
 // there are simply no pads.
 #include <cstdint>
 #include <vector>
@@ -23,6 +23,9 @@ struct PadReading {
     bool aHeld = false, bHeld = false;
     // Went down since the last reading.
     bool aPressed = false, bPressed = false, startPressed = false;
+    // A step between a screen's buttons: the D-pad pressed or the left
+    // stick pushed past half way that way, since the last reading.
+    bool upPressed = false, downPressed = false, leftPressed = false, rightPressed = false;
 };
 
 class Gamepads {
@@ -41,12 +44,16 @@ public:
 
     // A stick's or trigger's raw value as a share, past the dead zone rescaled to reach 1.
     static float shaped(float share, float deadZone);
+    // The stick counts as pushed one way past this share, and as let go below the lower one.
+    static constexpr float kStickStep = 0.5f;
+    static constexpr float kStickRest = 0.3f;
 
 private:
     struct Pad {
         _SDL_GameController* controller = nullptr;
         std::int32_t instance = -1;
         bool a = false, b = false, start = false; // last reading, for the edges
+        bool up = false, down = false, left = false, right = false;
     };
     void refresh();
 

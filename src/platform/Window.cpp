@@ -123,7 +123,11 @@ double Window::refreshRate() const {
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
 void Window::setFullscreen(bool fullscreen) {
+    if (fullscreen == this->fullscreen()) return;
+    if (fullscreen) windowedSize_ = windowSize();
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen && windowedSize_.x > 0 && windowedSize_.y > 0)
+        SDL_SetWindowSize(window_, windowedSize_.x, windowedSize_.y);
 }
 
 bool Window::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }

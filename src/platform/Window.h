@@ -37,6 +37,7 @@ public:
     // The refresh rate of the display the window is on, in Hz; 0 when it does not say.
     double refreshRate() const;
     void swap();
+    // Fullscreen on the window's display, or back to the size it had before.
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
     SDL_Window* handle() const { return window_; }
@@ -45,6 +46,7 @@ private:
     SDL_Window* window_ = nullptr; // owned; released in the destructor
     void* context_ = nullptr;      // SDL_GLContext, owned
     bool es3_ = false;
+    glm::ivec2 windowedSize_{0}; // before fullscreen: a desktop without a window manager forgets it
 };
 
 } // namespace platform

@@ -41,6 +41,13 @@ void paintMark(render::Painter2D& painter, const render::Rect& r, engine::UiRect
     }
 }
 
+// Just outside the button, so its face and label stay as they are.
+void paintFocus(render::Painter2D& painter, const render::Rect& r, float radius, float scale) {
+    const auto grown = [&](float by) { return render::Rect{r.min - glm::vec2(by), r.max + glm::vec2(by)}; };
+    painter.rectOutline(grown(10.0f * scale), {0.05f, 0.06f, 0.10f, 0.9f}, 3.0f * scale, radius + 10.0f * scale);
+    painter.rectOutline(grown(7.0f * scale), glm::vec4(1.0f), 5.0f * scale, radius + 7.0f * scale);
+}
+
 glm::vec4 greyed(glm::vec4 c) {
     const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {glm::mix(glm::vec3(c), glm::vec3(grey * 0.7f), 0.75f), c.a};
@@ -77,6 +84,7 @@ void paintUi(render::Painter2D& painter, const render::Font& font, const engine:
         }
         if (button && button == look.chosen)
             painter.rectOutline(rect, {1.0f, 0.85f, 0.25f, 1.0f}, 5.0f * scale, radius);
+        if (button && button == look.focused) paintFocus(painter, rect, radius, scale);
         // A Text stands in for the label of the object's own rect; its plates keep their labels.
         const auto* text = &ui == o.getComponent<engine::UiRect>() ? o.getComponent<engine::Text>() : nullptr;
         const std::string& words = text ? text->text : ui.label;
