@@ -127,38 +127,32 @@ const FocusTarget* nearest(const std::vector<FocusTarget>& targets, const FocusT
 }
 } // namespace
 
-std::vector<FocusTarget> reachableButtons(const engine::Runtime& rt, const engine::UiLayout& layout) {
-    struct Drawn {
-        const engine::GameObject* object;
-        bool own;  // the object's own rect, through which its button is pressed
-        bool modal;
-        engine::ScreenRect area;
-    };
-    std::vector<Drawn> drawn;
-    layout.visit(rt, [&](const engine::GameObject& o, const engine::UiRect& r, const engine::ScreenRect& area) {
-        drawn.push_back({&o, &r == o.getComponent<engine::UiRect>(), r.modal, area});
+const std::vector<FocusTarget>& MenuFocus::reachable(const engine::Runtime& rt, const engine::UiLayout& layout) {
+    drawn_.clear();
+    layout.visit(rt, [this](const engine::GameObject& o, const engine::UiRect& r, const engine::ScreenRect& area) {
+        drawn_.push_back({&o, &r == o.getComponent<engine::UiRect>(), r.modal, area});
     });
-    std::vector<FocusTarget> reachable;
-    for (const Drawn& d : drawn) {
+    targets_.clear();
+    for (const Drawn& d : drawn_) {
         if (!d.own) continue;
         auto* button = const_cast<engine::GameObject*>(d.object)->getComponent<engine::Button>();
         if (!button || !button->interactable) continue;
         // As a tap on its middle: the last-drawn button there, unless a modal panel lies over it.
         const engine::Vec2 middle = d.area.centre();
-        for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        for (auto it = drawn_.rbegin(); it != drawn_.rend(); ++it) {
             if (!it->area.contains(middle)) continue;
             if (it->own && it->object->getComponent<engine::Button>()) {
-                if (it->object == d.object) reachable.push_back({button, d.area});
+                if (it->object == d.object) targets_.push_back({button, d.area});
                 break;
             }
             if (it->modal) break;
         }
     }
-    return reachable;
+    return targets_;
 }
 
 engine::Button* MenuFocus::current(const engine::Runtime& rt, const engine::UiLayout& layout) {
-    const std::vector<FocusTarget> targets = reachableButtons(rt, layout);
+    const std::vector<FocusTarget>& targets = reachable(rt, layout);
     if (moved_ && find(targets, focused_.get())) return focused_.get();
     moved_ = false;
     const FocusTarget* start = startOf(targets);
@@ -169,7 +163,7 @@ engine::Button* MenuFocus::current(const engine::Runtime& rt, const engine::UiLa
 void MenuFocus::move(const engine::Runtime& rt, const engine::UiLayout& layout, FocusMove way) {
     engine::Button* focused = current(rt, layout);
     if (!focused) return;
-    const std::vector<FocusTarget> targets = reachableButtons(rt, layout);
+    const std::vector<FocusTarget>& targets = reachable(rt, layout);
     const FocusTarget* previous = findNamed(targets, kPreviousVehicle);
     const FocusTarget* next = findNamed(targets, kNextVehicle);
     if ((way == FocusMove::Left || way == FocusMove::Right) && (previous || next) && !inFlagRow(*focused)) {

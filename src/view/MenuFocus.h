@@ -21,10 +21,6 @@ struct FocusTarget {
     engine::ScreenRect rect;
 };
 
-// The buttons a tap on their middle would press now, interactable ones only,
-// in drawing order.
-std::vector<FocusTarget> reachableButtons(const engine::Runtime& rt, const engine::UiLayout& layout);
-
 class MenuFocus {
 public:
     // The focused button on the screen as it is now, or none (no button in reach).
@@ -37,6 +33,18 @@ public:
     bool press(const engine::Runtime& rt, const engine::UiLayout& layout);
 
 private:
+    struct Drawn {
+        const engine::GameObject* object;
+        bool own; // the object's own rect, through which its button is pressed
+        bool modal;
+        engine::ScreenRect area;
+    };
+    // The buttons a tap on their middle would press now, interactable ones
+    // only, in drawing order. Kept in members, so a frame allocates nothing.
+    const std::vector<FocusTarget>& reachable(const engine::Runtime& rt, const engine::UiLayout& layout);
+
+    std::vector<Drawn> drawn_;
+    std::vector<FocusTarget> targets_;
     engine::Ref<engine::Button> focused_;
     // Until the player moves it, the focus follows the screen's main button
     // (which may show a frame late, or come back, as the vehicle shown changes).
