@@ -87,6 +87,7 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
     pump_.setMouseActsAsTouch(session_.runtime().device().platform() == engine::Platform::Android);
     focusShown_ = session_.runtime().device().platform() == engine::Platform::Desktop;
     audio_ = std::make_unique<platform::SdlAudio>();
+    if (!audio_->available()) std::cerr << "drive: no sound device here; playing in silence\n";
     session_.runtime().audio().setBackend(audio_.get());
     audio_->setPaused(session_.runtime().audio().paused());
     tilt_ = std::make_unique<platform::TiltSensor>();

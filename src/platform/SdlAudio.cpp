@@ -1,5 +1,7 @@
 #include "platform/SdlAudio.h"
 
+#include "platform/QuietAlsa.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,6 +9,7 @@
 namespace platform {
 
 SdlAudio::SdlAudio() {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     audioStarted_ = true;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's audio backend on SDL's default output device. Without a
-// device the game runs on in silence: nothing is logged here, and
-// available() says so.
+// device the game runs on in silence: nothing is printed here (not even
+// ALSA's own complaints), and available() says so.
 #include "engine/Audio.h"
 #include "platform/Mixer.h"
 

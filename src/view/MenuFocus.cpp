@@ -1,70 +1,90 @@
 #include "view/MenuFocus.h"
 
 #include "engine/GameObject.h"
+#include "core/Levels.h"
 #include "engine/UiRect.h"
+#include "scenes/MenuLayout.h"
+#include "scenes/ObjectNames.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace view {
 
 namespace {
+namespace names = scenes::names;
+
+// Stands in the list below for the level panel's furthest open level.
+constexpr const char* kFurthestLevel = nullptr;
+
 // Where the focus starts on each screen, dialogs before the screens under
 // them (a button under a panel is out of reach, so only the top screen's
 // names count). A question about leaving or about an ad starts on its safe
-// answer; the level panel starts on the furthest open level (below).
-constexpr std::array<std::string_view, 17> kStart{
-    "CloseClaimButton",        // the menu's reward claim: OK
-    "claimCloseBtn",           // the gift's claim: OK
-    "doubleClaimCloseBtn",     // the double reward's claim: OK
-    "closeRewardBtn",          // the gift's offer: No thanks
-    "okButton",                // the tutorial: OK
-    "nextLevelBtn",            // complete: Next level
-    "failedRetryBtn",          // failed: Retry
-    "resumeBtn",               // paused: Resume
-    "rateBtn",                 // rate us: Rate now
-    "noButton",                // leave the game? No, stay
-    "ClossRewardPannelButton", // the menu's rewards: Close
-    "SettingBackButton",       // settings: Back
-    "selectCar",               // the vehicle panel: Select
-    "CarForwordButton",        // a locked vehicle: the next one
-    "LevelButton",             // the level panel: the furthest open level
-    "PlayButton",              // the main panel: PLAY
-    "pauseBtn",                // driving: Pause
+// answer.
+constexpr std::array<const char*, 17> kStart{
+    names::CloseClaimButton,        // the menu's reward claim: OK
+    names::claimCloseBtn,           // the gift's claim: OK
+    names::doubleClaimCloseBtn,     // the double reward's claim: OK
+    names::closeRewardBtn,          // the gift's offer: No thanks
+    names::okButton,                // the tutorial: OK
+    names::nextLevelBtn,            // complete: Next level
+    names::failedRetryBtn,          // failed: Retry
+    names::resumeBtn,               // paused: Resume
+    names::rateBtn,                 // rate us: Rate now
+    names::noButton,                // leave the game? No, stay
+    names::ClossRewardPannelButton, // the menu's rewards: Close
+    names::SettingBackButton,       // settings: Back
+    names::selectCar,               // the vehicle panel: Select
+    names::CarForwordButton,        // a locked vehicle: the next one
+    kFurthestLevel,                 // the level panel
+    names::PlayButton,              // the main panel: PLAY
+    names::pauseBtn,                // driving: Pause
 };
 
-// The vehicle panel's arrows, which Left and Right press.
-constexpr std::string_view kPreviousVehicle = "CarBackWordButton";
-constexpr std::string_view kNextVehicle = "CarForwordButton";
-// Along the flags, Left and Right move the focus.
-constexpr std::array<std::string_view, 2> kFlagRow{"flagChoice", "rewardedFalgBtns["};
+// The level buttons' names, level N at N - 1.
+const std::vector<std::string>& levelButtonNames() {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> n;
+        for (int i = 0; i < core::kLevelCount; ++i) n.push_back(names::LevelButton(i));
+        return n;
+    }();
+    return all;
+}
+
+// The flags' buttons, along which Left and Right move the focus.
+bool inFlagRow(std::string_view name) {
+    static const std::vector<std::string> row = [] {
+        std::vector<std::string> n;
+        for (int i = 0; i < static_cast<int>(scenes::menu_layout::kFlags.size()); ++i) {
+            n.push_back(names::flagChoice(i));
+            n.push_back(names::rewardedFalgBtns(i));
+        }
+        return n;
+    }();
+    return std::find(row.begin(), row.end(), name) != row.end();
+}
 
 std::string_view nameOf(const engine::Button& button) { return button.gameObject().name(); }
 
-// "LevelButton[N]" -> N.
-std::optional<int> levelIndex(std::string_view name) {
-    constexpr std::string_view prefix = "LevelButton[";
-    if (!name.starts_with(prefix) || !name.ends_with(']')) return std::nullopt;
-    const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - 1);
-    int index = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    return index;
+// The level a button starts (1 for the first), or 0.
+int levelOf(std::string_view name) {
+    const std::vector<std::string>& levels = levelButtonNames();
+    const auto it = std::find(levels.begin(), levels.end(), name);
+    return it == levels.end() ? 0 : static_cast<int>(it - levels.begin()) + 1;
 }
 
 const FocusTarget* startOf(const std::vector<FocusTarget>& targets) {
-    for (const std::string_view name : kStart) {
+    for (const char* name : kStart) {
         const FocusTarget* best = nullptr;
-        int bestLevel = -1;
+        int bestLevel = 0;
         for (const FocusTarget& t : targets) {
-            if (name == "LevelButton") {
-                if (const auto level = levelIndex(nameOf(*t.button)); level && *level > bestLevel) {
+            if (name == kFurthestLevel) {
+                if (const int level = levelOf(nameOf(*t.button)); level > bestLevel) {
                     best = &t;
-                    bestLevel = *level;
+                    bestLevel = level;
                 }
             } else if (nameOf(*t.button) == name) {
                 best = &t;
@@ -91,11 +111,6 @@ const FocusTarget* findNamed(const std::vector<FocusTarget>& targets, std::strin
     const auto it =
         std::find_if(targets.begin(), targets.end(), [&](const FocusTarget& t) { return nameOf(*t.button) == name; });
     return it == targets.end() ? nullptr : &*it;
-}
-
-bool inFlagRow(const engine::Button& button) {
-    return std::any_of(kFlagRow.begin(), kFlagRow.end(),
-                       [&](std::string_view prefix) { return nameOf(button).starts_with(prefix); });
 }
 
 // How far apart two ranges are on one axis (0 when they overlap).
@@ -164,9 +179,9 @@ void MenuFocus::move(const engine::Runtime& rt, const engine::UiLayout& layout, 
     engine::Button* focused = current(rt, layout);
     if (!focused) return;
     const std::vector<FocusTarget>& targets = reachable(rt, layout);
-    const FocusTarget* previous = findNamed(targets, kPreviousVehicle);
-    const FocusTarget* next = findNamed(targets, kNextVehicle);
-    if ((way == FocusMove::Left || way == FocusMove::Right) && (previous || next) && !inFlagRow(*focused)) {
+    const FocusTarget* previous = findNamed(targets, names::CarBackWordButton);
+    const FocusTarget* next = findNamed(targets, names::CarForwordButton);
+    if ((way == FocusMove::Left || way == FocusMove::Right) && (previous || next) && !inFlagRow(nameOf(*focused))) {
         // At either end of the vehicles only one arrow shows: the other way does nothing.
         if (const FocusTarget* arrow = way == FocusMove::Left ? previous : next) arrow->button->press();
         return;
