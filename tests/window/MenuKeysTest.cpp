@@ -185,7 +185,8 @@ TEST_F(MenuKeys, AFirstLevelByKeysAlone) {
     EXPECT_EQ(core::crossScene(runtime()).CarIndex, 1) << "Right shows the next vehicle";
     key(SDL_SCANCODE_LEFT);
     EXPECT_EQ(core::crossScene(runtime()).CarIndex, 0);
-    ASSERT_EQ(focusedName(), "selectCar");
+    // Select shows again with the next game frame, and the focus goes back to it.
+    ASSERT_TRUE(stepUntil([&] { return focusedName() == "selectCar"; }, 2.0)) << focusedName();
     key(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(shown("LevelsSelection"));
     ASSERT_EQ(focusedName(), "LevelButton[0]") << "the first level is the one open";
@@ -234,7 +235,8 @@ TEST_F(MenuKeys, AFirstLevelByAGamepadAlone) {
     EXPECT_EQ(core::crossScene(runtime()).CarIndex, 1) << "one push of the stick is one step";
     tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     EXPECT_EQ(core::crossScene(runtime()).CarIndex, 0);
-    ASSERT_EQ(focusedName(), "selectCar");
+    // Select shows again with the next game frame, and the focus goes back to it.
+    ASSERT_TRUE(stepUntil([&] { return focusedName() == "selectCar"; }, 2.0)) << focusedName();
     tap(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(shown("LevelsSelection"));
     tap(SDL_CONTROLLER_BUTTON_B);
