@@ -19,7 +19,7 @@ namespace pal = palette;
 namespace {
 
 RectDef howToLine(float y, std::string_view text) {
-    return RectDef::at(kTop, {0, y}, {680, 26}).fill(pal::kCardTitle).textColour(pal::kText).label(text).font(19);
+    return RectDef::at(kTop, {0, y}, {680, 24}).fill(pal::kCardTitle).textColour(pal::kText).label(text).font(19);
 }
 
 void drivingView(std::vector<Entry>& t) {
@@ -67,21 +67,21 @@ void drivingView(std::vector<Entry>& t) {
     // Shown while driving, so a card in the middle rather than a modal panel.
     t.push_back({names::tutorialPanel,
                  {RectDef::centred({0, -50}, {720, 260}).fill(pal::kTutorialCard).corner(24),
-                  RectDef::at(kTop, {0, 12}, {600, 46})
+                  RectDef::at(kTop, {0, 10}, {600, 46})
                       .fill(pal::kCardTitle)
                       .textColour(pal::kText)
                       .label("How to drive")
                       .font(34),
-                  RectDef::at(kTop, {0, 62}, {680, 30})
+                  RectDef::at(kTop, {0, 58}, {680, 30})
                       .fill(pal::kCardTitle)
                       .textColour(pal::kText)
                       .label("Reach the finish. Don't hit anything!")
                       .font(24),
                   // The controls of each kind of device the game runs on.
-                  howToLine(96, "Keys: arrows or W A S D to drive and steer, Space to brake"),
-                  howToLine(122, "Gamepad: right trigger to drive, left to brake, stick to steer"),
-                  howToLine(148, "Touch: GAS and BRAKE on the right, the steering on the left")}});
-    t.push_back({names::okButton, {RectDef::at(kBottom, {0, -24}, {200, 56}).button("OK", pal::kButtonAccent)}});
+                  howToLine(90, "Keys: arrows or W A S D to drive and steer, Space to brake"),
+                  howToLine(114, "Gamepad: right trigger to drive, left to brake, stick to steer"),
+                  howToLine(138, "Touch: GAS and BRAKE on the right, the steering on the left")}});
+    t.push_back({names::okButton, {RectDef::at(kBottom, {0, -24}, {200, 64}).button("OK", pal::kButtonAccent)}});
     t.push_back({names::crashh,
                  {RectDef::centred({0, -110}, {560, 150}).fill(pal::kCrash).label("CRASH!").font(72).corner(20)}});
 }
