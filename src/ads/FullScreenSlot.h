@@ -42,10 +42,19 @@ public:
         (network.*loader_)(owner.*unitId_, adnet::AdRequest{}, std::move(onLoaded));
     }
 
-    void hold(std::shared_ptr<Ad> ad) { ad_ = std::move(ad); }
+    // A load that completes while the held ad is being shown (loads asked for
+    // before the show) takes the slot, but the shown ad is kept alive until the
+    // next one is shown or the slot is emptied: the network drops the events of
+    // an ad nobody holds, and its close, its reward or its late failure is what
+    // takes the cover down and asks for the next.
+    void hold(std::shared_ptr<Ad> ad) {
+        if (ad_ && !ad_->canShowAd()) shown_ = std::move(ad_);
+        ad_ = std::move(ad);
+    }
 
     // Ends the held ad at the network and lets go of it.
     void destroy() {
+        shown_.reset();
         if (!ad_) return;
         ad_->destroy();
         ad_.reset();
@@ -56,6 +65,7 @@ private:
     const FullScreenTexts* texts_;
     Loader loader_;
     std::shared_ptr<Ad> ad_;
+    std::shared_ptr<Ad> shown_; // an ad shown before ad_ was loaded, whose show may still be on
 };
 
 } // namespace ads

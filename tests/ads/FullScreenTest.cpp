@@ -66,6 +66,36 @@ TEST_F(AdsTest, AFailedOpenDropsTheCoverAndRequestsAgainWithoutPaying) {
     EXPECT_FALSE(rt.store().contains("Cash"));
 }
 
+// Found by random play: loads asked for before a show may complete during it.
+// The ad on screen must outlive its replacement in the slot, or its late
+// failure (and its close, its reward) never arrives and the cover stays up.
+TEST_F(AdsTest, ALoadCompletingDuringAShowLeavesThatShowItsEvents) {
+    using adnet::AdSlot;
+    script().setLoad(AdSlot::PrimaryRewarded, adnet::LoadOutcome::Empty);
+    startInMenu();
+    script().setLoad(AdSlot::PrimaryRewarded, adnet::LoadOutcome::Fill, 0.2);
+    manager().ShowRewardAd(); // not ready: it asks for one
+    script().setLoad(AdSlot::PrimaryRewarded, adnet::LoadOutcome::Fill, 2.0);
+    manager().ShowRewardAd(); // none held yet, so none destroyed: two loads out
+    seconds(0.5);
+    ASSERT_TRUE(manager().rewardedAd.ready());
+    script().setShow(AdSlot::PrimaryRewarded, adnet::ShowOutcome::Fail, 2.0);
+    mark();
+    manager().ShowRewardAd(); // on screen from 1 s on; the second load lands at about 2 s
+    seconds(2.0);
+    const auto lines = logSinceMark();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const LogLine& l) { return l.text.starts_with("Rewarded ad loaded with response"); }),
+              1)
+        << "the second load landed during the show";
+    EXPECT_TRUE(active("adLoadingScreen")) << "the show has not ended yet";
+    seconds(2.0);
+    EXPECT_EQ(logged("Rewarded ad failed to open full screen content with error : "
+                     "Code: 0, Message: The ad failed to show."),
+              1);
+    EXPECT_FALSE(active("adLoadingScreen"));
+}
+
 struct NotReadyCase {
     void (AdsManager::*show)();
     std::vector<LogLine> lines;

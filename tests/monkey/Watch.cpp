@@ -57,6 +57,8 @@ struct Watch::State {
     Coverage seen;
     bool grantOpen = false; // the effects seen since the last boundary belong to one grant
     double lastAdEvent = 0.0;
+    double coverUp = 0.0;     // real seconds the cover has been up with no delayed show pending
+    double lastCoverLook = 0.0;
     std::size_t scheduled = 0; // the sandbox's callbacks still to come, at the last look
     bool showInFlight = false;
 
@@ -173,10 +175,18 @@ struct Watch::State {
         bool pending = false;
         if (manager)
             for (const char* show : kDelayedShows) pending = pending || manager->isInvoking(show);
+        const double since = now - lastCoverLook;
+        lastCoverLook = now;
+        if (!cover || !cover->activeSelf()) coverUp = 0.0;
         if (!cover || !cover->activeSelf() || pending) {
             lastAdEvent = now;
             return;
         }
+        coverUp += since;
+        if (coverUp > kCoverBoundSeconds)
+            record("cover-bound", fmt::format("adLoadingScreen has been up for {:.2f} s in all with no show pending, "
+                                              "longer than any ad flow takes",
+                                              coverUp));
         if (now - lastAdEvent > kCoverLimitSeconds)
             record("cover", fmt::format("adLoadingScreen has been up for {:.2f} s with no show pending and no ad event",
                                         now - lastAdEvent));
@@ -193,7 +203,7 @@ Watch::~Watch() = default;
 void Watch::arm() {
     State& s = *state_;
     s.armed = true;
-    s.lastAdEvent = s.rt.time().realTime;
+    s.lastAdEvent = s.lastCoverLook = s.rt.time().realTime;
     for (const auto& [key, value] : s.rt.store().entries()) s.last.insert_or_assign(key, value);
 }
 

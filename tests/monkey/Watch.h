@@ -45,6 +45,12 @@ struct Violation {
 class Watch : public engine::System {
 public:
     static constexpr double kCoverLimitSeconds = 3.0;
+    // However many ad events come, the cover is up for at most this long in all
+    // outside the manager's delayed shows (rule "cover-bound"): the longest ad
+    // flow random play makes, a show's answer (up to 2.5 s) and a secondary
+    // load's (up to 6 s), with room to spare. A cover kept up by events of
+    // other ads (banners loading, say) is still a cover left up.
+    static constexpr double kCoverBoundSeconds = 12.0;
 
     // Listens to the runtime's log and trace (the trace's only sink) from now on.
     explicit Watch(engine::Runtime& runtime);

@@ -78,6 +78,20 @@ const Fault kFaults[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, WatchCatches, testing::ValuesIn(kFaults),
                          [](const testing::TestParamInfo<Fault>& p) { return std::string(p.param.name); });
 
+// Other ads' events each second keep the three-second rule quiet; a cover up
+// for longer than any ad flow takes still breaks the bound.
+TEST(WatchCatchesCover, LeftUpWhileOtherAdsKeepLoading) {
+    Play play(DRIVE_ASSET_DIR);
+    for (const char* line : {"start 1", "wait 1"}) ASSERT_TRUE(play.step(line)) << line;
+    engine::setActive(adsManager(play.runtime()).adLoadingScreen, true);
+    for (int second = 0; second < 16 && !play.violation(); ++second) {
+        play.step("call AdsManager.RequestLargeBanner");
+        play.step("wait 1");
+    }
+    ASSERT_TRUE(play.violation());
+    EXPECT_EQ(play.violation()->rule, "cover-bound") << play.violation()->message;
+}
+
 TEST(Shrink, KeepsOnlyTheLinesTheFailureNeedsInTheirOrder) {
     const monkey::Lines lines{"start", "wait 1", "a", "frames 2", "b", "wait 3", "a", "c"};
     // Fails when "start" comes first and an "a" is followed later by a "b".
