@@ -99,6 +99,12 @@ std::unique_ptr<LevelRun> startedDrive() {
     return run;
 }
 
+// An iteration's work, named so that callgrind can count it alone:
+//   valgrind --tool=callgrind --toggle-collect='*framesOfAnIteration*' ... --benchmark_filter=BM_Level30Frames
+[[gnu::noinline]] void framesOfAnIteration(LevelRun& run) {
+    for (int i = 0; i < kFramesPerIteration; ++i) run.frame();
+}
+
 void BM_Level30Frames(benchmark::State& state) {
     auto run = startedDrive();
     std::int64_t frames = 0;
@@ -108,7 +114,7 @@ void BM_Level30Frames(benchmark::State& state) {
             run = startedDrive();
             state.ResumeTiming();
         }
-        for (int i = 0; i < kFramesPerIteration; ++i) run->frame();
+        framesOfAnIteration(*run);
         frames += kFramesPerIteration;
     }
     engine::Runtime& rt = run->runtime();
@@ -159,6 +165,11 @@ private:
     std::size_t frame_ = 0;
 };
 
+// Its counterpart: --toggle-collect='*stepsOfAnIteration*' --benchmark_filter=BM_Level30PhysicsSteps
+[[gnu::noinline]] void stepsOfAnIteration(Replay& replay) {
+    for (int i = 0; i < kFramesPerIteration && !replay.over(); ++i) replay.frame();
+}
+
 void BM_Level30PhysicsSteps(benchmark::State& state) {
     const Recording& recording = recordedDrive();
     auto replay = std::make_unique<Replay>(recording);
@@ -170,7 +181,7 @@ void BM_Level30PhysicsSteps(benchmark::State& state) {
             replay = std::make_unique<Replay>(recording);
             state.ResumeTiming();
         }
-        for (int i = 0; i < kFramesPerIteration && !replay->over(); ++i) replay->frame();
+        stepsOfAnIteration(*replay);
     }
     state.counters["inWorld"] = static_cast<double>(replay->world().objectsInWorld());
     state.counters["drift"] = drift; // m between the replay's end and the recorded one; -1: no replay ended
