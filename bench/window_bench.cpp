@@ -7,7 +7,9 @@
 #include "app/GameSession.h"
 #include "app/WindowGame.h"
 #include "core/SceneIndex.h"
+#include "gameplay/Autopilot.h"
 #include "render/Gl.h"
+#include "render/GlObjects.h"
 #include "scenario/Runner.h"
 #include "vehicle/VehicleControls.h"
 
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,20 +62,19 @@ double percentile(std::vector<double> samples, double p) {
     return samples[index];
 }
 
-// `frames` frames, each timed from the engine's frame to the swap, while the
-// car drives (a gentle weave: the world moves in view every frame); median and
-// 99th percentile in milliseconds.
-void timeFrames(benchmark::State& state, app::GameSession& session, app::WindowGame& game, int frames) {
+// `frames` frames, each timed from the engine's frame to the swap, with the
+// autopilot at the wheel where there is a car to drive (level 1 takes it about
+// 13 s to its finish: the world moves in view every frame); median and 99th
+// percentile in milliseconds.
+void timeFrames(benchmark::State& state, app::GameSession& session, app::WindowGame& game, int frames,
+                gameplay::Autopilot* autopilot) {
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(frames));
     engine::Runtime& rt = session.runtime();
     const double cpuBefore = processCpuMs();
     for (int i = 0; i < frames; ++i) {
-        if (auto* c = rt.findObjectOfType<vehicle::VehicleControls>()) {
-            c->throttle = 0.6f;
-            c->steer = (i / 120) % 2 ? 0.25f : -0.25f;
-        }
         const Clock::time_point start = Clock::now();
+        if (autopilot) autopilot->drive();
         rt.frame();
         game.drawScriptedFrame();
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
@@ -82,6 +84,31 @@ void timeFrames(benchmark::State& state, app::GameSession& session, app::WindowG
     // The process's CPU over all its threads (the renderer's among them): the
     // fill work itself, which moves less than wall time with other load.
     state.counters["cpu_ms_per_frame"] = (processCpuMs() - cpuBefore) / frames;
+}
+
+// Fragment shader runs per pixel of the window over `frames` frames made by
+// `frame`, counted by a pipeline-statistics query (GL_ARB_pipeline_statistics_query,
+// which Mesa's llvmpipe has); -1 where the driver has no such query. Run after
+// the timed frames: reading a query's result waits for the frame to finish.
+template <typename Frame>
+double fragmentsPerPixel(const platform::Window& window, int frames, Frame&& frame) {
+    GLint bits = 0;
+    glGetQueryiv(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, GL_QUERY_COUNTER_BITS, &bits);
+    if (glGetError() != GL_NO_ERROR || bits == 0) return -1.0;
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    double total = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        glBeginQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB, query);
+        frame();
+        glEndQuery(GL_FRAGMENT_SHADER_INVOCATIONS_ARB);
+        GLuint64 invocations = 0;
+        glGetQueryObjectui64v(query, GL_QUERY_RESULT, &invocations);
+        total += static_cast<double>(invocations);
+    }
+    glDeleteQueries(1, &query);
+    const glm::ivec2 size = window.drawableSize();
+    return total / frames / (static_cast<double>(size.x) * size.y);
 }
 
 // Level 1 in the window after `setUp` (scenario lines) has run, then timed.
@@ -95,15 +122,24 @@ void gamePlayInWindow(benchmark::State& state, const char* name, const std::stri
     std::ostringstream out, err;
     scenario::runScenarioText("store car1 1\nstore startpanel 1\nstatic MainMenu.CurrentLevel 1\n" + setUp,
                               "bench.scenario", session, {}, out, err);
-    for (auto _ : state) timeFrames(state, session, game, frames);
+    std::optional<gameplay::Autopilot> autopilot;
+    if (auto* controls = session.runtime().findObjectOfType<vehicle::VehicleControls>(); controls && !interactive)
+        autopilot.emplace(session.runtime(), session.content().levels.at(0), *controls);
+    gameplay::Autopilot* driver = autopilot ? &*autopilot : nullptr;
+    for (auto _ : state) timeFrames(state, session, game, frames, driver);
+    state.counters["fragments_per_pixel"] = fragmentsPerPixel(game.window(), 10, [&] {
+        if (driver) driver->drive();
+        session.runtime().frame();
+        game.drawScriptedFrame();
+    });
     state.counters["peak_MB"] = peakMegabytes();
     if (const char* shots = std::getenv("DRIVE_BENCH_SHOTS"))
         game.screenshot(std::filesystem::path(shots) / (std::string(name) + ".png"));
 }
 
-// 1,000 frames of level 1 while the car drives.
+// 540 frames of level 1 while the autopilot drives it, short of its finish.
 void BM_GamePlayFrameInWindow(benchmark::State& state) {
-    gamePlayInWindow(state, "driving", "start 2\nwait 0.5\n", 1000);
+    gamePlayInWindow(state, "driving", "start 2\nwait 0.5\n", 540);
 }
 BENCHMARK(BM_GamePlayFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -125,6 +161,61 @@ void BM_FullScreenAdFrameInWindow(benchmark::State& state) {
         500, true);
 }
 BENCHMARK(BM_FullScreenAdFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The cheapest frame of the window's size, the yardstick for the fill: the
+// colour and depth cleared, one full-screen quad drawn with the depth test on
+// by the plainest program, swapped. Timed and counted as the frames above.
+void BM_CheapestFrameInWindow(benchmark::State& state) {
+    app::TemporaryFolder folder;
+    app::GameSession session({DRIVE_ASSET_DIR, folder.path(), engine::Platform::Android});
+    app::WindowGame game(session, benchWindow(), {DRIVE_FONT_FILE, {}, false, nullptr});
+    platform::Window& window = game.window();
+    const render::ShaderDialect dialect = window.es3() ? render::ShaderDialect::Es3 : render::ShaderDialect::Desktop;
+    const render::ShaderProgram program(R"(
+void main() {
+    // The four corners of the screen from the vertex's number, as a strip.
+    gl_Position = vec4(float((gl_VertexID & 1) * 2 - 1), float((gl_VertexID >> 1) * 2 - 1), 0.5, 1.0);
+}
+)",
+                                        R"(
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(0.45, 0.55, 0.6, 1.0);
+}
+)",
+                                        dialect);
+    const render::VertexArray empty;
+    const auto frame = [&] {
+        const glm::ivec2 size = window.drawableSize();
+        glViewport(0, 0, size.x, size.y);
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        program.use();
+        empty.bind();
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        window.swap();
+    };
+    for (int i = 0; i < 10; ++i) frame(); // the driver's shader variants compiled
+    for (auto _ : state) {
+        constexpr int kFrames = 1000;
+        std::vector<double> ms;
+        ms.reserve(kFrames);
+        const double cpuBefore = processCpuMs();
+        for (int i = 0; i < kFrames; ++i) {
+            const Clock::time_point start = Clock::now();
+            frame();
+            ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        state.counters["median_ms"] = percentile(ms, 0.5);
+        state.counters["p99_ms"] = percentile(ms, 0.99);
+        state.counters["cpu_ms_per_frame"] = (processCpuMs() - cpuBefore) / kFrames;
+    }
+    state.counters["fragments_per_pixel"] = fragmentsPerPixel(window, 10, frame);
+}
+BENCHMARK(BM_CheapestFrameInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn menu frame: the session (content read and
 // checked, store opened), the window and its GL context, the renderer's
