@@ -25,10 +25,21 @@ void WindowDevice::openUrl(std::string_view address) {
 
 void WindowDevice::shareText(std::string_view text) {
     HeadlessDevice::shareText(text);
+    if (desktop_.share(std::string(text))) return; // the sheet is the player's answer
     if (desktop_.copyText(std::string(text)))
         notes_("Copied to the clipboard to share: " + std::string(text));
     else
         notes_("Could not copy the text to share");
+}
+
+void WindowDevice::vibrate() {
+    HeadlessDevice::vibrate();
+    desktop_.vibrate();
+}
+
+void WindowDevice::setScreenNeverSleeps(bool neverSleeps) {
+    HeadlessDevice::setScreenNeverSleeps(neverSleeps);
+    desktop_.keepScreenOn(neverSleeps);
 }
 
 } // namespace app

@@ -1,8 +1,10 @@
 #pragma once
 // The device services of the game in a window: everything the headless
 // device records and traces, and what a player sees happen. An address goes
-// to the desktop's browser, shared text onto the clipboard, each with a note
-// saying so; a quit request ends the window's loop.
+// to the desktop's browser, shared text to the share sheet where there is one,
+// else onto the clipboard, each with a note saying so; vibration and the
+// screen kept on reach the device where it has them; a quit request ends the
+// window's loop.
 #include "engine/HeadlessDevice.h"
 #include "platform/DesktopHandOff.h"
 
@@ -20,6 +22,8 @@ public:
 
     void openUrl(std::string_view address) override;
     void shareText(std::string_view text) override;
+    void vibrate() override;
+    void setScreenNeverSleeps(bool neverSleeps) override;
 
     // Only web pages leave the game: any other scheme could start a program.
     static bool isWebAddress(std::string_view address);

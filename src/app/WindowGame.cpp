@@ -4,6 +4,7 @@
 #include "app/WindowDevice.h"
 #include "engine/Ui.h"
 #include "platform/FrameLoop.h"
+#include "platform/PageHandOff.h"
 #include "render/Screenshot.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
@@ -98,8 +99,12 @@ WindowGame::WindowGame(GameSession& session, const platform::WindowOptions& wind
         std::make_unique<view::GameView>(session_.content(), session_.drawn(), ads, options_.fontFile,
                                          window_->es3() ? render::ShaderDialect::Es3 : render::ShaderDialect::Desktop);
     if (options_.interactive) {
-        // A player's run: addresses, shared text and quitting reach the desktop.
+        // A player's run: addresses, shared text and quitting reach the desktop (the browser, for the page).
+#if defined(__EMSCRIPTEN__)
+        if (!options_.desktop) options_.desktop = std::make_shared<platform::PageHandOff>();
+#else
         if (!options_.desktop) options_.desktop = std::make_shared<platform::SdlDesktopHandOff>();
+#endif
         engine::Runtime& rt = session_.runtime();
         rt.setDevice(
             std::make_unique<WindowDevice>(rt.trace(), rt.time(), rt.device().platform(), *options_.desktop,

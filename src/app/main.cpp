@@ -15,6 +15,7 @@
 #include "scenario/Runner.h"
 #ifdef DRIVE_WITH_WINDOW
 #include "app/WindowGame.h"
+#include "platform/PageNotices.h"
 #include "platform/SdlSubsystems.h"
 #include "platform/SdlVersion.h"
 #endif
@@ -212,6 +213,19 @@ int main(int argc, char** argv) {
             return runScenarioFile(cl, !cl.headless && !noDisplay);
         }
         if (cl.headless) return runAutoplay(cl, chosenDataFolder(cl));
+#if defined(__EMSCRIPTEN__) && defined(DRIVE_WITH_WINDOW)
+        // A page without a display has no player to watch an autoplay, and it
+        // would play through the progress kept in the browser: it says what is
+        // missing and stops, the store untouched.
+        if (noDisplay) {
+            std::cerr << "drive: no display (" << *noDisplay << ")\n";
+            platform::tellPageNoDisplay(*noDisplay);
+            return 3;
+        }
+        const int status = runWindow(cl);
+        platform::tellPageGameEnded(status);
+        return status;
+#else
         if (noDisplay) {
             std::cout << "drive: no display (" << *noDisplay << "); playing the headless autoplay"
                       << (cl.dataFolder ? "" : " on a temporary folder, not your progress") << "\n";
@@ -219,6 +233,7 @@ int main(int argc, char** argv) {
         }
 #ifdef DRIVE_WITH_WINDOW
         return runWindow(cl);
+#endif
 #endif
     } catch (const engine::FolderInUse& e) {
         std::cerr << "drive: " << e.what() << "; close that game first, or give another --data-dir\n";

@@ -24,11 +24,17 @@ EM_ASYNC_JS(void, awaitBrowserFrame, (),
 EM_JS(void, tellPageFrameEnded, (), {
     if (Module["afterFrame"]) Module["afterFrame"]();
 });
+// While the page holds the game (its rotate prompt is up in portrait) no frame
+// runs: the game stands still under the prompt, as under a pause.
+EM_JS(int, pageHoldsGame, (), { return Module["holdGame"] ? 1 : 0; });
 } // namespace
 
 void runFrames(const std::function<bool()>& frame, const FramePacing&) {
-    while (frame()) {
-        tellPageFrameEnded();
+    for (;;) {
+        if (!pageHoldsGame()) {
+            if (!frame()) break;
+            tellPageFrameEnded();
+        }
         awaitBrowserFrame();
     }
 }

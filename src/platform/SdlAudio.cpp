@@ -4,9 +4,23 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 
 namespace platform {
+
+#if defined(__EMSCRIPTEN__)
+namespace {
+// The page runs the browser's audio only while the game wants sound
+// (web/index.html): a muted game's silence costs nothing there.
+EM_JS(void, tellPageAudioWanted, (int wanted), {
+    if (Module["audioWanted"]) Module["audioWanted"](!!wanted);
+});
+} // namespace
+#endif
 
 SdlAudio::SdlAudio() {
     quietAlsa();
@@ -83,6 +97,9 @@ void SdlAudio::stop(const void* source) {
 }
 
 void SdlAudio::setPaused(bool paused) {
+#if defined(__EMSCRIPTEN__)
+    tellPageAudioWanted(paused ? 0 : 1);
+#endif
     const std::lock_guard lock(mutex_);
     withMixer([paused](Mixer& m) { m.setPaused(paused); });
 }
