@@ -1,6 +1,6 @@
 // Draws the game's icon with its own renderer: a red car on the road before a
 // chequered finish, seen from above its front corner, cut to a rounded square.
-// Writes OUT/drive-N.png at the freedesktop sizes (box-filtered from one
+// Writes OUT/drive-N.png at the freedesktop sizes and the web page's (box-filtered from one
 // large picture).   make_icons OUT
 #include "platform/Window.h"
 #include "render/Gl.h"
@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kDrawn = 768; // every icon size divides it
-constexpr int kSizes[] = {256, 128, 64, 48};
+constexpr int kDrawn = 1536; // every icon size divides it
+constexpr int kSizes[] = {512, 256, 192, 128, 64, 48}; // the page's (192, 512) and the freedesktop sizes
 
 glm::mat4 box(glm::vec3 centre, glm::vec3 size, float yawDegrees = 0.0f) {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), centre);
