@@ -55,8 +55,24 @@ function(drive_web_runnable target)
     # own SDL port. LINK_FLAGS passes the '$' through untouched (link options escape it).
     set_property(TARGET ${target} APPEND_STRING PROPERTY LINK_FLAGS
                  " '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]'")
-    # Beside drive.js; copied again whenever the page changes.
-    configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_BINARY_DIR}/index.html COPYONLY)
+    # The page around it (cmake/MakeWebPage.cmake), made again whenever the
+    # game or one of the page's files changes.
+    find_program(DRIVE_GZIP gzip REQUIRED)
+    find_program(DRIVE_BROTLI brotli)
+    if(NOT DRIVE_BROTLI)
+      message(WARNING "brotli not found (scripts/install-web-deps.sh installs it): the page is precompressed by gzip alone")
+    endif()
+    set(page_sources ${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_SOURCE_DIR}/web/sw.js
+                     ${PROJECT_SOURCE_DIR}/web/manifest.webmanifest ${PROJECT_SOURCE_DIR}/cmake/MakeWebPage.cmake
+                     ${PROJECT_SOURCE_DIR}/packaging/icons/drive-48.png ${PROJECT_SOURCE_DIR}/packaging/icons/drive-192.png
+                     ${PROJECT_SOURCE_DIR}/packaging/icons/drive-512.png)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/page-files.txt
+      COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DPAGE_DIR=${PROJECT_BINARY_DIR}
+              -DGZIP=${DRIVE_GZIP} -DBROTLI=${DRIVE_BROTLI} -P ${PROJECT_SOURCE_DIR}/cmake/MakeWebPage.cmake
+      DEPENDS ${target} ${page_sources}
+      COMMENT "The page: index.html, manifest, icons, service worker, precompressed files"
+      VERBATIM)
+    add_custom_target(web_page ALL DEPENDS ${PROJECT_BINARY_DIR}/page-files.txt)
   elseif(DRIVE_WEB_TARGET STREQUAL "node")
     set(shebang ${PROJECT_BINARY_DIR}/web-shebang.js)
     list(JOIN DRIVE_NODE_COMMAND " " node_line)

@@ -32,8 +32,9 @@ say() { echo "install-web-deps: $*"; }
 as_root() { if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi; }
 
 # --- Debian packages ---------------------------------------------------------
+# brotli and gzip precompress the page; python3 and openssl serve it (scripts/serve-web.sh).
 packages=(emscripten chromium dpkg-dev tcl cmake make nlohmann-json3-dev libglm-dev libstb-dev
-          fonts-dejavu-core fonttools)
+          fonts-dejavu-core fonttools brotli gzip python3 openssl iproute2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,13 +1,20 @@
 // The web build played as on a phone: Debian's Chromium (headless, software
-// WebGL) opens the page from 127.0.0.1 with a touch screen at a phone's size
-// (844 x 390 at device-pixel ratio 2, then portrait), waits past the loading
-// scene, hides the page (the phone's background: the game stands still and
-// tells the ad networks), turns the sound off by a tap and finds it kept after
-// a reload, taps PLAY through to level 1, tilts the phone in tilt mode (by
-// device-motion readings), switches to the steering wheel and drives to the
-// finish with two fingers at once (one pushing GAS, the other turning the
-// wheel towards the finish gate, as a player does), goes home, reloads the
-// page and finds level 2 open.
+// WebGL) opens the page, served by scripts/serve-web.sh on a free port of
+// 127.0.0.1, with a touch screen at a phone's size (844 x 390 at device-pixel
+// ratio 2, then portrait). The first visit comes over a throttled network: the
+// page's loading bar counts every byte. The first tap (a CDP touch, no granted
+// gesture) starts the sound and the full screen. It hides the page (the
+// phone's background: the game stands still, silent, and tells the ad
+// networks), shares the game's link (onto the clipboard, for real), turns the
+// sound off by a tap and finds it kept after a reload, now under the service
+// worker, with a valid manifest and icons; taps PLAY through to level 1, tilts
+// the phone in tilt mode (by device-motion readings), switches to the steering
+// wheel and drives to the finish with two fingers at once (one pushing GAS, the
+// other turning the wheel towards the finish gate, as a player does), goes
+// home, reloads the page and finds level 2 open, then again with the network
+// cut. In portrait a prompt to turn the phone holds the game still. "Yes, exit"
+// ends the game on a page that says so, and a browser without WebGL 2 gets a
+// message and no game.
 // The menu and the level panel are compared with the desktop window's
 // pictures of the same moments.
 //   node play.test.js BUILD_FOLDER SHOT_FOLDER [DESKTOP_PICTURES]
@@ -16,7 +23,7 @@
 // levels-one-done.png, taken by scripts/test-web.sh from the native game.
 // TRACE_DRIVE=1 prints each look at the finish gate while driving.
 'use strict';
-const http = require('http');
+const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
@@ -27,17 +34,19 @@ const shots = path.resolve(process.argv[3] || 'web-shots');
 const desktop = path.resolve(process.argv[4] || path.join(shots, 'desktop'));
 fs.mkdirSync(shots, { recursive: true });
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
+// The page as players get it: scripts/serve-web.sh on a free port; resolves to its address.
 function serve() {
-  const server = http.createServer((req, res) => {
-    const name = path.join(build, path.normalize(decodeURIComponent(req.url.split('?')[0])).replace(/^(\.\.[/\\])+/, ''));
-    fs.readFile(name, (err, body) => {
-      if (err) { res.writeHead(404); res.end(); return; }
-      res.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'application/octet-stream' });
-      res.end(body);
+  const script = path.resolve(__dirname, '../../scripts/serve-web.sh');
+  const server = spawn(script, ['--port', '0', '--build', build], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let said = '';
+    server.stdout.on('data', (chunk) => {
+      said += chunk.toString();
+      const address = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(said);
+      if (address) resolve({ server, url: address[1] });
     });
+    server.on('exit', (status) => reject(new Error(`scripts/serve-web.sh ended (${status}) before serving`)));
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -86,6 +95,8 @@ const PAUSE = at(0.939, 0.193), PAUSE_RETRY = at(0.423, 0.608);
 // A full-screen ad (the sandbox network's, over a dark backdrop): its close
 // button's ring, and a place of the backdrop.
 const CLOSE_AD = at(0.961, 0.056), CLOSE_AD_TAP = at(0.961, 0.083), AD_BACKDROP = at(0.03, 0.5);
+// The menu's Share and Exit, and the exit question's "Yes, exit".
+const SHARE = at(0.0865, 0.5), EXIT = at(0.9135, 0.192), YES_EXIT = at(0.417, 0.556);
 const SOUND = { x: Math.round(0.0155 * W), y: Math.round(0.112 * H), width: Math.round(0.128 * W), height: Math.round(0.1 * H) };
 // Where the finish gate (and the beacon above it) shows while driving:
 // below the banner ad, above the road's near part.
@@ -294,9 +305,46 @@ async function driveToFinish(page, fingers, seconds) {
   return done ? rate : null;
 }
 
+// What the page's own script says, read through CDP: unlike page.evaluate
+// this grants the page no user gesture, so the sound's start is the tap's alone.
+const readPage = async (cdp, expression) =>
+  (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+const kAudioState = 'typeof Module !== "undefined" && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"';
+const audioState = (cdp) => readPage(cdp, kAudioState);
+async function waitForPage(cdp, expression, test, seconds) {
+  const end = Date.now() + seconds * 1000;
+  let value;
+  while (Date.now() < end) {
+    value = await readPage(cdp, expression);
+    if (test(value)) return value;
+    await sleep(100);
+  }
+  return value;
+}
+// The first visit over a throttled network (8 Mbit/s, 40 ms): the loading
+// bar's readings until the game's first frame, every 100 ms.
+async function loadThrottled(page, cdp, url) {
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+                 { offline: false, latency: 40, downloadThroughput: 1e6, uploadThroughput: 1e6 });
+  const readings = [];
+  await page.goto(url, { waitUntil: 'domcontentloaded' });
+  const firstPaint = await pixel(page, Math.round(W / 2), Math.round(H / 2));
+  const end = Date.now() + 60000;
+  while (Date.now() < end) {
+    const r = await readPage(cdp, '({ shown: !document.getElementById("loading").hidden, ' +
+                                  'percent: +document.getElementById("loading").getAttribute("aria-valuenow"), ' +
+                                  'text: document.getElementById("loading-text").textContent })');
+    readings.push(r);
+    if (!r.shown) break;
+    await sleep(100);
+  }
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  return { firstPaint, readings };
+}
+
 (async () => {
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const { server, url } = await serve();
   // Chromium refuses to start its sandbox as root (a CI container); anyone
   // else keeps it. SwiftShader's WebGL through ANGLE: --use-gl=swiftshader is
   // gone from this Chromium.
@@ -307,6 +355,9 @@ async function driveToFinish(page, fingers, seconds) {
     args: ['--headless=new', ...sandbox, '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   });
   try {
+    // The clipboard is read back to see that Share wrote it.
+    await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     const page = await browser.newPage();
     page.on('pageerror', (e) => { console.log(`page error: ${e.message}`); failures++; });
     await page.setViewport({ width: W, height: H, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
@@ -314,33 +365,65 @@ async function driveToFinish(page, fingers, seconds) {
     const fingers = (type, points) => touch.send('Input.dispatchTouchEvent', { type, touchPoints: points });
 
     const loadStart = Date.now();
-    await page.goto(url);
+    const { firstPaint, readings } = await loadThrottled(page, touch, url);
+    const between = readings.filter((r) => r.shown && r.percent > 0 && r.percent < 100);
+    const total = /of ([\d.]+) MB/.exec(readings.map((r) => r.text).join(' '));
+    check(!(firstPaint[0] === 0 && firstPaint[1] === 0 && firstPaint[2] === 0) && readings.length > 0 && readings[0].shown,
+          `the first paint is the page's loading screen, not a black page (${firstPaint})`);
+    check(between.length >= 2 && total && Number(total[1]) > 5,
+          `the loading bar counts every byte, the wasm's too (${between.length} readings between 0 and 100 %, ` +
+          `${total ? total[1] : '?'} MB in all)`);
     const menu = await waitForPixel(page, PLAY.x, PLAY.y, orange, 60);
+    check(menu, `the menu after the loading scene (${((Date.now() - loadStart) / 1000).toFixed(1)} s after load)`);
+
+    // The first tap, a CDP touch and nothing else, starts the sound (the
+    // browser lets it start from a touch's end) and asks for the full screen.
+    check((await audioState(touch)) === 'suspended', 'before any tap the browser holds the sound back');
+    const middle = at(0.5, 0.45);
+    await fingers('touchStart', [{ x: middle.x, y: middle.y, id: 5 }]);
+    await sleep(80);
+    await fingers('touchEnd', []);
+    check((await waitForPage(touch, kAudioState, (s) => s === 'running', 5)) === 'running',
+          'the first tap starts the sound: the AudioContext runs');
+    check(await readPage(touch, '!!document.fullscreenElement'), 'the first tap takes the whole screen');
+
     const ready = await page.evaluate(() => Module.readyAt / 1000);
-    check(menu, `the menu after the loading scene (${((Date.now() - loadStart) / 1000).toFixed(1)} s after load; ` +
-                `game started ${ready.toFixed(2)} s after navigation)`);
+    console.log(`     game started ${ready.toFixed(2)} s after navigation`);
     await sleep(1000);
     const menuShot = await page.screenshot({ path: `${shots}/1-menu.png` });
     compareWithDesktop(menuShot, 'menu');
 
-    // Hidden, the game stands still (the vehicle on its turntable too) and the
-    // ad networks hear of the background; shown again, it goes on.
+    // Hidden, the game stands still (the vehicle on its turntable too) and
+    // silent, and the ad networks hear of the background; shown again, it goes on.
     await setHidden(page, true);
     await sleep(300);
     const hiddenA = await page.screenshot();
     await sleep(1000);
     const hiddenB = await page.screenshot();
     check(coarseDifference(hiddenA, hiddenB, 1) === 0, 'a hidden page: no game frame runs (the picture stands still)');
+    check((await audioState(touch)) === 'suspended', 'a hidden page: the sound stops (the AudioContext is suspended)');
     await setHidden(page, false);
     const told = /App State changed to : Background[^]*App State changed to : Foreground/;
     const end = Date.now() + 20000;
     while (!told.test(await gameLog(page)) && Date.now() < end) await sleep(200);
     check(told.test(await gameLog(page)), 'the ad networks are told of the background and the foreground');
+    check((await waitForPage(touch, kAudioState, (s) => s === 'running', 5)) === 'running',
+          'shown again: the sound runs again');
     // Coming back shows the app-open ad, as on a phone.
     check(await closeAdWhenItShows(page, 20), 'back in the foreground the app-open ad shows, and closes by its button');
     check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 20), 'the menu again after the ad');
     await sleep(1000);
     check(coarseDifference(hiddenB, await page.screenshot(), 1) > 0, 'shown again: the turntable turns on');
+
+    // Share: the browser has no share sheet here, so the link goes onto the clipboard, for real.
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await page.touchscreen.tap(SHARE.x, SHARE.y);
+    let shared = '';
+    for (const until = Date.now() + 5000; Date.now() < until && !shared; await sleep(200))
+      shared = await page.evaluate(() => navigator.clipboard.readText());
+    check(typeof shared === 'string' && shared.startsWith('Drive with me! https://'), `Share writes the game's link onto the clipboard ("${shared}")`);
+    await screen(page, '1-shared');
+    await sleep(3000);
 
     // A setting changed by a tap survives a reload.
     const soundOn = await crop(page, SOUND);
@@ -348,11 +431,36 @@ async function driveToFinish(page, fingers, seconds) {
     await sleep(1000);
     const soundOff = await crop(page, SOUND);
     check(!soundOn.equals(soundOff), 'a tap on Sound changes the setting');
+    check((await waitForPage(touch, kAudioState, (s) => s === 'suspended', 5)) === 'suspended',
+          'with the sound off the browser\'s audio stops');
+    // The service worker that the first visit installed serves the reload.
     await page.reload();
     check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 60), 'the menu again after a reload');
     await sleep(500);
     check((await crop(page, SOUND)).equals(soundOff), 'the setting is kept across the reload');
+    check(await waitForPage(touch, '!!navigator.serviceWorker.controller', (c) => c, 20),
+          'after the reload the service worker controls the page');
     await screen(page, '2-menu-after-reload');
+
+    // Installable: a manifest the browser reads without errors, and its icons.
+    const manifest = await touch.send('Page.getAppManifest');
+    let app = {};
+    try { app = JSON.parse(manifest.data); } catch (e) { /* checked below */ }
+    check(manifest.errors.length === 0 && app.name === 'drive' && app.short_name && app.display === 'fullscreen' &&
+          app.orientation === 'landscape' && app.theme_color && app.background_color,
+          `the web app manifest is valid (${manifest.errors.map((e) => e.message).join('; ') || 'no errors'})`);
+    const iconSizes = await page.evaluate((sources) => Promise.all(sources.map((src) => new Promise((resolve) => {
+      const image = new Image();
+      image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+      image.onerror = () => resolve('none');
+      image.src = src;
+    }))), [...(app.icons || []).map((i) => i.src),
+           await page.evaluate(() => document.querySelector('link[rel=icon]').href),
+           await page.evaluate(() => document.querySelector('link[rel=apple-touch-icon]').href)]);
+    const wanted = (app.icons || []).map((i) => i.sizes);
+    check(wanted.includes('192x192') && wanted.includes('512x512') && wanted.every((w, i) => iconSizes[i] === w) &&
+          iconSizes.slice(wanted.length).every((s) => s !== 'none'),
+          `the manifest's icons, the favicon and the apple-touch-icon load (${iconSizes.join(', ')})`);
 
     await page.touchscreen.tap(PLAY.x, PLAY.y);
     check(await waitForPixel(page, SELECT.x, SELECT.y, orange, 20), 'PLAY opens the vehicle choice');
@@ -417,16 +525,74 @@ async function driveToFinish(page, fingers, seconds) {
     const fresh = coarseDifference(levelsOneDone, desktopPicture('levels'));
     check(fresh > nearest, `the panel is nearer the desktop's with level 1 done than its fresh one (${fresh.toFixed(2)})`);
 
-    // The page fills a portrait screen too.
+    // Offline: with the network cut the page comes from the service worker's
+    // copy, and the progress from the browser's storage.
+    await page.setOfflineMode(true);
+    await page.reload();
+    check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 60), 'offline: a reload reaches the menu');
+    await page.touchscreen.tap(PLAY.x, PLAY.y);
+    await waitForPixel(page, SELECT.x, SELECT.y, orange, 20);
+    await page.touchscreen.tap(SELECT.x, SELECT.y);
+    check(await waitForPixel(page, LEVEL2_FACE.x, LEVEL2_FACE.y, orange, 20), 'offline: the progress is there (level 2 open)');
+    await screen(page, '10-offline-levels');
+    await page.setOfflineMode(false);
+    await page.reload();
+    check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 60), 'online again: the menu');
+
+    // Portrait: the rotate prompt over a game that stands still; turned back, it goes on.
     await page.setViewport({ width: H, height: W, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
     await sleep(1000);
-    const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-    check(size[0] === H * 2 && size[1] === W * 2, `portrait: the drawing buffer follows (${size[0]} x ${size[1]})`);
+    const prompt = await readPage(touch, '!document.getElementById("rotate").hidden');
+    const framesA = await readPage(touch, 'Module.framesDrawn');
+    await sleep(1000);
+    const framesB = await readPage(touch, 'Module.framesDrawn');
+    check(prompt && framesA === framesB, `portrait: the prompt to turn the phone, and no game frame under it (${framesA}, ${framesB})`);
     await screen(page, '11-portrait');
+    await page.setViewport({ width: W, height: H, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await sleep(1000);
+    const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    check(!(await readPage(touch, '!document.getElementById("rotate").hidden')) &&
+          (await readPage(touch, 'Module.framesDrawn')) > framesB && size[0] === W * 2 && size[1] === H * 2,
+          `turned back to landscape: the prompt goes and the game goes on (${size[0]} x ${size[1]})`);
+    check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 20), 'landscape again: the menu');
+
+    // Leaving: Exit, its question (after the interstitial it may bring), "Yes, exit".
+    await page.touchscreen.tap(EXIT.x, EXIT.y);
+    await sleep(2500);
+    await closeAdWhenItShows(page, 5);
+    check(await waitForPixel(page, YES_EXIT.x, YES_EXIT.y, red, 20), 'Exit asks whether to leave');
+    await page.touchscreen.tap(YES_EXIT.x, YES_EXIT.y);
+    const ended = await waitForPage(touch, '!document.getElementById("notice").hidden && document.getElementById("notice-text").textContent',
+                                    (t) => t, 10);
+    check(/The game has ended/.test(ended || '') && (await readPage(touch, 'document.getElementById("notice-button").textContent')) === 'Play again',
+          `"Yes, exit" ends the game on a page that says so, with a button to play again ("${ended}")`);
+    await screen(page, '12-ended');
+    const again = await readPage(touch, '(() => { const r = document.getElementById("notice-button").getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()');
+    await page.touchscreen.tap(Math.round(again[0]), Math.round(again[1]));
+    check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 60), 'Play again: the game again, at its menu');
+
+    // A browser without WebGL 2: a message naming it, and the game never starts.
+    const plain = await browser.newPage();
+    await plain.evaluateOnNewDocument(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    const fetched = [];
+    plain.on('request', (request) => fetched.push(request.url()));
+    await plain.setViewport({ width: W, height: H, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await plain.goto(url);
+    await sleep(1500);
+    const message = await plain.evaluate(() => !document.getElementById('notice').hidden && document.getElementById('notice-text').textContent);
+    check(/WebGL 2/.test(message || '') && !fetched.some((u) => /drive\.(wasm|js|data)$/.test(u)),
+          `without WebGL 2 the page says so and loads no game ("${message}")`);
+    await plain.screenshot({ path: `${shots}/13-no-webgl2.png` });
+    await plain.close();
     console.log(`screenshots in ${shots}`);
   } finally {
     await browser.close();
-    server.close();
+    server.kill();
   }
   process.exit(failures === 0 ? 0 : 1);
 })().catch((e) => { console.error(e); process.exit(1); });
