@@ -7,9 +7,10 @@ const kFiles = [/*@DRIVE_PAGE_FILES@*/];
 const kCache = 'drive-' + kBuild;
 
 self.addEventListener('install', (event) => {
-  // Fetched past the browser's HTTP cache, so that the copy is this build's.
+  // Checked with the server, so that the copy is this build's; what the page
+  // has just loaded comes from the browser's HTTP cache (a 304 each).
   event.waitUntil(caches.open(kCache)
-    .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, { cache: 'reload' }))))
+    .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

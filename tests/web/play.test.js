@@ -355,9 +355,10 @@ async function loadThrottled(page, cdp, url) {
     args: ['--headless=new', ...sandbox, '--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
   });
   try {
-    // The clipboard is read back to see that Share wrote it.
+    // The clipboard is read back to see that Share wrote it. (The list is all
+    // the page gets: the motion sensors too, or its device-motion listener hears nothing.)
     await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
-      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write', 'accelerometer', 'gyroscope']);
     const page = await browser.newPage();
     page.on('pageerror', (e) => { console.log(`page error: ${e.message}`); failures++; });
     await page.setViewport({ width: W, height: H, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
@@ -568,7 +569,7 @@ async function loadThrottled(page, cdp, url) {
           `"Yes, exit" ends the game on a page that says so, with a button to play again ("${ended}")`);
     await screen(page, '12-ended');
     const again = await readPage(touch, '(() => { const r = document.getElementById("notice-button").getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()');
-    await page.touchscreen.tap(Math.round(again[0]), Math.round(again[1]));
+    await Promise.all([page.waitForNavigation(), page.touchscreen.tap(Math.round(again[0]), Math.round(again[1]))]);
     check(await waitForPixel(page, PLAY.x, PLAY.y, orange, 60), 'Play again: the game again, at its menu');
 
     // A browser without WebGL 2: a message naming it, and the game never starts.
