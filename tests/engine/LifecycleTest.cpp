@@ -24,6 +24,20 @@ TEST_F(LifecycleTest, SceneObjectsAllWakeBeforeAnyStarts) {
     EXPECT_EQ(journal, (Journal{"A.start", "B.start", "A.update", "B.update", "A.lateUpdate", "B.lateUpdate"}));
 }
 
+// Shown and hidden again while the scene is still being built, an object
+// wakes with the others once the whole scene exists.
+TEST_F(LifecycleTest, ActivationDuringTheBuildWaitsForTheWholeScene) {
+    build[1] = [&](Runtime&) {
+        Probe& a = probe("A");
+        a.on("awake", [&](Probe&) { journal.push_back(rt.findAllNamed("B").empty() ? "B missing" : "B exists"); });
+        a.gameObject().setActive(false);
+        a.gameObject().setActive(true);
+        probe("B");
+    };
+    rt.boot(1);
+    EXPECT_EQ(journal, (Journal{"A.awake", "B exists", "A.onEnable", "B.awake", "B.onEnable"}));
+}
+
 TEST_F(LifecycleTest, FrameRunsItsPhasesInOrder) {
     Probe& a = probe("A");
     Probe& b = probe("B");

@@ -105,6 +105,19 @@ TEST_F(SceneLoadTest, ObjectDestroyedJustBeforeALoadEndsOnce) {
     EXPECT_EQ(rt.activeSceneName(), "GamePlay");
 }
 
+// A builder that throws (a level file found bad while building, say) leaves
+// the runtime as it is between frames: what is made next wakes and starts.
+TEST_F(SceneLoadTest, BuilderThatThrowsLeavesTheRuntimeWorking) {
+    build[1] = [](Runtime&) { throw std::runtime_error("bad level"); };
+    rt.loadScene(1);
+    EXPECT_THROW(frames(1), std::runtime_error);
+    Probe& a = probe("A");
+    a.gameObject().setActive(false);
+    a.gameObject().setActive(true);
+    frames(1);
+    EXPECT_EQ(hooksOf("A"), (Hooks{"awake", "onEnable", "onDisable", "onEnable", "start", "update", "lateUpdate"}));
+}
+
 TEST_F(SceneLoadTest, UnknownBuildIndexThrowsWhereRequested) {
     EXPECT_THROW(rt.loadScene(3), std::logic_error);
     EXPECT_FALSE(rt.loadPending());
