@@ -135,6 +135,34 @@ INSTANTIATE_TEST_SUITE_P(Inputs, Driving,
                                            DriveCase{"Left", 6000, -0.25f, 1.5f, -1, 1}),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A tyre holds up to its load times its grip: in a bend at speed, a car with
+// little grip slides wide and turns less than one that holds the road.
+TEST(Grip, LessGripTurnsLessInTheSameBend) {
+    const auto turnedAfterABend = [](float grip) {
+        PhysicsWorld world;
+        addGround(world, kGround);
+        BodyDef def = boxAt({0, 1.2f, 0}, Motion::Dynamic, kCar);
+        def.mass = 1200.0f;
+        def.boxes = {Box{{0.9f, 0.7f, 2.1f}}};
+        const BodyId chassis = world.create(def);
+        WheelDef tyre;
+        tyre.frictionSlip = grip;
+        VehicleDef car;
+        car.wheels = fourWheels({-0.9f, -0.7f, -2.1f}, {0.9f, 0.7f, 2.1f}, tyre);
+        const VehicleId vehicle = world.createVehicle(chassis, car);
+        for (int i = 0; i < seconds(1.5f); ++i) world.step(kStep);
+        world.setVehicleInput(vehicle, 6000, 0, 0);
+        for (int i = 0; i < seconds(2.0f); ++i) world.step(kStep);
+        world.setVehicleInput(vehicle, 0, 0, 0.6f);
+        for (int i = 0; i < seconds(1.0f); ++i) world.step(kStep);
+        const glm::vec3 forward = world.pose(chassis).rotation * glm::vec3(0, 0, 1);
+        return std::atan2(forward.x, forward.z);
+    };
+    const float gripping = turnedAfterABend(2.0f);
+    EXPECT_GT(gripping, 0.5f);
+    EXPECT_LT(turnedAfterABend(0.3f), 0.7f * gripping);
+}
+
 TEST_F(Car, InputsAreClampedToTheVehicleMaxima) {
     drive(1e9f, 0, 0, 1.0f); // 6000 N at most on 1200 kg: at most 5 m/s after one second
     EXPECT_LT(world.vehicleSpeed(vehicle), 5.1f);
