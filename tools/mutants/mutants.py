@@ -59,7 +59,9 @@ class Mutant:
     span: int = 1  # lines replaced (2 for a swap)
 
     def key(self):
-        return (self.path, self.before.strip(), self.after.strip())
+        """What names the mutant across runs (its line number moves as the file changes)."""
+        join = lambda text: " / ".join(part.strip() for part in text.split("\n"))
+        return (self.path, join(self.before), join(self.after))
 
     def label(self):
         a = " / ".join(s.strip() for s in self.before.split("\n"))
