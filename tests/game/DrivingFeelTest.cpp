@@ -46,6 +46,28 @@ TEST_F(DrivingFeel, AHeldArrowKeyTurnsTheWheelsInOverAThirdOfASecond) {
     EXPECT_NEAR(car_->steer(), 2.0f / 3.0f, 0.02f) << "back to the centre at twice the rate";
 }
 
+// Arrows and W A S D drive alike; Space brakes.
+TEST_F(DrivingFeel, EachDrivingKeyReachesThePedals) {
+    using engine::Key;
+    struct Case {
+        Key key;
+        float throttle, brake;
+    };
+    engine::Input& input = session_.runtime().input();
+    for (const Case c : {Case{Key::Up, 1, 0}, Case{Key::W, 1, 0}, Case{Key::Down, -1, 0}, Case{Key::S, -1, 0},
+                         Case{Key::Space, 0, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        input.pressKey(c.key);
+        frames(1);
+        EXPECT_EQ(car_->throttle(), c.throttle);
+        EXPECT_EQ(car_->brake(), c.brake);
+        input.releaseKey(c.key);
+        frames(1);
+        EXPECT_EQ(car_->throttle(), 0.0f);
+        EXPECT_EQ(car_->brake(), 0.0f);
+    }
+}
+
 TEST_F(DrivingFeel, AnAnalogueInputIsTakenAsItIs) {
     controls_->steerIsAnalogue = true;
     controls_->steer = -0.6f;
@@ -55,6 +77,16 @@ TEST_F(DrivingFeel, AnAnalogueInputIsTakenAsItIs) {
     controls_->steer = 0.6f;
     frames(1);
     EXPECT_LT(car_->steer(), 0.0f);
+}
+
+TEST_F(DrivingFeel, AKeyTakingOverFromTheAnalogueInputStartsWhereTheWheelsAre) {
+    controls_->steerIsAnalogue = true;
+    controls_->steer = 0.9f;
+    frames(1);
+    session_.runtime().input().pressKey(engine::Key::Right);
+    frames(1);
+    EXPECT_GT(car_->steer(), 0.9f);
+    EXPECT_LE(car_->steer(), 1.0f);
 }
 
 } // namespace
