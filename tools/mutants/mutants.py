@@ -355,7 +355,7 @@ def write_report(results, args, seconds):
            "|---|---|---|---|---|---|---|"]
     survivors = []
     for folder in sorted(folders):
-        rows = [r for r in folders[folder] if r[1] != "uncompilable"]
+        rows = [r for r in folders[folder] if r[1] not in ("uncompilable", "gone")]
         count = {v: sum(1 for r in rows if r[1] == v) for v in ("killed", "survived", "explained", "equivalent")}
         live = count["killed"] + count["survived"] + count["explained"]
         share = f"{100 * count['killed'] / live:.0f} %" if live else "-"
@@ -363,9 +363,10 @@ def write_report(results, args, seconds):
                    f"| {count['equivalent']} | {share} |")
         survivors += [r for r in rows if r[1] in ("survived", "explained")
                       or (r[1] == "equivalent" and r[2] != "same object code")]
-    out += ["", "\"made\" counts the mutants that compiled. \"equivalent\": the object code is the same as the",
-            "original's, or reasons.tsv shows it cannot change behaviour; \"explained\": survivors whose",
-            "change reasons.tsv judges not worth a test.", "", "## Survivors", ""]
+    out += ["", "\"made\" counts the mutants that compiled (after a recheck, those whose line is still there).",
+            "\"equivalent\": the object code is the same as the original's, or reasons.tsv shows it cannot",
+            "change behaviour; \"explained\": survivors whose change reasons.tsv judges not worth a test.", "",
+            "## Survivors", ""]
     if not survivors:
         out.append("None.")
     for m, verdict, _ in sorted(survivors, key=lambda r: (r[0].path, r[0].line)):
@@ -399,7 +400,10 @@ def main():
     previous = []
     if args.recheck:
         previous = load_results(args)
-        mutants = [m for m, verdict in previous if verdict[0] == "survived" and relocate(m)]
+        mutants, gone = [], []
+        for m, verdict in previous:
+            if verdict[0] == "survived":
+                (mutants if relocate(m) else gone).append(m)
         args.describe = previous_describe(args)
     elif args.per_folder:
         by_folder = {}
@@ -445,6 +449,7 @@ def main():
         list(pool.map(work, workers))
     if args.recheck:
         fresh = {m.key(): verdict for m, verdict in results}
+        fresh.update({m.key(): ("gone", "its line has changed since") for m in gone})
         first = sum(1 for _, v in previous if v[0] == "killed")
         results = [(m, fresh.get(m.key(), v)) for m, v in previous]
         args.describe += (f"; its {len(mutants)} survivors run again after the new tests: killed "
