@@ -40,6 +40,30 @@ TEST_F(AdsTest, APrimaryLoadThatFailsIsNotAskedForAgain) {
     EXPECT_EQ(loadsOf(*this, "ad primary.app_open load"), 0);
 }
 
+// A load that ends with neither an ad nor an error is said once, as an error,
+// in each format's own words, and not asked for again.
+TEST_F(AdsTest, APrimaryLoadThatEndsEmptyIsLoggedAsAnErrorOnce) {
+    struct EmptyCase {
+        adnet::AdSlot slot;
+        const char* line;
+    };
+    const EmptyCase cases[] = {
+        {adnet::AdSlot::PrimaryInterstitial,
+         "Unexpected error: Interstitial load event fired with null ad and null error."},
+        {adnet::AdSlot::PrimaryRewarded, "Unexpected error: Rewarded load event fired with null ad and null error."},
+        {adnet::AdSlot::PrimaryRewardedInterstitial,
+         "Unexpected error: Rewarded interstitial load event fired with null ad and null error."},
+        {adnet::AdSlot::PrimaryAppOpen, "Unexpected error: App open ad load event fired with  null ad and null error."},
+    };
+    for (const EmptyCase& c : cases) script().setLoad(c.slot, adnet::LoadOutcome::Empty);
+    mark();
+    startInMenu(0);
+    seconds(10);
+    const std::vector<LogLine> logged = logSinceMark();
+    for (const EmptyCase& c : cases)
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), error(c.line)), 1) << c.line;
+}
+
 struct FailedOpenCase {
     adnet::AdSlot slot;
     void (AdsManager::*show)();
