@@ -246,14 +246,15 @@ void requireRegularFiles(const fs::path& file) {
         const fs::path path = withSuffix(file, suffix);
         std::error_code ec;
         const fs::file_type type = fs::status(path, ec).type();
-        if (type == fs::file_type::not_found || type == fs::file_type::regular) continue;
+        // One that cannot even be looked at is left to the opening, which says why.
+        if (ec || type == fs::file_type::not_found || type == fs::file_type::regular) continue;
         const char* kind = type == fs::file_type::directory ? "a folder"
                            : type == fs::file_type::fifo    ? "a named pipe"
                            : type == fs::file_type::socket  ? "a socket"
                            : type == fs::file_type::block || type == fs::file_type::character ? "a device"
-                                                                                               : "no file";
+                                                                                               : "not a file";
         throw std::runtime_error(fmt::format("Preference store \"{}\" cannot be opened (\"{}\" is {}, not a regular file)",
-                                             file.string(), path.string(), ec ? ec.message() : kind));
+                                             file.string(), path.string(), kind));
     }
 }
 

@@ -13,7 +13,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -177,6 +179,11 @@ TEST(PrefStoreCarryOver, AWronglyTypedValueCostsOnlyItself) {
 // A named pipe or a folder in the store's place (or its log's) would block the
 // opening for ever or fail later: refused before anything opens it.
 TEST(PrefStoreCarryOver, AnythingButARegularFileIsRefusedUnopened) {
+    {
+        const TempFolder probe;
+        if (mkfifo((probe / "pipe").c_str(), 0600) != 0)
+            GTEST_SKIP() << "this file system makes no named pipes (the web runtime's): " << std::strerror(errno);
+    }
     for (const char* name : {"prefs.db", "prefs.db-wal"}) {
         for (const bool pipe : {true, false}) {
             SCOPED_TRACE(fmt::format("{} as a {}", name, pipe ? "named pipe" : "folder"));
@@ -206,7 +213,8 @@ TEST(PrefStoreCarryOver, AnythingButARegularFileIsRefusedUnopened) {
 TEST(PrefStoreCarryOver, AFolderPathTooLongForSqliteIsSaidOnce) {
     const TempFolder folder;
     fs::path deep = folder.path();
-    while (deep.string().size() < 520) deep /= std::string(60, 'd');
+    const auto limit = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
+    while (deep.string().size() < limit) deep /= std::string(60, 'd');
     fs::create_directories(deep);
     LogRecorder recorder;
     try {
