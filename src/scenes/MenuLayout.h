@@ -19,6 +19,9 @@ inline const std::array<engine::Material, 6> kFlags{{
     {"FlagBlack", {0.08f, 0.08f, 0.08f, 1.0f}},
 }};
 
+// The flag drawn with a chequered pattern, on its tile and on its pole.
+inline constexpr int kChequeredFlag = 0;
+
 // "FlagRed" -> "Red": the name a player reads on the flag's tile.
 inline std::string_view flagTitle(const engine::Material& flag) {
     std::string_view name = flag.name;

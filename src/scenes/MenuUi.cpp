@@ -88,6 +88,20 @@ void settingAndExit(std::vector<Entry>& t) {
     t.push_back({names::noButton, {RectDef::centred({130, 40}, {230, 80}).button("No, stay", pal::kButtonAccent)}});
 }
 
+// The chequered flag's swatch: black squares on its white in the bottom half, under its name.
+void chequer(Entry& tile) {
+    constexpr int kColumns = 6, kRows = 3;
+    constexpr float kSquare = 12.0f;
+    for (int row = 0; row < kRows; ++row)
+        for (int column = row % 2; column < kColumns; column += 2)
+            tile.rects.push_back(RectDef::at(kBottom,
+                                             {(static_cast<float>(column) - (kColumns - 1) * 0.5f) * kSquare,
+                                              -6.0f - static_cast<float>(kRows - 1 - row) * kSquare},
+                                             {kSquare, kSquare})
+                                     .fill(pal::kChequerInk)
+                                     .corner(0));
+}
+
 void vehiclePanel(std::vector<Entry>& t) {
     t.push_back({names::CarsSelection,
                  {backdrop(pal::kBackdropLight),
@@ -114,17 +128,24 @@ void vehiclePanel(std::vector<Entry>& t) {
     t.push_back({names::FlagsBar, {RectDef::at(kBottomLeft, {316, -20}, {616, 112}).fill(pal::kFlagsBar)}});
     for (int i = 0; i < static_cast<int>(menu_layout::kFlags.size()); ++i) {
         const RectDef tile =
-            RectDef::at(kLeft, {12.0f + 100.0f * static_cast<float>(i), 0}, {88, 88}).font(20).corner(12);
+            RectDef::at(kLeft, {12.0f + 100.0f * static_cast<float>(i), 0}, {88, 88}).font(16).corner(12);
         const engine::Material& flag = menu_layout::kFlags[static_cast<std::size_t>(i)];
-        t.push_back({names::flagChoice(i),
+        Entry choice{names::flagChoice(i),
                      {RectDef(tile)
                           .button(menu_layout::flagTitle(flag), flag.colour)
-                          .labelAt(engine::UiRect::LabelPlace::Top)}});
+                          .labelAt(engine::UiRect::LabelPlace::Top)}};
+        if (i == menu_layout::kChequeredFlag) chequer(choice);
+        t.push_back(std::move(choice));
+        // The unlock button takes the whole tile's presses but darkens only
+        // its bottom half, so the flag's name and colour read as they are.
         t.push_back({names::rewardedFalgBtns(i),
-                     {RectDef(tile)
-                          .button("Unlock", pal::kLockedOverlay)
-                          .font(18)
-                          .labelAt(engine::UiRect::LabelPlace::Bottom)}});
+                     {RectDef(tile).fill(Vec4{0.0f}),
+                      RectDef::at(kBottom, {0, 0}, {88, 44})
+                          .fill(pal::kLockedOverlay)
+                          .textColour(pal::kText)
+                          .label("Watch an ad\nto unlock")
+                          .font(14)
+                          .corner(12)}});
     }
 }
 

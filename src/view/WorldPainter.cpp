@@ -2,6 +2,7 @@
 
 #include "engine/Renderer.h"
 #include "physics/BoxCollider.h"
+#include "scenes/MenuLayout.h"
 #include "vehicle/VehicleController.h"
 #include "view/Scenery.h"
 #include "view/UnitHash.h"
@@ -213,8 +214,22 @@ void WorldPainter::drawShowroom(render::ShapeSink& r, const core::ShowroomView& 
                 part(glm::translate(glm::mat4(1.0f), {p.x, 0.0f, p.z}), {0.0f, 1.4f, 0.0f}, {0.06f, 2.8f, 0.06f}),
                 palette::kFlagPole);
             const float wave = 0.1f * static_cast<float>(std::sin(seconds * 3.0));
-            r.drawShape(Shape::Box, part(yawMatrix({p.x, 0.0f, p.z}, wave), {0.0f, 2.4f, 0.45f}, {0.04f, 0.7f, 0.9f}),
-                        flag->material.colour);
+            const glm::mat4 cloth = yawMatrix({p.x, 0.0f, p.z}, wave);
+            r.drawShape(Shape::Box, part(cloth, {0.0f, 2.4f, 0.45f}, {0.04f, 0.7f, 0.9f}), flag->material.colour);
+            const auto& chequered = scenes::menu_layout::kFlags[scenes::menu_layout::kChequeredFlag];
+            if (flag->material.name == chequered.name) {
+                // Its black squares, a little proud of the white on both faces.
+                constexpr int kRows = 4, kColumns = 5;
+                const float cell = 0.9f / kColumns, rowHeight = 0.7f / kRows;
+                for (int row = 0; row < kRows; ++row)
+                    for (int column = row % 2; column < kColumns; column += 2)
+                        r.drawShape(Shape::Box,
+                                    part(cloth,
+                                         {0.0f, 2.05f + rowHeight * (static_cast<float>(row) + 0.5f),
+                                          cell * (static_cast<float>(column) + 0.5f)},
+                                         {0.05f, rowHeight, cell}),
+                                    palette::kChequerInk);
+            }
         }
     // The vehicle on show, turning on the turntable.
     for (const core::ShownVehicle& shown : showroom.vehicles) {

@@ -27,6 +27,7 @@ inline constexpr glm::vec4 kRibbon{0.98f, 0.85f, 0.20f, 1.0f};
 inline constexpr glm::vec4 kTyre{0.07f, 0.07f, 0.08f, 1.0f};
 inline constexpr glm::vec4 kGlass{0.12f, 0.16f, 0.22f, 1.0f};
 inline constexpr glm::vec4 kFlagPole{0.75f, 0.75f, 0.78f, 1.0f};
+inline constexpr glm::vec4 kChequerInk{0.06f, 0.06f, 0.06f, 1.0f}; // the chequered flag's black squares
 inline constexpr glm::vec4 kBumper{0.16f, 0.16f, 0.18f, 1.0f};
 inline constexpr glm::vec4 kArch{0.05f, 0.05f, 0.06f, 1.0f};
 inline constexpr glm::vec4 kHeadlight{1.0f, 0.95f, 0.7f, 1.0f};

@@ -110,7 +110,11 @@ TEST_F(SceneUi, EveryButtonAndTextOfEachSceneHasAPlaceAndEveryButtonALabel) {
                 const UiRect* rect = o.getComponent<UiRect>();
                 ASSERT_NE(rect, nullptr) << o.name() << " in scene " << scene;
                 if (o.getComponent<engine::Button>() && !o.getComponent<engine::Text>()) {
-                    EXPECT_FALSE(rect->label.empty()) << o.name();
+                    // On its own rect, or on a plate of it (a button that labels only part of itself).
+                    bool labelled = false;
+                    for (const auto& c : o.components())
+                        if (const auto* r = dynamic_cast<const UiRect*>(c.get())) labelled = labelled || !r->label.empty();
+                    EXPECT_TRUE(labelled) << o.name();
                 }
             });
         });
@@ -329,8 +333,16 @@ TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
         EXPECT_NE(text.find(counters[n - 1].second), std::string::npos) << text;
     }
     EXPECT_EQ(label("flagChoice1"), "Red");
-    EXPECT_NE(named("flagChoice1").getComponent<UiRect>()->labelPlace,
-              named("rewardedFalgBtns[1]").getComponent<UiRect>()->labelPlace);
+    EXPECT_EQ(named("flagChoice1").getComponent<UiRect>()->labelPlace, UiRect::LabelPlace::Top);
+    // The unlock button says it starts an ad, on a plate in the tile's bottom half.
+    std::vector<const UiRect*> unlock;
+    for (const auto& c : named("rewardedFalgBtns[1]").components())
+        if (const auto* r = dynamic_cast<const UiRect*>(c.get())) unlock.push_back(r);
+    ASSERT_EQ(unlock.size(), 2u);
+    EXPECT_EQ(unlock[0]->fill.a, 0.0f) << "the flag's name and colour show through the top half";
+    EXPECT_EQ(unlock[1]->label, "Watch an ad\nto unlock");
+    EXPECT_EQ(unlock[1]->anchor.y, 1.0f);
+    EXPECT_LE(unlock[1]->size.y, unlock[0]->size.y * 0.5f);
     for (int n = 1; n <= 5; ++n)
         EXPECT_NE(label("promoGame" + std::to_string(n) + "Button").find("Drive"), std::string::npos);
     EXPECT_EQ(named("AdLoadedStatus").getComponent<UiRect>()->fill.a, 0.0f) << "a bare dot a player cannot read";
