@@ -197,10 +197,11 @@ std::vector<float> startEngine(int rate) {
         const float pulse = 0.5f + 0.5f * std::sin(kTau * 7.0f * t);
         const float crank = starter.next(150.0f) * (0.35f + 0.65f * pulse * pulse) * 0.5f;
         const float crankLevel = std::clamp((kCatch + 0.03f - t) / 0.03f, 0.0f, 1.0f);
-        // Caught: a rev that settles to idle.
+        // Caught: it settles to idle at once. No rev: nobody pressed GAS, and
+        // the hum (at idle, 38 Hz) goes on from where this ends.
         const float since = t - kCatch;
         const float rev = since < 0.08f ? std::max(0.0f, since) / 0.08f : decay(since - 0.08f, 0.2f);
-        const float running = engine.next(38.0f + 75.0f * rev) * (0.5f + 0.3f * rev);
+        const float running = engine.next(38.0f + 6.0f * rev) * 0.5f;
         const float runLevel = std::clamp((t - kCatch) / 0.03f, 0.0f, 1.0f);
         out[i] = crank * crankLevel + running * runLevel;
     }

@@ -114,7 +114,8 @@ void LevelSummary::start() {
     cashAtStart_ = store.readInt(keys::Cash);
     completedAtStart_ = store.readInt(keys::LevelCompleted);
     for (int k = 2; k <= core::kVehicleCount; ++k) vehiclesAtStart_[k - 1] = store.readInt(keys::buy(k)) == 1;
-    const std::string bestKey = keys::bestTime(core::crossScene(runtime()).CurrentLevel);
+    level_ = core::crossScene(runtime()).CurrentLevel;
+    const std::string bestKey = keys::bestTime(level_);
     if (store.contains(bestKey)) bestAtStart_ = store.readInt(bestKey);
 }
 
@@ -125,7 +126,6 @@ void LevelSummary::update() {
     const bool stopped = c && c->stopped();
     if (!shown || !(stopped || shown->gameObject().activeInHierarchy())) return;
     const engine::PrefStore& store = runtime().store();
-    const int level = core::crossScene(runtime()).CurrentLevel;
     const bool opened = store.readInt(keys::LevelCompleted) > completedAtStart_;
     int vehicle = 0;
     for (int k = 2; k <= core::kVehicleCount && !vehicle; ++k)
@@ -135,7 +135,7 @@ void LevelSummary::update() {
     const Written now{c ? c->milliseconds() : 0, store.readInt(keys::Cash) - cashAtStart_, opened, vehicle, stopped};
     if (written_ && *written_ == now) return; // formatted only when something it says changes
     written_ = now;
-    shown->text = summary(level, c ? c->seconds() : 0.0f, now.cash, opened, name);
+    shown->text = summary(level_, c ? c->seconds() : 0.0f, now.cash, opened, name);
     if (engine::Text* b = best.get()) b->text = stopped ? bestLine(now.milliseconds, bestAtStart_) : "";
 }
 

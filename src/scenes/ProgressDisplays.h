@@ -77,6 +77,9 @@ public:
 private:
     std::int32_t cashAtStart_ = 0;
     std::int32_t completedAtStart_ = 0;
+    // The level being driven: "Next level" moves the session's current level
+    // on while this panel is still up, and the panel speaks of the level done.
+    int level_ = 0;
     std::optional<std::int32_t> bestAtStart_;
     std::array<bool, 5> vehiclesAtStart_{}; // "buy1".."buy5" were 1 when the level began
     struct Written {

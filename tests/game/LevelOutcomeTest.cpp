@@ -196,6 +196,15 @@ TEST_F(LevelOutcome, TheCompletePanelSaysTheLevelTheTimeAndWhatWasEarned) {
     frames(120);                      // ...and that time is no part of the drive
     EXPECT_EQ(shown("completeSummary"), summary);
     EXPECT_EQ(rt().store().readInt("BestTime1"), ms);
+    // "Next level" moves the current level on while the panel stays up until
+    // the next scene is there: the panel still speaks of the level done.
+    ASSERT_TRUE(rt().findAllNamed("nextLevelBtn")[0]->getComponent<engine::Button>()->press());
+    for (int i = 0; i < 20 && active("CompletePanel"); ++i) {
+        frames(1);
+        if (active("CompletePanel")) {
+            EXPECT_EQ(shown("completeSummary"), summary) << "frame " << i;
+        }
+    }
 }
 
 // A best time is replaced only by a faster completion.

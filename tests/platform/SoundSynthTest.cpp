@@ -26,6 +26,21 @@ TEST(SoundSynth, ClipNamesPickTheirSound) {
     for (const auto& c : cases) EXPECT_EQ(platform::soundKindFor(c.name), c.kind) << c.name;
 }
 
+// The starter catches and runs at idle: after the catch it is no louder than
+// the idle at its end (a rev up with nobody on GAS was half as loud again).
+TEST(SoundSynth, TheStarterSettlesToIdleWithoutARev) {
+    constexpr int kRate = 48000;
+    const std::vector<float> clip = platform::synthesize(SoundKind::StartEngine, kRate);
+    const auto rms = [&](double from, double to) {
+        double sum = 0.0;
+        const auto a = static_cast<std::size_t>(from * kRate), b = static_cast<std::size_t>(to * kRate);
+        for (std::size_t i = a; i < b; ++i) sum += static_cast<double>(clip[i]) * clip[i];
+        return std::sqrt(sum / static_cast<double>(b - a));
+    };
+    const double idle = rms(1.1, 1.3); // before the clip's own fade to rest
+    for (double at = 0.62; at < 1.0; at += 0.04) EXPECT_LE(rms(at, at + 0.1), idle * 1.2) << at;
+}
+
 struct Stats {
     float peak = 0.0f;
     double rms = 0.0;
