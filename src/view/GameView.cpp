@@ -4,7 +4,6 @@
 
 namespace view {
 
-
 GameView::GameView(const content::GameContent& content, const core::WorldViewModel& drawn, adnet::AdScreen& ads,
                    const std::filesystem::path& fontFile, render::ShaderDialect dialect)
     : drawn_(drawn),

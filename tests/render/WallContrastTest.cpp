@@ -31,7 +31,8 @@ protected:
     glm::u8vec4 face(glm::vec4 colour, glm::vec3 normal) {
         Camera camera;
         camera.position = 5.0f * normal;
-        camera.rotation = glm::quatLookAtLH(-normal, std::abs(normal.y) > 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
+        camera.rotation =
+            glm::quatLookAtLH(-normal, std::abs(normal.y) > 0.9f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
         scene_->begin(camera, gl_.size(), view::daylight());
         scene_->drawShape(Shape::Box, glm::scale(glm::mat4(1.0f), glm::vec3(2.0f)), colour);
         scene_->end();
