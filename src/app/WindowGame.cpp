@@ -134,7 +134,8 @@ int WindowGame::play() {
 
 bool WindowGame::step() {
     Clock::time_point& last = lastStep_;
-    const double dt = secondsSince(last);
+    const double measured = secondsSince(last);
+    const double dt = options_.oneFramePerStep ? 1.0 / kFramesPerSecond : measured;
     engine::Runtime& rt = session_.runtime();
     const bool adsCapture = view_->ads().capturesInput();
     const glm::vec2 pixelScale = glm::vec2(window_->drawableSize()) / glm::vec2(window_->windowSize());

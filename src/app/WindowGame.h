@@ -33,6 +33,9 @@ struct WindowGameOptions {
     bool interactive = true;
     // Where addresses and shared text go; none: the desktop's, through SDL.
     std::shared_ptr<platform::DesktopHandOff> desktop;
+    // Each step one game frame, as on a 60 Hz display, whatever the clock
+    // says: tests step the game by frames, not by the time they take.
+    bool oneFramePerStep = false;
 };
 
 class WindowGame {

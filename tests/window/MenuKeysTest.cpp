@@ -64,21 +64,23 @@ public:
     }
     // A full-screen ad closed by Escape as soon as it may be.
     void closeAdsByKeys(double seconds = 3.0) {
-        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        while (Clock::now() < end) {
+        for (int frame = 0; frame < framesIn(seconds); ++frame) {
             const auto ad = session_->adNetworks().screen().fullScreen();
             if (ad && ad->secondsLeft <= 0.0) key(SDL_SCANCODE_ESCAPE);
             game_->step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
         }
     }
+
 public:
     // The level driven by the autopilot, its ads closed by keys, until `panel` is up.
     void driveUntil(gameplay::Autopilot::Mode mode, std::string_view panel) {
         auto* controls = runtime().findObjectOfType<vehicle::VehicleControls>();
         ASSERT_NE(controls, nullptr);
         const engine::Ref<vehicle::VehicleControls> held(*controls);
-        gameplay::Autopilot pilot(runtime(), session_->content().levels[static_cast<std::size_t>(core::crossScene(runtime()).CurrentLevel - 1)], *controls, mode);
+        gameplay::Autopilot pilot(
+            runtime(),
+            session_->content().levels[static_cast<std::size_t>(core::crossScene(runtime()).CurrentLevel - 1)],
+            *controls, mode);
         ASSERT_TRUE(stepUntil(
             [&] {
                 if (const auto ad = session_->adNetworks().screen().fullScreen())
@@ -153,17 +155,17 @@ std::function<void(MenuKeys&)> driveTo(gameplay::Autopilot::Mode mode, const cha
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreensByKeys,
     ::testing::Values(
-        ScreenByKeys{"settings", 1, then(focusAndEnter("SettingButton"), closeAds), "SettingPanel", "SettingBackButton", escape,
-                     "PlayButton"},
+        ScreenByKeys{"settings", 1, then(focusAndEnter("SettingButton"), closeAds), "SettingPanel", "SettingBackButton",
+                     escape, "PlayButton"},
         ScreenByKeys{"exit_question", 1, then(focusAndEnter("ExitButton"), closeAds), "ExitPanel", "noButton", enter,
                      "ExitButton"},
-        ScreenByKeys{"cash_rewards", 1, focusAndEnter("FreeRewardsButton"), "rewardedPannel",
-                     "ClossRewardPannelButton", enter, "FreeRewardsButton"},
+        ScreenByKeys{"cash_rewards", 1, focusAndEnter("FreeRewardsButton"), "rewardedPannel", "ClossRewardPannelButton",
+                     enter, "FreeRewardsButton"},
         ScreenByKeys{"vehicles", 1, enter, "CarsSelection", "selectCar", escape, "PlayButton"},
         ScreenByKeys{"levels", 1, then(enter, enter), "LevelsSelection", "LevelButton[0]", escape, "selectCar"},
         ScreenByKeys{"paused", 3, then(escape, closeAds), "PausePanel", "resumeBtn", enter, "pauseBtn"},
-        ScreenByKeys{"paused_home", 3, then(escape, closeAds), "PausePanel", "resumeBtn",
-                     focusAndEnter("pauseHomeBtn"), "PlayButton"},
+        ScreenByKeys{"paused_home", 3, then(escape, closeAds), "PausePanel", "resumeBtn", focusAndEnter("pauseHomeBtn"),
+                     "PlayButton"},
         ScreenByKeys{"failed", 3, driveTo(gameplay::Autopilot::Mode::Crash, "FailedPanel"), "FailedPanel",
                      "failedRetryBtn", focusAndEnter("failedLevelListBtn"), "LevelButton[0]"},
         ScreenByKeys{"gift_offer", 3, driveTo(gameplay::Autopilot::Mode::FollowPath, "rewardPannel"), "rewardPannel",
@@ -265,9 +267,12 @@ TEST_F(MenuKeys, FullscreenByF11AndAltEnter) {
     session_->start(1);
     ASSERT_TRUE(stepUntil([&] { return reachable("PlayButton"); }, 10.0));
     const auto settle = [&](bool fullscreen) {
-        return stepUntil([&] { return game_->window().fullscreen() == fullscreen &&
-                                      (game_->window().drawableSize().x > 640) == fullscreen; },
-                         3.0);
+        return stepUntil(
+            [&] {
+                return game_->window().fullscreen() == fullscreen &&
+                       (game_->window().drawableSize().x > 640) == fullscreen;
+            },
+            3.0);
     };
     ASSERT_TRUE(settle(false));
     key(SDL_SCANCODE_F11);

@@ -8,24 +8,20 @@
 #include "engine/UiLayout.h"
 #include "view/GameView.h"
 
-#include <chrono>
+#include <cmath>
 #include <functional>
-#include <thread>
 
 namespace window_test {
 
-using Clock = std::chrono::steady_clock;
-
 class PlayerWindow : public WindowFixture {
 public: // for the tables of steps in the tests
+    static int framesIn(double seconds) { return static_cast<int>(std::lround(seconds * 60.0)); }
     // Steps the game as `play` does until `done` holds, for at most `seconds`
-    // of real time. Returns whether it came to hold.
+    // of game time (a frame a step). Returns whether it came to hold.
     bool stepUntil(const std::function<bool()>& done, double seconds) {
-        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
-        while (Clock::now() < end) {
+        for (int frame = 0; frame < framesIn(seconds); ++frame) {
             if (done()) return true;
             if (!game_->step()) return done();
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
         }
         return done();
     }

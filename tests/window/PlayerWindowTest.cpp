@@ -1,5 +1,6 @@
 // The window as a player meets it on the desktop: real mouse, key and window
-// events through the game's own event path, the game stepped as `play` steps it.
+// events through the game's own event path, the game stepped as `play` steps
+// it, one game frame a step: every wait is in game time, never the clock's.
 #include "PlayerWindow.h"
 #include "core/CrossSceneState.h"
 
@@ -12,9 +13,8 @@
 #include "view/DrivingControls.h"
 #include "view/KeyShortcuts.h"
 
-#include <chrono>
+#include <cmath>
 #include <functional>
-#include <thread>
 
 namespace window_test {
 namespace {
@@ -37,8 +37,7 @@ TEST_F(PlayerWindow, YesExitEndsTheWindow) {
     ASSERT_TRUE(game_->step());
     pushMouse(window(), SDL_MOUSEBUTTONUP, yes);
     bool ended = false;
-    const auto end = Clock::now() + std::chrono::seconds(5);
-    while (!ended && Clock::now() < end) ended = !game_->step();
+    for (int frame = 0; !ended && frame < framesIn(5.0); ++frame) ended = !game_->step();
     EXPECT_TRUE(ended) << "the window stayed open after Yes, exit";
 }
 
@@ -257,8 +256,9 @@ TEST_F(PlayerWindow, AGamepadPlaysTheGame) {
 
     tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_TRUE(named("PausePanel").activeSelf());
-    if (stepUntil([&] { return adOnScreen(); }, 3.0)) tap(SDL_CONTROLLER_BUTTON_B);
-    EXPECT_FALSE(adOnScreen());
+    ASSERT_TRUE(stepUntil([&] { return adOnScreen(); }, 3.0)) << "the pause interstitial never came up";
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(adOnScreen()) << "B closes an ad that may be closed";
     tap(SDL_CONTROLLER_BUTTON_START);
     EXPECT_FALSE(named("PausePanel").activeSelf());
     EXPECT_EQ(runtime().timeScale(), 1.0f);

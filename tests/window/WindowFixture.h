@@ -1,6 +1,7 @@
 #pragma once
 // The game in a real window, in this process: a session on a fresh store,
-// the window front end over it, a scenario script run through it.
+// the window front end over it (one game frame a step, whatever the clock),
+// a scenario script run through it.
 #include "app/DataFolder.h"
 #include "app/GameSession.h"
 #include "app/WindowGame.h"
@@ -27,7 +28,8 @@ protected:
             options.vsync = false;
             game_ = std::make_unique<app::WindowGame>(
                 *session_, options,
-                app::WindowGameOptions{DRIVE_FONT_FILE, std::move(shots), interactive, std::move(desktop)});
+                app::WindowGameOptions{DRIVE_FONT_FILE, std::move(shots), interactive, std::move(desktop),
+                                       /*oneFramePerStep=*/true});
         } catch (const platform::NoDisplay& e) {
             GTEST_SKIP() << "no window can be made here: " << e.what();
         }
