@@ -1,7 +1,7 @@
 // The game in a window on the software renderer: the gameplay scene's frame
 // (the engine's frame and its drawing, swapped), start-up to the first drawn
 // menu frame, and the process's peak memory. Run on a virtual display:
-//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/window_bench
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/test/bench/window_bench
 // (DRIVE_BENCH_WINDOW=1920x1080 on a screen that large for the full-HD frame).
 #include "app/DataFolder.h"
 #include "app/GameSession.h"

@@ -1,28 +1,11 @@
 # Fails when a source file includes a header of a folder its layer may not
-# see. Run by the build (target check_layers): cmake -DSOURCE_DIR=src -P CheckLayers.cmake
-# Each entry: a folder, then what its files may include besides their own
-# folder: other folders, or single headers as folder/File.h.
+# see, when SDL is included outside the device layer, or when the layer table of
+# docs/architecture.md differs from the graph. Run by the build (target
+# check_layers): cmake -DSOURCE_DIR=src -DDOC=docs/architecture.md -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.20)
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
-
-set(layers
-  "engine"
-  "render"
-  "physics:engine"
-  "vehicle:engine,physics"
-  "adnet:engine"
-  "platform:engine"
-  "scenario:engine"
-  "core:engine,vehicle/ControlMode.h"
-  "levels:engine"
-  "content:engine,core,levels"
-  "ads:engine,core,adnet"
-  "rewards:engine,core,ads"
-  "gameplay:engine,core,ads,levels,physics,vehicle"
-  "menu:engine,core,ads,physics,vehicle"
-  "scenes:engine,core,content,levels,ads,rewards,gameplay,menu,physics,vehicle"
-  "view:engine,render,platform,physics,vehicle,core,content,levels,scenes,adnet/AdScreen.h,adnet/AdSlot.h,adnet/AdTypes.h"
-  "app:engine,render,platform,physics,vehicle,adnet,scenario,core,content,levels,ads,rewards,gameplay,menu,scenes,view")
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+set(layers ${DRIVE_LAYERS})
 
 set(faults "")
 foreach(entry IN LISTS layers)
@@ -49,6 +32,22 @@ foreach(entry IN LISTS layers)
   endforeach()
 endforeach()
 
+# Every folder of src/ has its layer, so that none goes unchecked.
+file(GLOB folders LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
+foreach(folder IN LISTS folders)
+  if(IS_DIRECTORY "${SOURCE_DIR}/${folder}")
+    set(known FALSE)
+    foreach(entry IN LISTS layers)
+      if(entry MATCHES "^${folder}:")
+        set(known TRUE)
+      endif()
+    endforeach()
+    if(NOT known)
+      string(APPEND faults "  ${folder}/: a folder with no layer in cmake/Layers.cmake\n")
+    endif()
+  endif()
+endforeach()
+
 # SDL lives in the device layer alone.
 file(GLOB_RECURSE sources "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 foreach(file IN LISTS sources)
@@ -62,6 +61,45 @@ foreach(file IN LISTS sources)
   endif()
 endforeach()
 
+# The document's table: between its two markers, one row per layer,
+# "| folder | what it may include, comma-separated, or - | ... |".
+if(DOC)
+  file(STRINGS "${DOC}" lines)
+  set(inTable FALSE)
+  set(documented "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^<!-- layer graph")
+      set(inTable TRUE)
+    elseif(line MATCHES "^<!-- end of the layer graph")
+      set(inTable FALSE)
+    elseif(inTable AND line MATCHES "^\\| *`?([a-z]+)`? *\\|([^|]*)\\|")
+      set(folder "${CMAKE_MATCH_1}")
+      string(REPLACE "`" "" text "${CMAKE_MATCH_2}")
+      string(REGEX REPLACE "[ ]" "" text "${text}")
+      string(REPLACE "," ";" shown "${text}")
+      list(REMOVE_ITEM shown "-")
+      list(SORT shown)
+      list(APPEND documented ${folder})
+      foreach(entry IN LISTS layers)
+        if(entry MATCHES "^${folder}:")
+          drive_layer_allowed(${folder} allowed)
+          list(SORT allowed)
+          if(NOT shown STREQUAL allowed)
+            string(REPLACE ";" ", " a "${allowed}")
+            string(APPEND faults "  docs/architecture.md: the row of ${folder} differs from cmake/Layers.cmake (${a})\n")
+          endif()
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  foreach(entry IN LISTS layers)
+    string(REGEX REPLACE ":.*" "" folder "${entry}")
+    if(NOT folder IN_LIST documented)
+      string(APPEND faults "  docs/architecture.md: the layer table has no row for ${folder}\n")
+    endif()
+  endforeach()
+endif()
+
 if(faults)
-  message(FATAL_ERROR "Includes against the layering (docs/architecture.md):\n${faults}")
+  message(FATAL_ERROR "Against the layering (cmake/Layers.cmake):\n${faults}")
 endif()

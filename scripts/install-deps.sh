@@ -18,6 +18,7 @@ case "${1:-}" in
     packages+=(
       libgtest-dev libgmock-dev libbenchmark-dev
       clang libclang-rt-14-dev # libFuzzer and the sanitizers' runtimes (scripts/fuzz.sh)
+      clang-format             # scripts/format.sh --check (clang-format 14)
       xvfb xauth               # the window's tests run on a virtual X display
     ) ;;
   *) echo "usage: scripts/install-deps.sh [--test]" >&2; exit 2 ;;

@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) and passes the whole test suite on it. Any
 # sanitizer report ends the process it happened in, so the test fails; random
 # play runs its bounded share here, with fewer events per seed.
-# The benchmarks have no tests and are not built.
+# The benchmarks have no tests and are not built. The preset builds without
+# precompiled headers: a file that uses a header it does not include fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the optimized game with its tests and
-# benchmarks and passes every test (the window's on a virtual X display); then
-# the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer
-# (scripts/sanitize.sh), and the two places where threads meet under
+# Installs what is missing, checks the sources' format, builds the optimized
+# game with its tests and benchmarks (build/test) and passes every test (the
+# window's each on a virtual X display of its own); then the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, built without
+# precompiled headers (scripts/sanitize.sh), and the two places where threads meet under
 # ThreadSanitizer: the ad networks' hand-over to the main thread and the
 # store's checkpoints on a thread of its own. Last, the web build's tests
 # (scripts/test-web.sh): the suite under node and the page played by touch in
@@ -13,6 +14,7 @@ cd "$(dirname "$0")/.."
 export JOBS=${JOBS:-$(nproc)}
 
 scripts/install-deps.sh --test
+scripts/format.sh --check
 cmake --preset test
 cmake --build --preset test -j "$JOBS"
 ctest --preset test -j "$JOBS"
