@@ -302,9 +302,9 @@ void WindowGame::usePad(const platform::PadReading& pad) {
         if (pad.aPressed) pressMain();
         if (pad.bPressed) pressShortcut(view::Shortcut::Back);
         const std::array<std::pair<bool, view::FocusMove>, 4> steps{{{pad.upPressed, view::FocusMove::Up},
-                                                                      {pad.downPressed, view::FocusMove::Down},
-                                                                      {pad.leftPressed, view::FocusMove::Left},
-                                                                      {pad.rightPressed, view::FocusMove::Right}}};
+                                                                     {pad.downPressed, view::FocusMove::Down},
+                                                                     {pad.leftPressed, view::FocusMove::Left},
+                                                                     {pad.rightPressed, view::FocusMove::Right}}};
         for (const auto& [pressed, way] : steps)
             if (pressed) moveFocus(way);
         return;

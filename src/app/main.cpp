@@ -77,8 +77,8 @@ int withProgressSaved(app::GameSession& session, int status) {
     for (std::size_t i = 0; i < unsaved.size() && i < kNamed; ++i)
         values += fmt::format("{}{} {}", i > 0 ? ", " : "", unsaved[i].first, unsaved[i].second);
     if (unsaved.size() > kNamed) values += fmt::format(" and {} more", unsaved.size() - kNamed);
-    const std::string where = store.file().empty() ? std::string("kept only in memory")
-                                                   : fmt::format("not in \"{}\"", store.file().string());
+    const std::string where =
+        store.file().empty() ? std::string("kept only in memory") : fmt::format("not in \"{}\"", store.file().string());
     std::cout.flush();
     std::cerr << fmt::format("drive: progress not saved: {} {} ({}) {}; they are lost at exit\n", unsaved.size(),
                              unsaved.size() == 1 ? "value" : "values", values, where);
@@ -143,8 +143,8 @@ int runWindow(const app::CommandLine& cl) {
     const std::filesystem::path assets = assetFolder(cl);
     const std::filesystem::path font = app::findFontFile(assets, binFolder);
     const std::unique_ptr<app::LogFile> logFile = openLogFile(cl);
-    app::SessionOptions options{assets, chosenDataFolder(cl),
-                                cl.phonePlatform ? engine::Platform::Android : engine::Platform::Desktop, {}};
+    app::SessionOptions options{
+        assets, chosenDataFolder(cl), cl.phonePlatform ? engine::Platform::Android : engine::Platform::Desktop, {}};
     options.logSinks.emplace_back(showError);
     if (logFile) {
         options.logSinks.emplace_back(

@@ -15,8 +15,8 @@ struct FolderInUse : std::runtime_error {
 class FolderLock {
 public:
     // Waits up to `waitMs` for another holder to let go, then throws
-    // FolderInUse, naming the holder's process where the system tells. A folder that cannot be locked at all (a file system
-    // without locks) is used unlocked.
+    // FolderInUse, naming the holder's process where the system tells. A folder that cannot be locked at all (a file
+    // system without locks) is used unlocked.
     FolderLock(const std::filesystem::path& folder, int waitMs);
     ~FolderLock();
 

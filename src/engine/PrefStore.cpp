@@ -186,7 +186,7 @@ std::string shownKey(sqlite3_stmt* row) {
     std::string shown;
     for (int i = 0; i < size && i < kShown; ++i)
         shown += bytes[i] >= 0x20 && bytes[i] < 0x7f && bytes[i] != '"' ? std::string(1, static_cast<char>(bytes[i]))
-                                                                         : fmt::format("\\x{:02x}", bytes[i]);
+                                                                        : fmt::format("\\x{:02x}", bytes[i]);
     return size > kShown ? shown + "..." : shown;
 }
 
@@ -212,9 +212,9 @@ Rows readRows(sqlite3* db) {
     std::string named = bad.front();
     for (std::size_t i = 1; i < std::min(bad.size(), kNamed); ++i) named += ", " + bad[i];
     if (bad.size() > kNamed) named += fmt::format(" and {} more", bad.size() - kNamed);
-    throw UnwritableFile(fmt::format("{} {} not a 32-bit integer under a text key", named,
-                                     bad.size() == 1 ? "is" : "are"),
-                         std::move(rows));
+    throw UnwritableFile(
+        fmt::format("{} {} not a 32-bit integer under a text key", named, bad.size() == 1 ? "is" : "are"),
+        std::move(rows));
 }
 
 // A store is new only when its file has no bytes at all (or is not there yet).
@@ -248,13 +248,14 @@ void requireRegularFiles(const fs::path& file) {
         const fs::file_type type = fs::status(path, ec).type();
         // One that cannot even be looked at is left to the opening, which says why.
         if (ec || type == fs::file_type::not_found || type == fs::file_type::regular) continue;
-        const char* kind = type == fs::file_type::directory ? "a folder"
-                           : type == fs::file_type::fifo    ? "a named pipe"
-                           : type == fs::file_type::socket  ? "a socket"
+        const char* kind = type == fs::file_type::directory                                   ? "a folder"
+                           : type == fs::file_type::fifo                                      ? "a named pipe"
+                           : type == fs::file_type::socket                                    ? "a socket"
                            : type == fs::file_type::block || type == fs::file_type::character ? "a device"
-                                                                                               : "not a file";
-        throw std::runtime_error(fmt::format("Preference store \"{}\" cannot be opened (\"{}\" is {}, not a regular file)",
-                                             file.string(), path.string(), kind));
+                                                                                              : "not a file";
+        throw std::runtime_error(
+            fmt::format("Preference store \"{}\" cannot be opened (\"{}\" is {}, not a regular file)", file.string(),
+                        path.string(), kind));
     }
 }
 
@@ -265,10 +266,10 @@ void requireShortEnoughPath(const fs::path& file) {
     const std::size_t length = fs::absolute(file, ec).string().size() + std::strlen("-journal");
     const auto limit = static_cast<std::size_t>(sqlite3_vfs_find(nullptr)->mxPathname);
     if (!ec && length > limit)
-        throw std::runtime_error(fmt::format(
-            "Preference store \"{}\" cannot be opened (its path is {} characters long; SQLite opens none "
-            "longer than {}: choose a folder with a shorter path)",
-            file.string(), length - std::strlen("-journal"), limit - std::strlen("-journal")));
+        throw std::runtime_error(
+            fmt::format("Preference store \"{}\" cannot be opened (its path is {} characters long; SQLite opens none "
+                        "longer than {}: choose a folder with a shorter path)",
+                        file.string(), length - std::strlen("-journal"), limit - std::strlen("-journal")));
 }
 
 Opened openFile(const fs::path& file, Mode mode) {
@@ -428,7 +429,8 @@ fs::path buildingName(const fs::path& file) { return withSuffix(file, ".new"); }
 // What a kill while building a new store left: ours by its name, and of no use.
 void removeUnfinishedBuild(const fs::path& file) {
     std::error_code ignored;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(withSuffix(buildingName(file), suffix), ignored);
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        fs::remove(withSuffix(buildingName(file), suffix), ignored);
 }
 
 // The companions found beside the file before the store touched anything, and
@@ -485,8 +487,8 @@ void restoreWal(const fs::path& aside, const FoundCompanions& before) {
 // on disk with nothing beside it; a failure (a full disk) leaves no usable file.
 void buildStore(const fs::path& file, const Rows& rows) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     const Connection connection(raw);
     if (rc != SQLITE_OK) fail(raw, rc);
     sqlite3* db = connection.get();
@@ -525,7 +527,9 @@ Restart startOver(const fs::path& file, const std::string& reason, const std::op
         buildStore(fresh, carried.value_or(Rows{}));
     } catch (const std::runtime_error& error) {
         removeUnfinishedBuild(file);
-        if (carried) return Restart{Opened{Connection(), *carried}, fmt::format("no new store can be written beside it: {}", error.what())};
+        if (carried)
+            return Restart{Opened{Connection(), *carried},
+                           fmt::format("no new store can be written beside it: {}", error.what())};
         throw std::runtime_error(
             fmt::format("Preference store \"{}\" could not be used ({}) and no new store can be written beside it ({})",
                         file.string(), reason, error.what()));

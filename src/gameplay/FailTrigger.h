@@ -3,8 +3,8 @@
 // shows the crash picture and, 1.5 s later, reports the failure; unless the
 // finish has already decided the try.
 #include "engine/Behaviour.h"
-#include "gameplay/Attempt.h"
 #include "engine/GameObject.h"
+#include "gameplay/Attempt.h"
 
 #include <string_view>
 

@@ -6,8 +6,8 @@
 // Driving: the left stick steers (with a small dead zone), the right
 // trigger or A accelerates, the left trigger or B brakes. On the screens
 // around the driving, A and B are the Enter and Escape keys; Start pauses
-// and resumes, the D-pad and the left stick step between the buttons. Without the controller subsystem (no joystick support here)
-// there are simply no pads.
+// and resumes, the D-pad and the left stick step between the buttons. Without the controller subsystem (no joystick
+// support here) there are simply no pads.
 #include <cstdint>
 #include <vector>
 

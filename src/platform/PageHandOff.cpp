@@ -33,13 +33,13 @@ EM_ASYNC_JS(int, copyOnPage, (const char* text), {
 // The phone's share sheet: the game waits while it is open (the page is under
 // it). 1: shared or closed by the player; 0: no sheet, or it could not open.
 EM_ASYNC_JS(int, shareOnPage, (const char* text), {
-    var data = { text: UTF8ToString(text) };
+    var data = {text : UTF8ToString(text)};
     if (!navigator.share || (navigator.canShare && !navigator.canShare(data))) return 0;
     try {
         await navigator.share(data);
         return 1;
     } catch (e) {
-        return e && e.name === 'AbortError' ? 1 : 0;
+        return e && e.name == = 'AbortError' ? 1 : 0;
     }
 });
 

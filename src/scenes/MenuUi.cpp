@@ -130,22 +130,20 @@ void vehiclePanel(std::vector<Entry>& t) {
         const RectDef tile =
             RectDef::at(kLeft, {12.0f + 100.0f * static_cast<float>(i), 0}, {88, 88}).font(16).corner(12);
         const engine::Material& flag = menu_layout::kFlags[static_cast<std::size_t>(i)];
-        Entry choice{names::flagChoice(i),
-                     {RectDef(tile)
-                          .button(menu_layout::flagTitle(flag), flag.colour)
-                          .labelAt(engine::UiRect::LabelPlace::Top)}};
+        Entry choice{
+            names::flagChoice(i),
+            {RectDef(tile).button(menu_layout::flagTitle(flag), flag.colour).labelAt(engine::UiRect::LabelPlace::Top)}};
         if (i == menu_layout::kChequeredFlag) chequer(choice);
         t.push_back(std::move(choice));
         // The unlock button takes the whole tile's presses but darkens only
         // its bottom half, so the flag's name and colour read as they are.
         t.push_back({names::rewardedFalgBtns(i),
-                     {RectDef(tile).fill(Vec4{0.0f}),
-                      RectDef::at(kBottom, {0, 0}, {88, 44})
-                          .fill(pal::kLockedOverlay)
-                          .textColour(pal::kText)
-                          .label("Watch an ad\nto unlock")
-                          .font(14)
-                          .corner(12)}});
+                     {RectDef(tile).fill(Vec4{0.0f}), RectDef::at(kBottom, {0, 0}, {88, 44})
+                                                          .fill(pal::kLockedOverlay)
+                                                          .textColour(pal::kText)
+                                                          .label("Watch an ad\nto unlock")
+                                                          .font(14)
+                                                          .corner(12)}});
     }
 }
 

@@ -27,7 +27,7 @@ inline constexpr Vec4 kTile{0.26f, 0.33f, 0.46f, 1.0f};           // small tiles
 inline constexpr Vec4 kPromoStrip{0.08f, 0.10f, 0.15f, 0.86f};    // the tray of the other titles
 inline constexpr Vec4 kIcon{0.12f, 0.16f, 0.24f, 0.94f};          // small corner buttons over the 3D view
 inline constexpr Vec4 kLockedOverlay{0.05f, 0.07f, 0.12f, 0.62f}; // over a flag still to unlock
-inline constexpr Vec4 kChequerInk{0.06f, 0.06f, 0.06f, 1.0f};      // the chequered flag's black squares
+inline constexpr Vec4 kChequerInk{0.06f, 0.06f, 0.06f, 1.0f};     // the chequered flag's black squares
 
 // Backdrops and covers.
 inline constexpr Vec4 kBackdrop{0.02f, 0.04f, 0.08f, 0.72f};      // dims what lies under a full-screen panel

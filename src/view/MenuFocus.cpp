@@ -1,7 +1,7 @@
 #include "view/MenuFocus.h"
 
-#include "engine/GameObject.h"
 #include "core/Levels.h"
+#include "engine/GameObject.h"
 #include "engine/UiRect.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/ObjectNames.h"
@@ -103,7 +103,8 @@ const FocusTarget* startOf(const std::vector<FocusTarget>& targets) {
 }
 
 const FocusTarget* find(const std::vector<FocusTarget>& targets, const engine::Button* button) {
-    const auto it = std::find_if(targets.begin(), targets.end(), [&](const FocusTarget& t) { return t.button == button; });
+    const auto it =
+        std::find_if(targets.begin(), targets.end(), [&](const FocusTarget& t) { return t.button == button; });
     return it == targets.end() ? nullptr : &*it;
 }
 

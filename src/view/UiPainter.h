@@ -11,8 +11,8 @@
 namespace view {
 
 struct UiLook {
-    const engine::Button* held = nullptr;   // the button under a pressed pointer
-    const engine::Button* chosen = nullptr; // the choice that is on now (a control mode), ringed
+    const engine::Button* held = nullptr;    // the button under a pressed pointer
+    const engine::Button* chosen = nullptr;  // the choice that is on now (a control mode), ringed
     const engine::Button* focused = nullptr; // where Enter or a gamepad's A presses, framed in white
 };
 

@@ -60,8 +60,7 @@ TEST_F(AdsTest, APrimaryLoadThatEndsEmptyIsLoggedAsAnErrorOnce) {
     startInMenu(0);
     seconds(10);
     const std::vector<LogLine> logged = logSinceMark();
-    for (const EmptyCase& c : cases)
-        EXPECT_EQ(std::count(logged.begin(), logged.end(), error(c.line)), 1) << c.line;
+    for (const EmptyCase& c : cases) EXPECT_EQ(std::count(logged.begin(), logged.end(), error(c.line)), 1) << c.line;
 }
 
 struct FailedOpenCase {

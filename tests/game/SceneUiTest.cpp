@@ -113,7 +113,8 @@ TEST_F(SceneUi, EveryButtonAndTextOfEachSceneHasAPlaceAndEveryButtonALabel) {
                     // On its own rect, or on a plate of it (a button that labels only part of itself).
                     bool labelled = false;
                     for (const auto& c : o.components())
-                        if (const auto* r = dynamic_cast<const UiRect*>(c.get())) labelled = labelled || !r->label.empty();
+                        if (const auto* r = dynamic_cast<const UiRect*>(c.get()))
+                            labelled = labelled || !r->label.empty();
                     EXPECT_TRUE(labelled) << o.name();
                 }
             });

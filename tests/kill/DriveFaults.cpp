@@ -468,8 +468,8 @@ int runInUse(const fs::path& drive, const fs::path& work) {
     require(holder >= 0, "fork failed");
     if (holder == 0) {
         freopen("/dev/null", "w", stdout);
-        execl(drive.c_str(), drive.c_str(), "--headless", "--scenario", (work / "long.scenario").c_str(),
-              "--data-dir", folder.c_str(), static_cast<char*>(nullptr));
+        execl(drive.c_str(), drive.c_str(), "--headless", "--scenario", (work / "long.scenario").c_str(), "--data-dir",
+              folder.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     // The holder has its store open once its WAL's index is there.

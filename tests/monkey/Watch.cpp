@@ -57,7 +57,7 @@ struct Watch::State {
     Coverage seen;
     bool grantOpen = false; // the effects seen since the last boundary belong to one grant
     double lastAdEvent = 0.0;
-    double coverUp = 0.0;     // real seconds the cover has been up with no delayed show pending
+    double coverUp = 0.0; // real seconds the cover has been up with no delayed show pending
     double lastCoverLook = 0.0;
     std::size_t scheduled = 0; // the sandbox's callbacks still to come, at the last look
     bool showInFlight = false;

@@ -197,10 +197,10 @@ TEST(PrefStoreCarryOver, AnythingButARegularFileIsRefusedUnopened) {
                 PrefStore::open(folder.path(), recorder.log);
                 ADD_FAILURE() << "opened";
             } catch (const std::runtime_error& e) {
-                EXPECT_NE(std::string(e.what()).find(fmt::format("\"{}\" is {}, not a regular file",
-                                                                 (folder / name).string(),
-                                                                 pipe ? "a named pipe" : "a folder")),
-                          std::string::npos)
+                EXPECT_NE(
+                    std::string(e.what()).find(fmt::format("\"{}\" is {}, not a regular file", (folder / name).string(),
+                                                           pipe ? "a named pipe" : "a folder")),
+                    std::string::npos)
                     << e.what();
             }
             EXPECT_TRUE(recorder.errors.empty());
@@ -239,9 +239,9 @@ TEST(PrefStoreCarryOver, EverySpellingOfAReadOnlyFolderReadsItsStore) {
                           PrefStore::open(folder.path(), log)->writeInt("LevelCompleted", 7);
                       }
                       fs::permissions(folder.path(), fs::perms::owner_write, fs::perm_options::remove);
-                      for (const fs::path& spelled :
-                           {fs::path(fmt::format("/{}", folder.path().string())), fs::path(fmt::format("{}//", folder.path().string())),
-                            folder.path() / "." / ".." / folder.path().filename()}) {
+                      for (const fs::path& spelled : {fs::path(fmt::format("/{}", folder.path().string())),
+                                                      fs::path(fmt::format("{}//", folder.path().string())),
+                                                      folder.path() / "." / ".." / folder.path().filename()}) {
                           SCOPED_TRACE(spelled.string());
                           LogRecorder recorder;
                           const auto store = PrefStore::open(spelled, recorder.log);

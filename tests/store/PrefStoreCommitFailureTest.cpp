@@ -115,5 +115,4 @@ TEST(PrefStoreCommitFailure, ReadOnlyPlaceStillServesItsValues) {
     EXPECT_EQ(store_test::inChild([] { readOnlyPlaceStillServesItsValues(); }, true), 0);
 }
 
-
 } // namespace

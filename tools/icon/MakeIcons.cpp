@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kDrawn = 1536; // every icon size divides it
+constexpr int kDrawn = 1536;                           // every icon size divides it
 constexpr int kSizes[] = {512, 256, 192, 128, 64, 48}; // the page's (192, 512) and the freedesktop sizes
 
 glm::mat4 box(glm::vec3 centre, glm::vec3 size, float yawDegrees = 0.0f) {
