@@ -11,6 +11,7 @@
 #include "engine/Ui.h"
 #include "gameplay/Autopilot.h"
 #include "menu/MainMenu.h"
+#include "scenario/ExitStatus.h"
 #include "scenes/ObjectNames.h"
 #include "vehicle/VehicleControls.h"
 
@@ -267,7 +268,7 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
         "LevelCompleted {}, vehicles unlocked {}; {:.1f} s of game time in {:.2f} s ({:.2f} s CPU)\n",
         completed, failures, ads.empty() ? "none" : ads, p.rewardsPaid, rt.store().readInt(core::keys::Cash),
         rt.store().readInt(core::keys::LevelCompleted), unlocked, rt.time().time, wall, cpu);
-    return allDone ? 0 : 1;
+    return allDone ? scenario::exit_status::kOk : scenario::exit_status::kNotHeld;
 }
 
 } // namespace app

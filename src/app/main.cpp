@@ -11,6 +11,7 @@
 #include "engine/FolderLock.h"
 #include "engine/PrefStore.h"
 #include "levels/ContentError.h"
+#include "scenario/ExitStatus.h"
 #include "scenario/RunContext.h"
 #include "scenario/Runner.h"
 #ifdef DRIVE_WITH_WINDOW
@@ -28,6 +29,8 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+
+namespace exit_status = scenario::exit_status;
 
 namespace {
 
@@ -59,10 +62,8 @@ std::filesystem::path chosenDataFolder(const app::CommandLine& cl) {
     return (cl.dataFolder ? *cl.dataFolder : app::defaultDataFolder()).lexically_normal();
 }
 
-// Exit status 5: the run ended, but some of its progress is not on disk (a full
-// disk, a folder that cannot be written); the last line says how much.
-constexpr int kProgressNotSaved = 5;
-
+// The run ended, but some of its progress is not on disk (a full disk, a folder
+// that cannot be written); the last line says how much.
 int withProgressSaved(app::GameSession& session, int status) {
     engine::PrefStore& store = session.runtime().store();
     store.endFrame(); // one last try
@@ -82,7 +83,7 @@ int withProgressSaved(app::GameSession& session, int status) {
     std::cout.flush();
     std::cerr << fmt::format("drive: progress not saved: {} {} ({}) {}; they are lost at exit\n", unsaved.size(),
                              unsaved.size() == 1 ? "value" : "values", values, where);
-    return status == 0 ? kProgressNotSaved : status;
+    return status == exit_status::kOk ? exit_status::kProgressNotSaved : status;
 }
 
 int runScenarioFile(const app::CommandLine& cl, bool window) {
@@ -101,20 +102,21 @@ int runScenarioFile(const app::CommandLine& cl, bool window) {
         const int status = scenario::runScenarioText(script, name, session, options, std::cout, std::cerr);
         if (cl.screenshots.empty()) return status;
         std::cerr << "drive: no screenshots without a window\n";
-        return status == 0 ? 4 : status;
+        return status == exit_status::kOk ? exit_status::kNoScreenshot : status;
     }
 #ifdef DRIVE_WITH_WINDOW
     app::WindowGame game(session, windowOptions(cl),
                          {app::findFontFile(assetFolder(cl), binFolder), cl.screenshots, false, nullptr});
     session.setFrameObserver([&game] {
-        if (!game.drawScriptedFrame()) throw scenario::CommandFailure(3, "the window was closed");
+        if (!game.drawScriptedFrame())
+            throw scenario::CommandFailure(exit_status::kGameFailed, "the window was closed");
     });
     const int status = scenario::runScenarioText(script, name, session, options, std::cout, std::cerr);
     for (const app::ScreenshotRequest& shot : game.pendingScreenshots())
         std::cerr << "drive: the run ended before " << shot.seconds << " s; " << shot.file.string() << " not written\n";
-    return status == 0 && !game.pendingScreenshots().empty() ? 4 : status;
+    return status == exit_status::kOk && !game.pendingScreenshots().empty() ? exit_status::kNoScreenshot : status;
 #else
-    return 3;
+    return exit_status::kGameFailed;
 #endif
 }
 
@@ -186,11 +188,11 @@ int main(int argc, char** argv) {
         cl = app::parseCommandLine(argc, argv);
     } catch (const std::invalid_argument& e) {
         std::cerr << "drive: " << e.what() << "\n" << app::kShortUsage;
-        return 2;
+        return exit_status::kBadInput;
     }
     if (cl.help) {
         std::cout << app::kUsage;
-        return 0;
+        return exit_status::kOk;
     }
     if (cl.version) {
 #ifdef DRIVE_WITH_WINDOW
@@ -198,7 +200,7 @@ int main(int argc, char** argv) {
 #else
         std::cout << app::versionText(std::nullopt);
 #endif
-        return 0;
+        return exit_status::kOk;
     }
     try {
         std::optional<std::string> noDisplay;
@@ -237,18 +239,18 @@ int main(int argc, char** argv) {
 #endif
     } catch (const engine::FolderInUse& e) {
         std::cerr << "drive: " << e.what() << "; close that game first, or give another --data-dir\n";
-        return 3;
+        return exit_status::kGameFailed;
     } catch (const app::BadCommandLine& e) {
         std::cerr << "drive: " << e.what() << "\n";
-        return 2;
+        return exit_status::kBadInput;
     } catch (const app::MissingFile& e) {
         std::cerr << "drive: " << e.what() << "\n";
-        return 3;
+        return exit_status::kGameFailed;
     } catch (const levels::ContentFileError& e) {
         std::cerr << "drive: bad game content: " << e.what() << "\n";
-        return 3;
+        return exit_status::kGameFailed;
     } catch (const std::exception& e) {
         std::cerr << "drive: " << e.what() << "\n";
-        return 3;
+        return exit_status::kGameFailed;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "gameplay/CharacterKit.h"
+#include "physics/VehicleDef.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,8 +18,8 @@ struct AnimationCurve {
 
 // A wheel's physics collider, as the kit sees it.
 struct WheelCollider {
-    float radius = 0.35f;
-    float suspensionDistance = 0.3f;
+    float radius = physics::kWheelRadius;
+    float suspensionDistance = physics::kSuspensionRestLength;
 };
 
 // Where a wheel touched the ground in the last step.

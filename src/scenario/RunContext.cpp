@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scenario/ExitStatus.h"
 #include "scenario/Host.h"
 #include "scenario/Output.h"
 
@@ -44,8 +45,8 @@ void RunContext::startGame(std::optional<int> buildIndex) {
 LogWindow& RunContext::logWindow() { return output_->logWindow(); }
 LogWindow& RunContext::traceWindow() { return output_->traceWindow(); }
 
-void RunContext::fail(const std::string& message) { throw CommandFailure(1, message); }
+void RunContext::fail(const std::string& message) { throw CommandFailure(exit_status::kNotHeld, message); }
 
-void RunContext::misuse(const std::string& message) { throw CommandFailure(2, message); }
+void RunContext::misuse(const std::string& message) { throw CommandFailure(exit_status::kBadInput, message); }
 
 } // namespace scenario

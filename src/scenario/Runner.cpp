@@ -4,6 +4,7 @@
 #include "engine/TextFile.h"
 #include "scenario/BuiltinCommands.h"
 #include "scenario/CommandTable.h"
+#include "scenario/ExitStatus.h"
 #include "scenario/Output.h"
 #include "scenario/RunContext.h"
 #include "scenario/Script.h"
@@ -17,8 +18,8 @@ namespace scenario {
 
 namespace {
 
-constexpr int kBadScript = 2;
-constexpr int kGameFailed = 3;
+using exit_status::kGameFailed;
+constexpr int kBadScript = exit_status::kBadInput;
 
 // A checked line, ready to run.
 struct Step {
@@ -84,7 +85,7 @@ int runScenarioText(std::string_view text, std::string_view fileName, Host& host
     engine::Runtime& runtime = host.runtime();
     const std::shared_ptr<Output> output = Output::listenToLog(out, runtime);
     RunContext context(host, output, options.trace);
-    int status = 0;
+    int status = exit_status::kOk;
     for (const Step& step : steps) {
         try {
             step.command->run(step.args, context);
@@ -95,7 +96,7 @@ int runScenarioText(std::string_view text, std::string_view fileName, Host& host
             err << fmt::format("{}:{}: the game failed: {}\n", fileName, step.line, e.what());
             status = kGameFailed;
         }
-        if (status != 0) break;
+        if (status != exit_status::kOk) break;
     }
     output->prefs(runtime.store());
     runtime.trace().setSink({});

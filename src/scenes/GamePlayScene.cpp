@@ -68,7 +68,7 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
     gm.attempt = controller.addComponent<gameplay::Attempt>();
     gm.gameAppId = app_ids::kGame;
     std::string* promoIds[] = {&gm.promoAppId1, &gm.promoAppId2, &gm.promoAppId3, &gm.promoAppId4, &gm.promoAppId5};
-    for (std::size_t i = 0; i < app_ids::kPromos.size(); ++i) *promoIds[i] = app_ids::kPromos[i];
+    for (std::size_t i = 0; i < app_ids::kPromos.size(); ++i) *promoIds[i] = app_ids::kPromos[i].appId;
 
     buildGround(rt);
 

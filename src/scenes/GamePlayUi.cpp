@@ -5,6 +5,7 @@
 // the driving controls along the bottom. Every panel that ends or interrupts the drive dims the view and brings its own
 // card; nothing that takes a press lies in the medium-rectangle banner's place at the bottom left.
 #include "core/Payouts.h"
+#include "scenes/AppIds.h"
 #include "scenes/ObjectNames.h"
 #include "scenes/SceneUi.h"
 
@@ -112,11 +113,11 @@ void outcomePanels(std::vector<Entry>& t) {
     actions(t, names::nextLevelBtn, "Next level",
             {{names::completeRetryBtn, "Retry"}, {names::levelListBtn, "Levels"}, {names::completeHomeBtn, "Home"}},
             12);
-    const std::array<const char*, 5> promos{"Bus Drive", "Truck Drive", "Taxi Drive", "Police Drive", "Tractor Drive"};
     for (int n = 1; n <= 5; ++n)
-        t.push_back(
-            {names::promoGameBtn(n),
-             {RectDef::centred({spread(n - 1, 5, 128), 218}, {120, 64}).button(promos[n - 1], pal::kTile).font(19)}});
+        t.push_back({names::promoGameBtn(n),
+                     {RectDef::centred({spread(n - 1, 5, 128), 218}, {120, 64})
+                          .button(app_ids::kPromos[static_cast<std::size_t>(n - 1)].title, pal::kTile)
+                          .font(19)}});
 
     const Vec2 small{620, 380};
     t.push_back(panel(names::FailedPanel, small, pal::kFailedCard, "Level failed"));
@@ -163,9 +164,10 @@ void rewardPanels(std::vector<Entry>& t) {
 
     claimPanel(t, names::clamRewardPannel, pal::kGameClaimCard, "Reward!", names::rewardClamText, names::claimCloseBtn);
     // May stay up while driving: on the right edge, above the corner.
-    t.push_back(
-        {names::doubleRewardBtn,
-         {RectDef::at(kRight, {-24, -60}, {260, 80}).button("Watch an ad: +1000", pal::kButtonReward).font(24)}});
+    t.push_back({names::doubleRewardBtn,
+                 {RectDef::at(kRight, {-24, -60}, {260, 80})
+                      .button(fmt::format("Watch an ad: +{}", core::payouts::kGamePlayDouble), pal::kButtonReward)
+                      .font(24)}});
     claimPanel(t, names::rewardClaimDoublePannel, pal::kDoubleClaimCard, "Double reward!", names::rewardClamDoubleText,
                names::doubleClaimCloseBtn);
 }

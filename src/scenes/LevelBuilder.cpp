@@ -6,6 +6,7 @@
 #include "gameplay/Finishscript.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
+#include "physics/VehicleDef.h"
 #include "rewards/GamePlayRewardManager.h"
 #include "scenes/SceneKit.h"
 #include "vehicle/VehicleController.h"
@@ -82,7 +83,7 @@ engine::GameObject& buildVehicleTemplate(engine::Runtime& rt, const content::Veh
     // height suit every vehicle. The wheels hold the box 0.3 m clear.
     auto& box = car.addComponent<physics::BoxCollider>();
     box.size = stats.size;
-    box.center = {0.0f, 0.3f + 0.5f * stats.size.y, 0.0f};
+    box.center = {0.0f, physics::kGroundClearance + 0.5f * stats.size.y, 0.0f};
     auto& controller = car.addComponent<vehicle::VehicleController>();
     controller.maxEngineForce = stats.engineForce;
     controller.maxBrakeForce = stats.brakeForce;

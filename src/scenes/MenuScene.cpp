@@ -175,7 +175,7 @@ void buildMenuScene(engine::Runtime& rt, const content::GameContent& content, co
     mm.developerId = app_ids::kDeveloper;
     mm.privacyPolicyAddress = layout::kPrivacyPolicy;
     std::string* promos[] = {&mm.promoAppId1, &mm.promoAppId2, &mm.promoAppId3, &mm.promoAppId4, &mm.promoAppId5};
-    for (std::size_t i = 0; i < app_ids::kPromos.size(); ++i) *promos[i] = app_ids::kPromos[i];
+    for (std::size_t i = 0; i < app_ids::kPromos.size(); ++i) *promos[i] = app_ids::kPromos[i].appId;
     mm.click = audioSource(rt, "click", &controller);
     auto& music = audioSource(rt, "bg", &controller, 60.0f);
     music.loop = true;

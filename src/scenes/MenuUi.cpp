@@ -4,6 +4,8 @@
 // panel keeps the vehicle in view under a light dimmer, with the arrows either
 // side of it and the flags and the select button on a bar along the bottom.
 #include "core/Levels.h"
+#include "core/Payouts.h"
+#include "scenes/AppIds.h"
 #include "scenes/MenuLayout.h"
 #include "scenes/ObjectNames.h"
 #include "scenes/SceneUi.h"
@@ -46,23 +48,24 @@ void mainPanel(std::vector<Entry>& t) {
              {RectDef::at(kTopLeft, {24, 188.0f + 70.0f * static_cast<float>(i)}, {220, 64}).button(left[i].second)}});
 
     // Each rewarded button pays the plain reward while no other panel is open.
-    const std::array<std::pair<const char*, const char*>, 6> right{{{names::FreeRewardsButton, "Cash rewards"},
-                                                                    {names::rewardedVideoButton, "Watch an ad: +300"},
-                                                                    {names::rewardedbtn1, "Watch ad 2: +300"},
-                                                                    {names::rewardedbtn2, "Watch ad 3: +300"},
-                                                                    {names::rewardedbtn3, "Watch ad 4: +300"},
-                                                                    {names::rewardedbtn4, "Watch ad 5: +300"}}};
+    const std::string plain = fmt::format("+{}", core::payouts::kMenuPlain);
+    const std::array<std::pair<const char*, std::string>, 6> right{
+        {{names::FreeRewardsButton, "Cash rewards"},
+         {names::rewardedVideoButton, "Watch an ad: " + plain},
+         {names::rewardedbtn1, "Watch ad 2: " + plain},
+         {names::rewardedbtn2, "Watch ad 3: " + plain},
+         {names::rewardedbtn3, "Watch ad 4: " + plain},
+         {names::rewardedbtn4, "Watch ad 5: " + plain}}};
     for (int i = 0; i < 6; ++i)
         t.push_back({right[i].first,
                      {RectDef::at(kTopRight, {-24, 188.0f + 70.0f * static_cast<float>(i)}, {240, 64})
                           .button(right[i].second, i == 0 ? pal::kButton : pal::kButtonReward)
                           .font(24)}});
 
-    const std::array<const char*, 5> promos{"Bus Drive", "Truck Drive", "Taxi Drive", "Police Drive", "Tractor Drive"};
     for (int n = 1; n <= 5; ++n)
         t.push_back({names::promoGameButton(n),
                      {RectDef::at(kBottom, {spread(n - 1, 5, 132), -16}, {124, 64})
-                          .button(promos[n - 1], pal::kTile)
+                          .button(app_ids::kPromos[static_cast<std::size_t>(n - 1)].title, pal::kTile)
                           .font(20)}});
 }
 
@@ -185,12 +188,12 @@ void rewardPanels(std::vector<Entry>& t) {
     const Vec2 card{900, 440}, at{0, 20};
     t.push_back(panel(names::rewardedPannel, card, pal::kRewardsCard, "Watch ads, earn cash", at));
     // Each counter pays at its target; the plate under it shows the ads watched so far.
-    const std::array<int, 5> cash{1500, 2500, 4000, 6000, 11000};
     for (int n = 1; n <= 5; ++n) {
         const float x = spread(n - 1, 5, 172);
         t.push_back({names::RewardBtn(n),
                      {RectDef::centred({x, -40}, {160, 120})
-                          .button(fmt::format("+{} cash\nafter {} ads", cash[n - 1],
+                          .button(fmt::format("+{} cash\nafter {} ads",
+                                              core::payouts::kMenuCounters[static_cast<std::size_t>(n - 1)],
                                               menu_layout::kCounterTargets[static_cast<std::size_t>(n - 1)]),
                                   pal::kButtonReward)
                           .font(24)}});

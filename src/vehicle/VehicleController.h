@@ -5,6 +5,9 @@
 #include "engine/Behaviour.h"
 #include "physics/Handle.h"
 #include "physics/Pose.h"
+#include "physics/VehicleDef.h"
+
+#include <glm/trigonometric.hpp>
 
 #include <string_view>
 
@@ -20,9 +23,10 @@ public:
     static constexpr std::string_view kTypeName = "VehicleController";
     static void describe(engine::TypeBuilder<VehicleController>& type);
 
-    float maxEngineForce = 4000.0f; // N
-    float maxBrakeForce = 8000.0f;  // N over all wheels
-    float maxSteerDegrees = 30.0f;
+    // The physics' untuned drive until the scene gives the vehicle's own.
+    float maxEngineForce = physics::kDefaultDrive.maxEngineForce; // N
+    float maxBrakeForce = physics::kDefaultDrive.maxBrakeForce;   // N over all wheels
+    float maxSteerDegrees = glm::degrees(physics::kDefaultDrive.maxSteer);
     // Share of the full brake held while neither throttle nor brake is
     // pressed: the engine braking and rolling resistance that Bullet's
     // raycast vehicle lacks, without which a released car coasts forever.

@@ -2,6 +2,7 @@
 
 #include "engine/Renderer.h"
 #include "physics/BoxCollider.h"
+#include "physics/VehicleDef.h"
 #include "scenes/MenuLayout.h"
 #include "vehicle/VehicleController.h"
 #include "view/Scenery.h"
@@ -21,7 +22,6 @@ using render::Shape;
 namespace {
 
 constexpr float kRoadWidth = 7.0f;
-constexpr float kWheelRadius = 0.35f;
 constexpr float kWheelWidth = 0.3f;
 
 glm::mat4 worldMatrix(const engine::Transform& t) {
@@ -44,7 +44,7 @@ float yawOf(engine::Quat rotation) {
 
 void drawWheel(render::ShapeSink& r, engine::Vec3 at, engine::Quat rotation) {
     const glm::mat4 m = glm::scale(glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(rotation),
-                                   {kWheelWidth, 2.0f * kWheelRadius, 2.0f * kWheelRadius});
+                                   {kWheelWidth, 2.0f * physics::kWheelRadius, 2.0f * physics::kWheelRadius});
     r.drawShape(Shape::Cylinder, m, palette::kTyre);
     r.drawShape(Shape::Cylinder, glm::scale(m, {1.05f, 0.55f, 0.55f}), {0.75f, 0.75f, 0.78f, 1.0f});
 }
@@ -238,12 +238,12 @@ void WorldPainter::drawShowroom(render::ShapeSink& r, const core::ShowroomView& 
         const engine::Vec3 standsAt = shown.object->transform().position();
         const content::VehicleStats& stats = content_.vehicles[static_cast<std::size_t>(k)];
         const glm::mat4 base = yawMatrix(standsAt + engine::Vec3{0.0f, 0.12f, 0.0f}, turn);
-        drawVehicleBody(r, part(base, {0.0f, 0.3f + 0.5f * stats.size.y, 0.0f}, stats.size), stats.colour,
-                        bodyStyleOf(k + 1));
+        drawVehicleBody(r, part(base, {0.0f, physics::kGroundClearance + 0.5f * stats.size.y, 0.0f}, stats.size),
+                        stats.colour, bodyStyleOf(k + 1));
         const glm::quat wheelTurn = glm::angleAxis(turn, engine::kUp);
         for (float x : {-0.5f, 0.5f})
             for (float z : {-0.5f, 0.5f}) {
-                const engine::Vec3 local{x * (stats.size.x - 0.1f), kWheelRadius, z * (stats.size.z - 1.4f)};
+                const engine::Vec3 local{x * (stats.size.x - 0.1f), physics::kWheelRadius, z * (stats.size.z - 1.4f)};
                 drawWheel(r, engine::Vec3(base * glm::vec4(local, 1.0f)), wheelTurn);
             }
         r.drawContactShadow(standsAt, {0.5f * stats.size.x + 0.3f, 0.5f * stats.size.z + 0.3f}, glm::degrees(turn),

@@ -4,14 +4,17 @@
 // cover, the marks and progress lines show, and the colours read.
 #include "app/GameSession.h"
 #include "core/CrossSceneState.h"
+#include "core/Payouts.h"
 #include "core/SceneIndex.h"
 #include "engine/Ui.h"
 #include "engine/UiLayout.h"
 #include "gameplay/DriveClock.h"
 #include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
+#include "scenes/AppIds.h"
 #include "scenes/ClockText.h"
 #include "scenes/DriveHud.h"
+#include "scenes/MenuLayout.h"
 #include "scenes/ProgressDisplays.h"
 #include "scenes/SceneUi.h"
 #include "scenes/UiPalette.h"
@@ -324,14 +327,17 @@ TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
     for (int k = 1; k <= 5; ++k)
         EXPECT_EQ(named("settings" + std::to_string(k)).getComponent<engine::Text>()->text, names[k - 1]);
     auto label = [&](const std::string& name) { return named(name).getComponent<UiRect>()->label; };
+    // The amounts come from the payout table, so a changed payout changes its label.
+    namespace payouts = core::payouts;
+    const std::string plain = "+" + std::to_string(payouts::kMenuPlain);
     for (const char* paid : {"rewardedVideoButton", "rewardedbtn1", "rewardedbtn2", "rewardedbtn3", "rewardedbtn4"})
-        EXPECT_NE(label(paid).find("+300"), std::string::npos) << paid << ": " << label(paid);
-    const std::vector<std::pair<std::string, std::string>> counters{
-        {"+1500", "2 ads"}, {"+2500", "3 ads"}, {"+4000", "5 ads"}, {"+6000", "8 ads"}, {"+11000", "12 ads"}};
+        EXPECT_NE(label(paid).find(plain), std::string::npos) << paid << ": " << label(paid);
     for (int n = 1; n <= 5; ++n) {
+        const auto row = static_cast<std::size_t>(n - 1);
         const std::string text = label("RewardBtn" + std::to_string(n));
-        EXPECT_NE(text.find(counters[n - 1].first), std::string::npos) << text;
-        EXPECT_NE(text.find(counters[n - 1].second), std::string::npos) << text;
+        EXPECT_NE(text.find("+" + std::to_string(payouts::kMenuCounters[row]) + " cash"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::to_string(scenes::menu_layout::kCounterTargets[row]) + " ads"), std::string::npos)
+            << text;
     }
     EXPECT_EQ(label("flagChoice1"), "Red");
     EXPECT_EQ(named("flagChoice1").getComponent<UiRect>()->labelPlace, UiRect::LabelPlace::Top);
@@ -345,14 +351,17 @@ TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
     EXPECT_EQ(unlock[1]->anchor.y, 1.0f);
     EXPECT_LE(unlock[1]->size.y, unlock[0]->size.y * 0.5f);
     for (int n = 1; n <= 5; ++n)
-        EXPECT_NE(label("promoGame" + std::to_string(n) + "Button").find("Drive"), std::string::npos);
+        EXPECT_EQ(label("promoGame" + std::to_string(n) + "Button"), scenes::app_ids::kPromos[n - 1].title);
     EXPECT_EQ(named("AdLoadedStatus").getComponent<UiRect>()->fill.a, 0.0f) << "a bare dot a player cannot read";
 
     SetUp();
     start(core::kGamePlay);
-    EXPECT_NE(label("rewardCoinsBtn").find("+500"), std::string::npos);
+    EXPECT_NE(label("rewardCoinsBtn").find("+" + std::to_string(payouts::kGamePlayCoins)), std::string::npos);
     EXPECT_EQ(label("rewardTimeBtn").find("time"), std::string::npos) << "the game has no clock";
-    EXPECT_NE(label("doubleRewardBtn").find("+1000"), std::string::npos);
+    EXPECT_NE(label("doubleRewardBtn").find("+" + std::to_string(payouts::kGamePlayDouble)), std::string::npos);
+    EXPECT_NE(label("rewardDoubleOfferBtn").find("+" + std::to_string(payouts::kGamePlayDouble)), std::string::npos);
+    for (int n = 1; n <= 5; ++n)
+        EXPECT_EQ(label("promoGame" + std::to_string(n) + "Btn"), scenes::app_ids::kPromos[n - 1].title);
 }
 
 // Nothing sells a vehicle and there is no parking mode yet: neither is
