@@ -145,15 +145,19 @@ bool WindowGame::step() {
         drawingsSinceInput_ = 0;
     else if (drawingsSinceInput_ < kDrawingsBeforeRest)
         ++drawingsSinceInput_;
-    if (events.focusLost) onBackground(true);
-    if (events.focusGained) onBackground(false);
+    if (events.focusLost) onFocus(false);
+    if (events.focusGained) onFocus(true);
+    if (events.toBackground) onBackground(true);
+    // A window that has the focus is not minimised, whatever the window manager reported.
+    if (events.toForeground || events.focusGained) onBackground(false);
     if (events.quit) {
         onBackground(true);
         return false;
     }
-    if (background_) {
-        // As a phone stops a game in the background: no frame, so game time,
-        // physics, delayed calls and the ads' countdowns stand still.
+    if (standsStill()) {
+        // As a phone stops a game in the background (and the desktop's game
+        // waits while the player is in another window): no frame, so game
+        // time, physics, delayed calls and the ads' countdowns stand still.
         frameDebt_ = 0.0;
         draw(0.0f);
         return true;
@@ -184,7 +188,12 @@ bool WindowGame::step() {
         frameDebt_ = std::min(frameDebt_ - frames, 1.0);
     }
     for (int i = 0; i < frames; ++i) {
-        rt.frame();
+        // A full-screen ad covers the game as on a phone, where the game
+        // stands still until it closes: only the ad's own time goes on.
+        if (fullScreenAdUp())
+            rt.realTimeFrame();
+        else
+            rt.frame();
         ++framesRun_;
         // The frame that asked has committed its writes; no later one runs.
         if (quitRequested()) return false;
@@ -326,7 +335,7 @@ void WindowGame::usePad(const platform::PadReading& pad) {
 }
 
 bool WindowGame::atRest() const {
-    if (background_) return true;
+    if (standsStill()) return true;
     if (drawingsSinceInput_ < kDrawingsBeforeRest) return false;
     // Around the driving only the menu's slowly turning camera and a panel's
     // countdowns move; a car being driven, or celebrated, is drawn at full rate.
@@ -335,16 +344,30 @@ bool WindowGame::atRest() const {
     return std::none_of(drawn.celebrations().begin(), drawn.celebrations().end(), core::shown);
 }
 
+bool WindowGame::fullScreenAdUp() { return session_.adNetworks().screen().fullScreen().has_value(); }
+
 bool WindowGame::quitRequested() {
     const auto* device = dynamic_cast<const engine::HeadlessDevice*>(&session_.runtime().device());
     return device && device->quitRequested();
 }
 
+// Only the phone's background reaches the networks (a return may show the
+// app-open ad); a moment in another window only pauses the game.
 void WindowGame::onBackground(bool background) {
     if (background == background_) return;
     background_ = background;
     session_.setAppInBackground(background);
-    audio_->setPaused(background || session_.runtime().audio().paused());
+    applyStandingStill();
+}
+
+void WindowGame::onFocus(bool focused) {
+    if (focused == windowFocused_) return;
+    windowFocused_ = focused;
+    applyStandingStill();
+}
+
+void WindowGame::applyStandingStill() {
+    audio_->setPaused(standsStill() || session_.runtime().audio().paused());
     releaseAllKeys(session_.runtime().input());
 }
 

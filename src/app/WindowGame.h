@@ -60,7 +60,10 @@ public:
 
     platform::Window& window() { return *window_; }
     view::GameView& view() { return *view_; }
+    // The phone's background: minimised, or the page hidden.
     bool inBackground() const { return background_; }
+    // No game frame runs: in the background, or the window without the focus.
+    bool standsStill() const { return background_ || !windowFocused_; }
     // Where Enter or a gamepad's A presses now, as drawn; none while driving.
     const engine::Button* focused() { return look().focused; }
     const view::MenuFocus& focus() const { return focus_; }
@@ -84,9 +87,12 @@ private:
     view::UiLook look();
     void usePad(const platform::PadReading& pad);
     bool quitRequested();
+    bool fullScreenAdUp();
     // Nothing on screen moves unless the player does something: drawn less often.
     bool atRest() const;
     void onBackground(bool background);
+    void onFocus(bool focused);
+    void applyStandingStill(); // the sound and held keys follow standsStill()
     void draw(float dt);
     void takeDueScreenshots();
     void updateEngineHum();
@@ -112,6 +118,7 @@ private:
     int drawingsSinceInput_ = 0;
     double frameDebt_ = 0.0;
     bool background_ = false;
+    bool windowFocused_ = true;
 };
 
 } // namespace app

@@ -343,4 +343,14 @@ void Runtime::frame() {
     ++time_.frameCount;
 }
 
+void Runtime::realTimeFrame() {
+    time_.unscaledDeltaTime = static_cast<float>(Time::kFrameStep);
+    time_.realTime += Time::kFrameStep;
+    time_.deltaTime = 0.0f;
+    for (auto& s : systems_) s->beginFrame(time_.realTime);
+    queue_.drain();
+    for (auto& s : systems_) s->endFrame();
+    store_->endFrame();
+}
+
 } // namespace engine

@@ -147,6 +147,12 @@ public:
 
     // The frame: advances real time by one frame step and runs every phase.
     void frame();
+    // A frame of real time only, while something covers the game (as a phone
+    // stops a game under a full-screen ad): real time advances by one frame
+    // step, the systems hear it and the main thread's queue is drained, so a
+    // service on real time keeps its countdowns and callbacks; game time,
+    // physics, behaviours and delayed calls stand still.
+    void realTimeFrame();
     // Boots at a scene: loads it now (used once, before the first frame).
     void boot(int buildIndex);
 

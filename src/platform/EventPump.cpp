@@ -88,10 +88,10 @@ void EventPump::handle(const SDL_Event& event, engine::Input& input, glm::vec2 p
     case SDL_QUIT:
     case SDL_APP_TERMINATING: result.quit = true; break;
     case SDL_APP_WILLENTERBACKGROUND:
-        result.focusLost = true;
+        result.toBackground = true;
         releaseEverything(input);
         break;
-    case SDL_APP_DIDENTERFOREGROUND: result.focusGained = true; break;
+    case SDL_APP_DIDENTERFOREGROUND: result.toForeground = true; break;
     case SDL_WINDOWEVENT:
         windowId_ = event.window.windowID;
         switch (event.window.event) {
@@ -100,18 +100,19 @@ void EventPump::handle(const SDL_Event& event, engine::Input& input, glm::vec2 p
             releaseEverything(input);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-            result.focusLost = true;
+            result.toBackground = true;
             releaseEverything(input);
             break;
+        case SDL_WINDOWEVENT_RESTORED: result.toForeground = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: result.focusGained = true; break;
 #if defined(__EMSCRIPTEN__)
         // A page hidden (another tab, the phone's home screen) is the phone's
         // background; SDL reports the page's visibility changes as these.
         case SDL_WINDOWEVENT_HIDDEN:
-            result.focusLost = true;
+            result.toBackground = true;
             releaseEverything(input);
             break;
-        case SDL_WINDOWEVENT_SHOWN: result.focusGained = true; break;
+        case SDL_WINDOWEVENT_SHOWN: result.toForeground = true; break;
 #endif
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: result.resized = true; break;

@@ -35,8 +35,14 @@ enum class Arrow { Up, Down, Left, Right };
 
 struct PumpResult {
     bool quit = false;
-    bool focusLost = false; // or minimised: the player is elsewhere
+    // Another window took the keyboard: the player is elsewhere for a moment,
+    // as a phone's notification shade would have it, not in the background.
+    bool focusLost = false;
     bool focusGained = false;
+    // The phone's background and back: the window minimised and restored, the
+    // page hidden and shown, the application sent away and brought back.
+    bool toBackground = false;
+    bool toForeground = false;
     bool resized = false;
     // The desktop's way back (Escape) and main key (Enter) went down this frame.
     int backPresses = 0;

@@ -109,7 +109,8 @@ TEST_F(PlayerWindow, WithoutFocusNoGameFrameRuns) {
 
     pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_LOST);
     game_->step();
-    ASSERT_TRUE(game_->inBackground());
+    ASSERT_TRUE(game_->standsStill());
+    EXPECT_FALSE(game_->inBackground()) << "another window is not the phone's background";
     const engine::Vec3 where = car->transform().position();
     const double time = runtime().time().time;
     const std::size_t pending = runtime().invoker().size();
@@ -122,8 +123,70 @@ TEST_F(PlayerWindow, WithoutFocusNoGameFrameRuns) {
 
     pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_GAINED);
     stepFor(0.3);
-    EXPECT_FALSE(game_->inBackground());
+    EXPECT_FALSE(game_->standsStill());
     EXPECT_GT(runtime().time().time, time + 0.1);
+}
+
+// The focus going to another window and coming back, three times, pauses the
+// game each time but is no return from the background: no app-open ad. The
+// window minimised and restored is, and shows one.
+TEST_F(PlayerWindow, OnlyAReturnFromMinimisedShowsTheAppOpenAd) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    startLevel(2);
+    for (int i = 0; i < 3; ++i) {
+        pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_LOST);
+        game_->step();
+        EXPECT_TRUE(game_->standsStill());
+        stepFor(0.3);
+        pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+        stepFor(0.5);
+        EXPECT_FALSE(game_->standsStill());
+        EXPECT_FALSE(adOnScreen()) << "an ad after focus return " << i + 1;
+    }
+    pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(window(), SDL_WINDOWEVENT_MINIMIZED);
+    game_->step();
+    EXPECT_TRUE(game_->inBackground());
+    stepFor(0.3);
+    pushWindowEvent(window(), SDL_WINDOWEVENT_RESTORED);
+    pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(stepUntil([&] { return adOnScreen(); }, 3.0)) << "no app-open ad on the return";
+    EXPECT_EQ(session_->adNetworks().screen().fullScreen()->slot, adnet::AdSlot::PrimaryAppOpen);
+}
+
+// While a full-screen ad covers the game no game frame runs, as on a phone:
+// the car that was rolling when the window was minimised stands where it was
+// under the app-open ad of the return, and drives on once the ad is closed.
+TEST_F(PlayerWindow, NoGameFrameRunsUnderAFullScreenAd) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    startLevel(2);
+    pushKey(window(), SDL_SCANCODE_UP, true);
+    stepFor(0.8);
+    const auto* car = runtime().findObjectOfType<vehicle::VehicleController>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_GT(car->speed(), 0.5f) << "the car should be rolling";
+    pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_LOST);
+    pushWindowEvent(window(), SDL_WINDOWEVENT_MINIMIZED);
+    game_->step();
+    pushWindowEvent(window(), SDL_WINDOWEVENT_RESTORED);
+    pushWindowEvent(window(), SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(stepUntil([&] { return adOnScreen(); }, 3.0)) << "no app-open ad on the return";
+    const engine::Vec3 where = car->transform().position();
+    const double time = runtime().time().time;
+    const std::size_t pending = runtime().invoker().size();
+    const std::uint64_t frames = runtime().time().frameCount;
+    stepFor(1.5);
+    EXPECT_TRUE(adOnScreen());
+    EXPECT_EQ(car->transform().position(), where) << "the car moved under the ad";
+    EXPECT_EQ(runtime().time().time, time);
+    EXPECT_EQ(runtime().time().frameCount, frames);
+    EXPECT_EQ(runtime().invoker().size(), pending);
+    click(adCloseButton());
+    EXPECT_FALSE(adOnScreen());
+    stepFor(0.3);
+    EXPECT_GT(runtime().time().time, time + 0.1) << "the game goes on after the ad";
 }
 
 // A crash, the failed-level interstitial closed as soon as the screen says it
