@@ -6,6 +6,7 @@
 // driven, the finish celebration) arrives as copies of templates the builder
 // named, through copied().
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 #include <array>
@@ -28,6 +29,7 @@ struct LevelView {
     std::vector<ObjectRef> barriers; // the short blocks along the road
     std::vector<ObjectRef> walls;    // the long ones round the driving area
     std::vector<ObjectRef> gifts;
+    std::vector<engine::Vec2> road; // the driving line, (x, z) from the spawn to the finish
 };
 
 struct ShownVehicle {

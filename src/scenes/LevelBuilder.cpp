@@ -30,6 +30,7 @@ BuiltLevel buildLevel(engine::Runtime& rt, const levels::LevelData& level) {
     built.root = &object(rt, fmt::format("Levels[{}]", index), nullptr, false);
     built.drawn.index = index;
     built.drawn.title = level.title;
+    built.drawn.road = level.path;
     built.drawn.root = built.root;
 
     for (std::size_t i = 0; i < level.barriers.size(); ++i) {
