@@ -1,7 +1,9 @@
-// How hard each level is (app/LevelDifficulty.h), as a Markdown table; with
-// --plot FILE.png also the difficulty of each level as bars.
+// How hard each level is (app/LevelDifficulty.h), as a Markdown table with
+// the medals' par times; with --plot FILE.png also the difficulty of each
+// level as bars; with --write-medals the par times go into the level files
+// (from the hatchback's drive: run it without --vehicle).
 //
-//   level_difficulty [--assets DIR] [--vehicle K] [--plot FILE.png]
+//   level_difficulty [--assets DIR] [--vehicle K] [--plot FILE.png] [--write-medals]
 #include "app/LevelDifficulty.h"
 #include "core/Levels.h"
 #ifdef DRIVE_LEVEL_PLOT
@@ -15,8 +17,11 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,29 +64,58 @@ int main(int argc, char** argv) {
     std::filesystem::path assets = DRIVE_ASSET_DIR;
     std::filesystem::path plotFile;
     int vehicle = 1;
+    bool writeMedals = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (i + 1 < argc && arg == "--assets")
+        if (arg == "--write-medals")
+            writeMedals = true;
+        else if (i + 1 < argc && arg == "--assets")
             assets = argv[++i];
         else if (i + 1 < argc && arg == "--vehicle")
             vehicle = std::clamp(std::atoi(argv[++i]), 1, core::kVehicleCount);
         else if (i + 1 < argc && arg == "--plot")
             plotFile = argv[++i];
         else {
-            std::cerr << "usage: level_difficulty [--assets DIR] [--vehicle K] [--plot FILE.png]\n";
+            std::cerr << "usage: level_difficulty [--assets DIR] [--vehicle K] [--plot FILE.png] [--write-medals]\n";
             return 2;
         }
     }
+    if (writeMedals && vehicle != 1) {
+        std::cerr
+            << "level_difficulty: the medals are the hatchback's (vehicle 1); --write-medals takes no --vehicle\n";
+        return 2;
+    }
     std::vector<Measure> all;
-    std::cout << "| Level | Title | Time (s) | Least room (m) | Peak steer | Mean steer | Difficulty |\n"
-              << "|---:|---|---:|---:|---:|---:|---:|\n";
+    std::cout << "| Level | Title | Time (s) | Least room (m) | Peak steer | Mean steer | Difficulty | Gold | Silver | "
+                 "Bronze |\n"
+              << "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
     bool allFinished = true;
     for (int level = 1; level <= core::kLevelCount; ++level) {
         const Measure m = app::measureLevel(assets, level, vehicle);
         allFinished = allFinished && m.finished;
-        std::cout << fmt::format("| {} | {} | {:.1f}{} | {:.2f} | {:.2f} | {:.3f} | {:.2f} |\n", m.level, m.title,
-                                 m.seconds, m.finished ? "" : " (not finished)", m.clearance, m.peakSteer, m.meanSteer,
-                                 m.score);
+        const levels::ParTimes par = app::parTimesFor(m.seconds);
+        std::cout << fmt::format(
+            "| {} | {} | {:.1f}{} | {:.2f} | {:.2f} | {:.3f} | {:.2f} | {:.1f} | {:.1f} | {:.1f} |\n", m.level, m.title,
+            m.seconds, m.finished ? "" : " (not finished)", m.clearance, m.peakSteer, m.meanSteer, m.score, par.gold,
+            par.silver, par.bronze);
+        if (writeMedals && m.finished) {
+            const std::filesystem::path file = assets / "levels" / fmt::format("level{:02}.json", level);
+            std::ifstream in(file, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            // Read whole and changed before the file is opened for writing.
+            std::string changed;
+            try {
+                changed = app::withMedals(text, par);
+            } catch (const std::invalid_argument& e) {
+                std::cerr << "level_difficulty: " << file.string() << ": " << e.what() << "\n";
+                return 1;
+            }
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            if (!(out << changed)) {
+                std::cerr << "level_difficulty: " << file.string() << ": the medals could not be written\n";
+                return 1;
+            }
+        }
         all.push_back(m);
     }
 #ifdef DRIVE_LEVEL_PLOT

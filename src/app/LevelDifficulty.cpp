@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace app {
@@ -89,6 +90,28 @@ LevelDifficulty measureLevel(const std::filesystem::path& assets, int level, int
     m.score = 10.0f * m.meanSteer + 2.0f * m.peakSteer + 2.5f / std::max(m.clearance, 0.2f) +
               static_cast<float>(m.seconds) / 30.0f;
     return m;
+}
+
+levels::ParTimes parTimesFor(double autopilotSeconds) {
+    auto tenths = [&](double share) { return static_cast<float>(std::round(autopilotSeconds * share * 10.0) / 10.0); };
+    return {tenths(0.92), tenths(1.05), tenths(1.3)};
+}
+
+std::string withMedals(const std::string& text, const levels::ParTimes& par) {
+    const std::string line =
+        fmt::format("  \"medals\": {{\"gold\": {:.1f}, \"silver\": {:.1f}, \"bronze\": {:.1f}}},\n", par.gold,
+                    par.silver, par.bronze);
+    std::string out = text;
+    if (const auto at = out.find("\n  \"medals\":"); at != std::string::npos) {
+        const auto end = out.find('\n', at + 1);
+        out.erase(at + 1, end == std::string::npos ? std::string::npos : end - at);
+    }
+    for (const char* after : {"\n  \"title\":", "\n  \"level\":"})
+        if (const auto at = out.find(after); at != std::string::npos) {
+            const auto end = out.find('\n', at + 1);
+            if (end != std::string::npos) return out.insert(end + 1, line);
+        }
+    throw std::invalid_argument("no \"title\" or \"level\" line of its own to put the medals under");
 }
 
 } // namespace app

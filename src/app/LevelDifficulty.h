@@ -3,6 +3,8 @@
 // gameplay scene: the least room it left between the vehicle and a barrier,
 // how far it turned the wheel (at most and on average) and how long the drive
 // took, folded into one number to rank levels by.
+#include "levels/LevelData.h"
+
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -24,5 +26,15 @@ struct LevelDifficulty {
 
 // Drives level `level` of the assets in `assets` with vehicle `vehicle` (1..5).
 LevelDifficulty measureLevel(const std::filesystem::path& assets, int level, int vehicle);
+
+// The medals' par times from the autopilot's time to the finish (the
+// hatchback's): gold a little under it, silver a little over, bronze well
+// over; tenths of a second.
+levels::ParTimes parTimesFor(double autopilotSeconds);
+
+// `text` of a level file with its "medals" line set to `par` (replaced, or
+// added under the title), the rest of the file as it was written. Throws
+// std::invalid_argument for a file with neither line on a line of its own.
+std::string withMedals(const std::string& text, const levels::ParTimes& par);
 
 } // namespace app

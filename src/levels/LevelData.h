@@ -22,6 +22,14 @@ struct BoxPlacement {
     std::string field;
 };
 
+// The times that earn the medals, in seconds of the drive's clock, derived
+// from the autopilot's drive by level_difficulty; all 0 where a file gives none.
+struct ParTimes {
+    float gold = 0.0f;
+    float silver = 0.0f;
+    float bronze = 0.0f;
+};
+
 struct LevelData {
     int number = 0;
     std::string title;
@@ -31,6 +39,7 @@ struct LevelData {
     std::vector<BoxPlacement> barriers;
     std::vector<engine::Vec2> path; // (x, z) points from the spawn to the finish
     std::vector<Placement> gifts;
+    ParTimes medals;
 };
 
 } // namespace levels

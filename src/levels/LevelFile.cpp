@@ -100,6 +100,18 @@ public:
         }
     }
 
+    // Three par times, each a drive of at most an hour, gold the fastest.
+    ParTimes medals(const json& value) const {
+        if (!value.is_object()) fail("medals", "expected an object");
+        auto par = [&](const char* key) {
+            return fields_.positive(member(value, "medals.", key), std::string("medals.") + key, 3600.0);
+        };
+        const ParTimes times{par("gold"), par("silver"), par("bronze")};
+        if (!(times.gold <= times.silver && times.silver <= times.bronze))
+            fail("medals", "expected gold <= silver <= bronze");
+        return times;
+    }
+
 private:
     JsonFields<LevelFileError> fields_;
 };
@@ -152,6 +164,7 @@ LevelData parseLevel(const std::string& text, const std::string& source, const V
         for (std::size_t i = 0; i < gifts.size(); ++i)
             level.gifts.push_back(r.placement(gifts[i], fmt::format("gifts[{}]", i)));
     }
+    if (const json& medals = r.member(root, "", "medals", false); !medals.is_null()) level.medals = r.medals(medals);
     checkLevel(level, source, vehicle);
     return level;
 }

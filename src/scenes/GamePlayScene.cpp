@@ -147,6 +147,7 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
 
     auto& summary = object(rt, "LevelSummary").addComponent<LevelSummary>();
     for (const content::VehicleStats& vehicle : content.vehicles) summary.vehicleNames.push_back(vehicle.name);
+    for (const levels::LevelData& level : content.levels) summary.pars.push_back(level.medals);
     summary.clock = clock;
     summary.text = text(rt, names::completeSummary, &complete);
     summary.best = text(rt, names::completeBest, &complete);

@@ -57,6 +57,12 @@ void buildMainPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm,
     balance.text = balance.gameObject().addComponent<engine::Text>();
 }
 
+std::vector<levels::ParTimes> parTimes(const content::GameContent& content) {
+    std::vector<levels::ParTimes> pars;
+    for (const levels::LevelData& level : content.levels) pars.push_back(level.medals);
+    return pars;
+}
+
 void buildSettingAndExit(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, core::WorldViewModel& drawn) {
     GameObject& settings = object(rt, names::SettingPanel, &canvas, false);
     mm.SettingPanel = settings;
@@ -118,7 +124,7 @@ void buildVehiclePanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& 
     }
 }
 
-void buildLevelPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm) {
+void buildLevelPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm, const content::GameContent& content) {
     GameObject& panel = object(rt, names::LevelsSelection, &canvas, false);
     mm.LevelsSelection = panel;
     button(rt, names::classicModeButton, &panel, mm, &menu::MainMenu::classicMode);
@@ -128,6 +134,7 @@ void buildLevelPanel(engine::Runtime& rt, GameObject& canvas, menu::MainMenu& mm
     GameObject& classic = object(rt, names::classicLevels, &panel);
     mm.classicLevels = classic;
     auto& marks = classic.addComponent<LevelButtonMarks>();
+    marks.pars = parTimes(content);
     for (int n = 1; n <= core::kLevelCount; ++n) {
         engine::Button& level = button(rt, names::LevelButton(n - 1), &classic, mm, &menu::MainMenu::Levels, n);
         mm.LevelButton.emplace_back(level);
@@ -220,9 +227,14 @@ void buildMenuScene(engine::Runtime& rt, const content::GameContent& content, co
 
     GameObject& canvas = object(rt, names::Canvas);
     buildMainPanel(rt, canvas, mm, share, rewards);
+    if (GameObject* main = mm.MenuPanel.get()) {
+        auto& medals = object(rt, names::medalsTotal, main).addComponent<MedalsTotal>();
+        medals.pars = parTimes(content);
+        medals.text = medals.gameObject().addComponent<engine::Text>();
+    }
     buildSettingAndExit(rt, canvas, mm, drawn);
     buildVehiclePanel(rt, canvas, mm, rewards, content);
-    buildLevelPanel(rt, canvas, mm);
+    buildLevelPanel(rt, canvas, mm, content);
     mm.loadingPannel = text(rt, names::loadingPannel, &canvas, "Loading...").gameObject();
     mm.loadingPannel->setActive(false);
     buildRewardPanels(rt, canvas, rewards);

@@ -36,6 +36,7 @@ void mainPanel(std::vector<Entry>& t) {
     t.push_back({names::soundOff, {RectDef::at(kTopLeft, {24, kTopRow}, {200, 72}).button("Sound: off", pal::kIcon)}});
     t.push_back({names::ExitButton, {RectDef::at(kTopRight, {-24, kTopRow}, {220, 72}).button("Exit", pal::kIcon)}});
     t.push_back({names::cashAndProgress, {RectDef::at(kTop, {0, kTopRow + 8}, {560, 56}).fill(pal::kHud).font(28)}});
+    t.push_back({names::medalsTotal, {RectDef::at(kTop, {0, kTopRow + 72}, {300, 44}).fill(pal::kHud).font(24)}});
 
     // Down the left, ending above the medium-rectangle banner's place.
     const std::array<std::pair<const char*, const char*>, 4> left{{{names::SettingButton, "Settings"},
@@ -176,10 +177,12 @@ void levelPanel(std::vector<Entry>& t) {
     t.push_back({names::classicLevels, {RectDef::centred({0, -31}, {1096, 266}).fill(pal::kLevelGrid).corner(18)}});
     for (int i = 0; i < core::kLevelCount; ++i) {
         const Vec2 cell{14.0f + 108.0f * static_cast<float>(i % 10), 8.0f + 86.0f * static_cast<float>(i / 10)};
-        // A plate along the bottom for the level's best time, written by LevelButtonMarks.
+        // Plates for the level's best time (along the bottom) and its medal (a
+        // disc top left), written by LevelButtonMarks.
         t.push_back({names::LevelButton(i),
                      {RectDef::at(kTopLeft, cell, {96, 80}).button(std::to_string(i + 1), pal::kLevelButton).font(40),
-                      RectDef::full().fill(pal::kCardTitle).font(18).labelAt(engine::UiRect::LabelPlace::Bottom)}});
+                      RectDef::full().fill(pal::kCardTitle).font(18).labelAt(engine::UiRect::LabelPlace::Bottom),
+                      RectDef::at(kTopLeft, {8, 8}, {20, 20}).fill(pal::kCardTitle).corner(10)}});
     }
     t.push_back({names::levelsProgress, {RectDef::centred({0, 136}, {560, 56}).fill(pal::kHud).font(28)}});
 }

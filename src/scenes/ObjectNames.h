@@ -39,6 +39,7 @@ inline constexpr const char* MoreGameButton = "MoreGameButton";
 inline constexpr const char* RateUsButton = "RateUsButton";
 inline constexpr const char* ShareButton = "ShareButton";
 inline constexpr const char* cashAndProgress = "cashAndProgress";
+inline constexpr const char* medalsTotal = "medalsTotal";
 // n from 1 to 5.
 inline std::string promoGameButton(int n) { return fmt::format("promoGame{}Button", n); }
 

@@ -41,6 +41,31 @@ engine::UiRect* rectAt(engine::GameObject& object, std::size_t index) {
 }
 } // namespace
 
+levels::Medal bestMedal(const engine::PrefStore& store, int level, const levels::ParTimes& par) {
+    return levels::medalFor(store.readInt(keys::bestTime(level)), par);
+}
+
+engine::Vec4 medalColour(levels::Medal medal) {
+    switch (medal) {
+    case levels::Medal::Gold: return palette::kGold;
+    case levels::Medal::Silver: return palette::kSilver;
+    case levels::Medal::Bronze: return palette::kBronze;
+    case levels::Medal::None: break;
+    }
+    return engine::Vec4{0.0f};
+}
+
+std::string MedalsTotal::line(int points, int levelCount) {
+    return fmt::format("Medals: {} / {}", points, levels::kMostMedalPoints * levelCount);
+}
+
+void MedalsTotal::start() {
+    int points = 0;
+    for (std::size_t i = 0; i < pars.size(); ++i)
+        points += levels::medalPoints(bestMedal(runtime().store(), static_cast<int>(i) + 1, pars[i]));
+    if (engine::Text* shown = text.get()) shown->text = line(points, static_cast<int>(pars.size()));
+}
+
 void LevelButtonMarks::start() {
     const engine::PrefStore& store = runtime().store();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
@@ -48,6 +73,8 @@ void LevelButtonMarks::start() {
         engine::UiRect* own = object ? rectAt(*object, 0) : nullptr;
         engine::UiRect* timePlate = object ? rectAt(*object, 1) : nullptr;
         if (!own || !timePlate) continue;
+        if (engine::UiRect* disc = rectAt(*object, 2); disc && i < pars.size())
+            disc->fill = medalColour(bestMedal(store, static_cast<int>(i) + 1, pars[i]));
         const std::int32_t best = store.readInt(keys::bestTime(static_cast<int>(i) + 1));
         const bool timed = best > 0;
         timePlate->label = timed ? clockText(best) : "";
@@ -102,11 +129,14 @@ std::string LevelSummary::summary(int level, float seconds, std::int32_t cashEar
     return text;
 }
 
-std::string LevelSummary::bestLine(std::int32_t milliseconds, std::optional<std::int32_t> bestBefore) {
-    if (!bestBefore || *bestBefore <= 0) return "New best!";
+std::string LevelSummary::bestLine(std::int32_t milliseconds, std::optional<std::int32_t> bestBefore,
+                                   levels::Medal medal) {
+    std::string text = medal == levels::Medal::None ? "" : fmt::format("{} medal! ", levels::medalName(medal));
+    if (!bestBefore || *bestBefore <= 0) return text + "New best!";
     if (milliseconds < *bestBefore)
-        return fmt::format("New best! {:.2f} s faster", static_cast<double>(*bestBefore - milliseconds) / 1000.0);
-    return "Best: " + clockText(*bestBefore);
+        return text +
+               fmt::format("New best! {:.2f} s faster", static_cast<double>(*bestBefore - milliseconds) / 1000.0);
+    return text + "Best: " + clockText(*bestBefore);
 }
 
 void LevelSummary::start() {
@@ -136,7 +166,16 @@ void LevelSummary::update() {
     if (written_ && *written_ == now) return; // formatted only when something it says changes
     written_ = now;
     shown->text = summary(level_, c ? c->seconds() : 0.0f, now.cash, opened, name);
-    if (engine::Text* b = best.get()) b->text = stopped ? bestLine(now.milliseconds, bestAtStart_) : "";
+    if (engine::Text* b = best.get()) {
+        const std::size_t index = static_cast<std::size_t>(level_ - 1);
+        const levels::Medal medal =
+            stopped && index < pars.size() ? levels::medalFor(now.milliseconds, pars[index]) : levels::Medal::None;
+        b->text = stopped ? bestLine(now.milliseconds, bestAtStart_, medal) : "";
+        if (engine::UiRect* plate = rectAt(b->gameObject(), 0); plate && medal != levels::Medal::None) {
+            plate->fill = medalColour(medal);
+            plate->textColour = palette::textOn(plate->fill);
+        }
+    }
 }
 
 } // namespace scenes

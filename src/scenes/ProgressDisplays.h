@@ -5,7 +5,10 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ui.h"
+#include "engine/UiRect.h"
 #include "gameplay/DriveClock.h"
+#include "levels/LevelData.h"
+#include "levels/Medals.h"
 
 #include <array>
 #include <cstdint>
@@ -37,9 +40,28 @@ class LevelButtonMarks : public engine::BehaviourOf<LevelButtonMarks> {
 public:
     static constexpr std::string_view kTypeName = "LevelButtonMarks";
     std::vector<engine::Ref<engine::GameObject>> buttons; // entry N - 1 is level N
+    std::vector<levels::ParTimes> pars;                   // entry N - 1 is level N's medals
     void start() override;
     void update() override;
 };
+
+// The menu's medal count: 3 for a level's gold, 2 for silver, 1 for bronze,
+// from the best times kept: "Medals: 12 / 90". Written once: no best time
+// changes in the menu.
+class MedalsTotal : public engine::BehaviourOf<MedalsTotal> {
+public:
+    static constexpr std::string_view kTypeName = "MedalsTotal";
+    std::vector<levels::ParTimes> pars; // entry N - 1 is level N's
+    engine::Ref<engine::Text> text;
+    void start() override;
+
+    static std::string line(int points, int levelCount);
+};
+
+// The medal the best time of level `level` (1..) holds.
+levels::Medal bestMedal(const engine::PrefStore& store, int level, const levels::ParTimes& par);
+// A medal's colour; none has none (alpha 0).
+engine::Vec4 medalColour(levels::Medal medal);
 
 // The level's title from its file, for the first seconds of the level.
 class LevelTitleCard : public engine::BehaviourOf<LevelTitleCard> {
@@ -62,6 +84,7 @@ class LevelSummary : public engine::BehaviourOf<LevelSummary> {
 public:
     static constexpr std::string_view kTypeName = "LevelSummary";
     std::vector<std::string> vehicleNames; // entry k - 1 is vehicle k's
+    std::vector<levels::ParTimes> pars;    // entry N - 1 is level N's medals
     engine::Ref<gameplay::DriveClock> clock;
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Text> best;
@@ -71,8 +94,10 @@ public:
     // "Level 3 - 0:42.7", then what was earned.
     static std::string summary(int level, float seconds, std::int32_t cashEarned, bool levelOpened,
                                std::string_view vehicleUnlocked);
-    // "New best!" (a first completion), "New best! 1.25 s faster", or "Best: 0:40.2".
-    static std::string bestLine(std::int32_t milliseconds, std::optional<std::int32_t> bestBefore);
+    // "New best!" (a first completion), "New best! 1.25 s faster", or "Best: 0:40.2",
+    // after the medal this drive earned ("Gold medal! New best!").
+    static std::string bestLine(std::int32_t milliseconds, std::optional<std::int32_t> bestBefore,
+                                levels::Medal medal = levels::Medal::None);
 
 private:
     std::int32_t cashAtStart_ = 0;

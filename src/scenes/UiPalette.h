@@ -51,7 +51,10 @@ inline constexpr Vec4 kProgress{0.16f, 0.06f, 0.22f, 1.0f};      // "n / target"
 inline constexpr Vec4 kMenuClaimCard{0.14f, 0.44f, 0.18f, 1.0f}; // forest green
 
 // Gameplay cards and the driving view.
-inline constexpr Vec4 kHud{0.08f, 0.11f, 0.17f, 0.80f};            // the level number's plate
+inline constexpr Vec4 kHud{0.08f, 0.11f, 0.17f, 0.80f}; // the level number's plate
+inline constexpr Vec4 kGold{0.96f, 0.76f, 0.18f, 1.0f}; // the medals
+inline constexpr Vec4 kSilver{0.76f, 0.78f, 0.82f, 1.0f};
+inline constexpr Vec4 kBronze{0.80f, 0.50f, 0.24f, 1.0f};
 inline constexpr Vec4 kTutorialCard{0.12f, 0.19f, 0.30f, 0.95f};   // navy
 inline constexpr Vec4 kCrash{0.80f, 0.12f, 0.10f, 0.95f};          // the crash picture
 inline constexpr Vec4 kCompleteCard{0.12f, 0.47f, 0.26f, 1.0f};    // green

@@ -63,4 +63,19 @@ TEST(LevelContent, DifficultyRisesFromAFirstLevelThatNeedsASteer) {
     EXPECT_GT(all.back().score, 3.0f * all.front().score);
 }
 
+// The par times in the level files are level_difficulty's, from the
+// autopilot's drive as the levels stand: a level changed without running
+// `level_difficulty --write-medals` again fails here.
+TEST(LevelContent, MedalsAreTheToolsFromTheAutopilotsDrive) {
+    for (int n = 1; n <= core::kLevelCount; ++n) {
+        const app::LevelDifficulty m = app::measureLevel(kAssets, n, 1);
+        const levels::ParTimes wanted = app::parTimesFor(m.seconds);
+        const levels::ParTimes kept = shipped(n).medals;
+        EXPECT_NEAR(kept.gold, wanted.gold, 0.051) << "level " << n;
+        EXPECT_NEAR(kept.silver, wanted.silver, 0.051) << "level " << n;
+        EXPECT_NEAR(kept.bronze, wanted.bronze, 0.051) << "level " << n;
+        EXPECT_LT(kept.gold, m.seconds) << "level " << n << ": gold asks for better than the autopilot";
+    }
+}
+
 } // namespace

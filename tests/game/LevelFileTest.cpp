@@ -2,6 +2,7 @@
 // field that is wrong.
 #include "content/GameContent.h"
 #include "levels/LevelFile.h"
+#include "levels/Medals.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(VehicleFile, TheLargestIsTheWidestAndTheLongestAndItsErrorsAreVehicleErrors
 }
 
 struct BadLevel {
-    const char* text;
+    std::string text;
     const char* message;
 };
 
@@ -90,7 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLevel{
             R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "finish": {"position": [0, 1, 50], "size": [8, 3, 6]},
                     "barriers": [], "path": [[0, 0]]})",
-            "level07.json: path: expected at least two [x, z] points"}));
+            "level07.json: path: expected at least two [x, z] points"},
+        BadLevel{std::string(R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "medals": {"gold": 9, "silver": 8, )") +
+                     R"("bronze": 12}, )" + kGoodTail,
+                 "level07.json: medals: expected gold <= silver <= bronze"},
+        BadLevel{
+            std::string(R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "medals": {"gold": 9, "silver": 10}, )") +
+                kGoodTail,
+            "level07.json: medals.bronze: missing"},
+        BadLevel{std::string(R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "medals": {"gold": -1, "silver": 1, )") +
+                     R"("bronze": 2}, )" + kGoodTail,
+                 "level07.json: medals.gold: expected a positive number of at most 3600"}));
 
 TEST(LevelFile, AGoodLevelParses) {
     const std::string text = std::string(R"({"level": 7, "spawn": {"position": [0, 0.1, 0], "yaw": 90}, )") + kGoodTail;
@@ -98,6 +109,23 @@ TEST(LevelFile, AGoodLevelParses) {
     EXPECT_EQ(level.number, 7);
     EXPECT_FLOAT_EQ(level.spawn.yaw, 90.0f);
     EXPECT_EQ(level.path.size(), 2u);
+    EXPECT_EQ(level.medals.gold, 0.0f) << "no medals given, none to earn";
+    const levels::LevelData timed = levels::parseLevel(
+        std::string(R"({"level": 7, "spawn": {"position": [0, 0.1, 0]}, "medals": {"gold": 9.5, "silver": 11, )") +
+            R"("bronze": 14}, )" + kGoodTail,
+        "level07.json", kLargestVehicle);
+    EXPECT_FLOAT_EQ(timed.medals.gold, 9.5f);
+    EXPECT_FLOAT_EQ(timed.medals.bronze, 14.0f);
+}
+
+TEST(Medals, ATimeAtOrUnderAParEarnsItsMedal) {
+    const levels::ParTimes par{9.5f, 11.0f, 14.0f};
+    EXPECT_EQ(levels::medalFor(9500, par), levels::Medal::Gold);
+    EXPECT_EQ(levels::medalFor(9501, par), levels::Medal::Silver);
+    EXPECT_EQ(levels::medalFor(14000, par), levels::Medal::Bronze);
+    EXPECT_EQ(levels::medalFor(14001, par), levels::Medal::None);
+    EXPECT_EQ(levels::medalFor(0, par), levels::Medal::None) << "no time kept";
+    EXPECT_EQ(levels::medalFor(5000, {}), levels::Medal::None) << "a level without par times";
 }
 
 // A file of a few kilobytes once took seconds to minutes to check: the work

@@ -8,6 +8,7 @@
 #include "gameplay/Autopilot.h"
 #include "gameplay/GameManager.h"
 #include "levels/LevelFile.h"
+#include "levels/Medals.h"
 #include "menu/MainMenu.h"
 #include "physics/BoxCollider.h"
 #include "physics/RigidBody.h"
@@ -191,7 +192,9 @@ TEST_F(LevelOutcome, TheCompletePanelSaysTheLevelTheTimeAndWhatWasEarned) {
     const int ms = rt().store().readInt("BestTime1");
     EXPECT_NEAR(ms, (toFinish - 2) * 1000 / 60, 2);
     EXPECT_EQ(summary, fmt::format("Level 1 - 0:{:02}.{}\nEarned: level 2 open", ms / 1000, ms / 100 % 10));
-    EXPECT_EQ(shown("completeBest"), "New best!") << "a first completion";
+    const levels::Medal medal = levels::medalFor(ms, session_->content().levels[0].medals);
+    EXPECT_EQ(medal, levels::Medal::Silver) << "the autopilot's own pace: gold lies a little under it";
+    EXPECT_EQ(shown("completeBest"), "Silver medal! New best!") << "a first completion";
     ASSERT_FALSE(body().isKinematic); // released three seconds after the finish...
     frames(120);                      // ...and that time is no part of the drive
     EXPECT_EQ(shown("completeSummary"), summary);
@@ -224,10 +227,10 @@ TEST_F(LevelOutcome, OnlyAFasterCompletionReplacesTheBestTime) {
         const std::string line = rt().findAllNamed("completeBest")[0]->getComponent<engine::Text>()->text;
         if (c.replaced) {
             EXPECT_LT(ms, c.storedMs);
-            EXPECT_EQ(line, fmt::format("New best! {:.2f} s faster", (c.storedMs - ms) / 1000.0));
+            EXPECT_EQ(line, fmt::format("Silver medal! New best! {:.2f} s faster", (c.storedMs - ms) / 1000.0));
         } else {
             EXPECT_EQ(ms, c.storedMs);
-            EXPECT_EQ(line, "Best: 0:01.0");
+            EXPECT_EQ(line, "Silver medal! Best: 0:01.0") << "the medal this drive earned, beside the best";
         }
     }
 }

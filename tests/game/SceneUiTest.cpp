@@ -380,10 +380,12 @@ TEST_F(SceneUi, NothingThatDoesNothingLooksPressable) {
 TEST_F(SceneUi, TheMenuShowsCashAndProgressAndMarksTheLevels) {
     rt().store().writeInt("Cash", 1800);
     rt().store().writeInt("LevelCompleted", 5);
-    rt().store().writeInt("BestTime3", 12345);
+    rt().store().writeInt("BestTime3", 7000);   // gold: under level 3's par
+    rt().store().writeInt("BestTime7", 600000); // ten minutes: no medal
     start(core::kMenu);
     frames(2);
     EXPECT_EQ(named("cashAndProgress").getComponent<engine::Text>()->text, "Cash: 1800   Levels done: 5 / 30");
+    EXPECT_EQ(named("medalsTotal").getComponent<engine::Text>()->text, "Medals: 3 / 90") << "a gold is 3";
     named("LevelsSelection").setActive(true);
     frames(1);
     EXPECT_EQ(named("levelsProgress").getComponent<engine::Text>()->text, "Cash: 1800   Levels done: 5 / 30");
@@ -395,8 +397,12 @@ TEST_F(SceneUi, TheMenuShowsCashAndProgressAndMarksTheLevels) {
         std::vector<const UiRect*> rects;
         for (const auto& c : named("LevelButton[" + std::to_string(i) + "]").components())
             if (const auto* rect = dynamic_cast<const UiRect*>(c.get())) rects.push_back(rect);
-        ASSERT_EQ(rects.size(), 2u);
-        EXPECT_EQ(rects[1]->label, i == 2 ? "0:12.3" : "") << "the best time under level " << i + 1;
+        ASSERT_EQ(rects.size(), 3u);
+        EXPECT_EQ(rects[1]->label, i == 2   ? "0:07.0"
+                                   : i == 6 ? "10:00.0"
+                                            : "")
+            << "the best time under level " << i + 1;
+        EXPECT_EQ(rects[2]->fill, i == 2 ? scenes::palette::kGold : Vec4{0.0f}) << "level " << i + 1 << "'s medal";
     }
     EXPECT_EQ(rt().store().readInt("Cash"), 1800) << "display only";
 }
