@@ -152,6 +152,16 @@ void chooseLevel(Player& p, int level) {
 
 enum class Outcome { Completed, Failed };
 
+// A gift picked up on the way opens the offer, which holds the car: take the coins and drive on.
+void takeTheGiftsCoins(Player& p) {
+    p.press(names::rewardCoinsBtn);
+    p.waitForAds();
+    if (p.active(names::claimCloseBtn))
+        p.press(names::claimCloseBtn);
+    else if (p.active(names::closeRewardBtn))
+        p.press(names::closeRewardBtn);
+}
+
 Outcome playLevel(Player& p, const content::GameContent& content, int level) {
     if (p.active(names::tutorialPanel)) p.press(names::okButton);
     auto* controls = p.rt().findObjectOfType<vehicle::VehicleControls>();
@@ -160,25 +170,24 @@ Outcome playLevel(Player& p, const content::GameContent& content, int level) {
     gameplay::Autopilot pilot(p.rt(), content.levels[static_cast<std::size_t>(level - 1)], *controls);
     Watched complete(p.rt(), names::CompletePanel);
     Watched failed(p.rt(), names::FailedPanel);
-    const bool ended = p.until(
-        [&] {
-            if (complete.active()) return true;
-            if (failed.active()) return true;
-            if (held && held->gameObject().activeInHierarchy()) pilot.drive();
-            return false;
-        },
-        180 * kSecond);
-    if (!ended) throw std::runtime_error(fmt::format("level {} neither ended nor failed in 180 s", level));
+    Watched offer(p.rt(), names::rewardPannel);
+    for (;;) {
+        const bool ended = p.until(
+            [&] {
+                if (complete.active() || failed.active() || offer.active()) return true;
+                if (held && held->gameObject().activeInHierarchy()) pilot.drive();
+                return false;
+            },
+            180 * kSecond);
+        if (!ended) throw std::runtime_error(fmt::format("level {} neither ended nor failed in 180 s", level));
+        if (complete.active() || failed.active()) break;
+        takeTheGiftsCoins(p);
+        if (offer.active()) p.press(names::closeRewardBtn);
+        if (offer.active()) throw std::runtime_error(fmt::format("level {}: the gift's offer would not close", level));
+    }
     p.waitForAds();
     if (p.active(names::RateUsPanel)) p.press(names::laterBtn);
-    if (p.active(names::rewardPannel)) { // a gift was picked up on the way: take the coins
-        p.press(names::rewardCoinsBtn);
-        p.waitForAds();
-        if (p.active(names::claimCloseBtn))
-            p.press(names::claimCloseBtn);
-        else if (p.active(names::closeRewardBtn))
-            p.press(names::closeRewardBtn);
-    }
+    if (p.active(names::rewardPannel)) takeTheGiftsCoins(p);
     return p.active(names::CompletePanel) ? Outcome::Completed : Outcome::Failed;
 }
 

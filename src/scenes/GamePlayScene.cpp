@@ -4,6 +4,7 @@
 #include "gameplay/DriveClock.h"
 #include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/PanelHold.h"
 #include "rewards/GamePlayRewardManager.h"
 #include "scenes/AdsObjects.h"
 #include "scenes/AppIds.h"
@@ -24,7 +25,7 @@ using engine::GameObject;
 
 namespace {
 // The reward offer opened by a gift, its claim panels, and the skins on offer.
-void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
+rewards::GamePlayRewardManager& buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
     GameObject& holder = object(rt, "GamePlayRewardManager");
     auto& rewards = holder.addComponent<rewards::GamePlayRewardManager>();
     rewards.playerSkinMatrial = {{"Gold", {0.95f, 0.75f, 0.2f, 1.0f}},
@@ -58,6 +59,7 @@ void buildGamePlayRewards(engine::Runtime& rt, GameObject& canvas) {
     rewards.rewardClaimDoublePannel = doubleClaim;
     rewards.rewardClamDoubleText = text(rt, names::rewardClamDoubleText, &doubleClaim);
     button(rt, names::doubleClaimCloseBtn, &doubleClaim, rewards, &rewards::GamePlayRewardManager::ClosePannel);
+    return rewards;
 }
 } // namespace
 
@@ -169,7 +171,10 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
     button(rt, names::rateBtn, &rateUs, gm, &gameplay::GameManager::Rateus);
     button(rt, names::laterBtn, &rateUs, gm, &gameplay::GameManager::Later);
     button(rt, names::neverBtn, &rateUs, gm, &gameplay::GameManager::RateNaver);
-    buildGamePlayRewards(rt, canvas);
+    const rewards::GamePlayRewardManager& offers = buildGamePlayRewards(rt, canvas);
+    auto& hold = object(rt, "PanelHold").addComponent<gameplay::PanelHold>();
+    hold.attempt = gm.attempt;
+    hold.panels = {offers.rewardPannel, offers.clamRewardPannel, offers.rewardClaimDoublePannel};
     layOutGamePlay(rt);
 }
 

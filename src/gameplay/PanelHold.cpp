@@ -1,0 +1,34 @@
+#include "gameplay/PanelHold.h"
+
+#include "engine/Runtime.h"
+#include "gameplay/Attempt.h"
+#include "physics/RigidBody.h"
+#include "vehicle/VehicleController.h"
+
+#include <algorithm>
+
+namespace gameplay {
+
+void PanelHold::lateUpdate() {
+    const bool open = std::ranges::any_of(panels, [](const auto& p) { return p && p->activeInHierarchy(); });
+    const Attempt* tried = attempt.get();
+    const bool driving = !tried || !tried->decided();
+    if (holding_ && !driving) {
+        holding_ = false; // the outcome's freeze holds the car now, and releases it
+        return;
+    }
+    if (open == holding_ || (open && !driving)) return;
+    if (!car_) car_.reset(runtime().findObjectOfType<vehicle::VehicleController>());
+    physics::RigidBody* body = car_ ? car_->body() : nullptr;
+    if (!body) return;
+    if (open) {
+        if (body->isKinematic) return; // held by something else already
+        body->setKinematic(true);
+        holding_ = true;
+    } else {
+        body->setKinematic(false); // the switch leaves the body at rest
+        holding_ = false;
+    }
+}
+
+} // namespace gameplay
