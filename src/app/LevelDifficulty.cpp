@@ -8,6 +8,7 @@
 #include "gameplay/Autopilot.h"
 #include "levels/Footprint.h"
 #include "levels/LevelFile.h"
+#include "rewards/GamePlayRewardManager.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -67,6 +68,8 @@ LevelDifficulty measureLevel(const std::filesystem::path& assets, int level, int
     std::vector<levels::Footprint> barriers;
     for (const levels::BoxPlacement& b : data.barriers) barriers.push_back(levels::Footprint::of(b));
     rt.frame();
+    // The road is measured, not the gift's offer, which holds the car while it is open.
+    for (engine::GameObject* gift : rt.findAllNamed(fmt::format("giftLevel{}", level))) rt.destroy(*gift);
     auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();
     if (!controls) return m;
     gameplay::Autopilot autopilot(rt, data, *controls);

@@ -11,6 +11,7 @@
 #include "levels/Footprint.h"
 #include "levels/LevelFile.h"
 #include "menu/MainMenu.h"
+#include "rewards/GamePlayRewardManager.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -52,6 +53,9 @@ public:
         gameplay::Autopilot autopilot(rt, level_, *controls, mode);
         Outcome out;
         while (rt.time().time < limit) {
+            // A gift's offer holds the car: the player says no thanks and drives on.
+            if (auto* offers = rt.findObjectOfType<rewards::GamePlayRewardManager>())
+                if (offers->rewardPannel && offers->rewardPannel->activeSelf()) offers->ClosePannel();
             autopilot.drive();
             rt.frame();
             out.touchedBarrier = autopilot.touchedBarrier();

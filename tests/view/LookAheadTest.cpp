@@ -43,6 +43,8 @@ TEST_P(LookAhead, TheNext20MetresOfRoadStayOnScreen) {
     core::crossScene(rt).CurrentLevel = levelNumber;
     session.start(core::kGamePlay);
     rt.frame();
+    // The road is looked at, not the gift's offer, which holds the car while it is open.
+    for (engine::GameObject* gift : rt.findAllNamed(fmt::format("giftLevel{}", levelNumber))) rt.destroy(*gift);
     const levels::LevelData& level = session.content().levels.at(static_cast<std::size_t>(levelNumber - 1));
     const gameplay::DrivingLine line(level.path, {});
     gameplay::Autopilot autopilot(rt, level, *rt.findObjectOfType<vehicle::VehicleControls>());

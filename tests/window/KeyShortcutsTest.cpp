@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "store car2 1\nstore startpanel 1\nstatic MainMenu.CurrentLevel 2\nstart 2\nwait 0.5\n"
                    "drive autopilot\nwait 4\n",
                    "", "nextLevelBtn"},
-        ScreenKeys{"complete_with_a_gift_offered", std::string(kLevel) + "drive autopilot\nwait 4\n", "closeRewardBtn",
-                   ""}),
+        ScreenKeys{"gift_offered_on_the_road", std::string(kLevel) + "drive 1 0 2.5\n", "closeRewardBtn", ""}),
     [](const ::testing::TestParamInfo<ScreenKeys>& keys) { return std::string(keys.param.name); });
 
 } // namespace
