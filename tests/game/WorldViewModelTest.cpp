@@ -17,6 +17,7 @@ TEST(WorldViewModel, ControlModeButtonsAreKeptOnlyForModesThereAre) {
     view.setControlModeButton(-1, stray);
     for (int mode : {-1, 0, 1, 2, 3, 4}) EXPECT_EQ(view.controlModeButton(mode), nullptr) << "mode " << mode;
     EXPECT_EQ(view.drivenVehicle(), nullptr);
+    EXPECT_EQ(view.drivingInput(), nullptr); // nothing written beside the buttons either
 
     view.setControlModeButton(2, tilt);
     EXPECT_EQ(view.controlModeButton(2), &tilt);
