@@ -181,8 +181,11 @@ TEST(PrefStoreCarryOver, AWronglyTypedValueCostsOnlyItself) {
 TEST(PrefStoreCarryOver, AnythingButARegularFileIsRefusedUnopened) {
     {
         const TempFolder probe;
+        // The web runtime's file system either refuses or makes a plain file.
         if (mkfifo((probe / "pipe").c_str(), 0600) != 0)
-            GTEST_SKIP() << "this file system makes no named pipes (the web runtime's): " << std::strerror(errno);
+            GTEST_SKIP() << "this file system makes no named pipes: " << std::strerror(errno);
+        if (fs::status(probe / "pipe").type() != fs::file_type::fifo)
+            GTEST_SKIP() << "this file system makes a plain file for a named pipe";
     }
     for (const char* name : {"prefs.db", "prefs.db-wal"}) {
         for (const bool pipe : {true, false}) {
