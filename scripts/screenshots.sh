@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 drive=${DRIVE:-build/release/drive}
-declare -A at=([menu]=1.5 [vehicles]=2.4 [levels]=4.0 [driving]=4.5 [complete]=13.5)
+declare -A at=([menu]=1.5 [vehicles]=2.4 [levels]=4.0 [driving]=4.5 [complete]=17)
 
 run() {
   if [ -n "${DISPLAY:-}" ] || [ "${SDL_VIDEODRIVER:-}" = offscreen ]; then "$@"
