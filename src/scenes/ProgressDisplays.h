@@ -4,6 +4,7 @@
 // stored key, a static or a panel of the game's rules.
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/PrefStore.h"
 #include "engine/Ui.h"
 #include "engine/UiRect.h"
 #include "gameplay/DriveClock.h"
