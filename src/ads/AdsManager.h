@@ -71,6 +71,11 @@ public:
     // How long a full-screen ad's cover stands before the ad is shown, in seconds of game time.
     static constexpr float kCoverSeconds = 1.0f;
 
+    // Something of the ads is over the game: the cover, or a primary
+    // interstitial from the moment it is handed to the network until it
+    // closes or fails to open (the network puts it up a frame later).
+    bool screenCovered() const;
+
     // Scene objects; they survive scene loads with the manager.
     engine::Ref<engine::GameObject> AdLoadedStatus;  // optional: an app-open ad is waiting
     engine::Ref<engine::GameObject> adLoadingScreen; // cover while a full-screen ad comes up
@@ -226,6 +231,7 @@ private:
     engine::LocalClock::time_point _expireTime{};
 
     adnet::AdNetworks* networks_ = nullptr; // an engine system; outlives every behaviour
+    bool interstitialOut_ = false;          // shown, neither closed nor failed yet
     adnet::Subscription appStateSubscription_;
 };
 

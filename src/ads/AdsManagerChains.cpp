@@ -37,7 +37,10 @@ void AdsManager::showAsReward(void (AdsManager::*show)()) {
 
 // The paused game's shows: delayed calls stand still at time scale 0, so
 // these go to the network at once, without cover or delay.
-void AdsManager::showInterstitialAtOnce() { interstitial->show(); }
+void AdsManager::showInterstitialAtOnce() {
+    interstitial->show();
+    interstitialOut_ = true;
+}
 void AdsManager::showAltInterstitialAtOnce() { InterstitialAdsAlt::instance(runtime())->ShowAd(); }
 
 void AdsManager::loadAltInterstitial() {

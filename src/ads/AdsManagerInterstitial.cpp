@@ -27,7 +27,13 @@ void AdsManager::showInterstitial() {
     // Only a request empties the slot during the wait.
     if (!interstitial) return notShown(interstitial.texts());
     interstitial->show();
+    interstitialOut_ = true;
     cover(false);
+}
+
+bool AdsManager::screenCovered() const {
+    const engine::GameObject* screen = adLoadingScreen.get();
+    return interstitialOut_ || (screen && screen->activeSelf());
 }
 
 void AdsManager::DestroyAd() { destroyHeld(interstitial); }
@@ -44,12 +50,14 @@ void AdsManager::RegisterEventHandlers(adnet::InterstitialAd& ad) {
                           // Without a live dispatcher there is nothing to pay; the cover and
                           // the next request are what the rest of the game relies on.
                           m.payOwedReward();
+                          m.interstitialOut_ = false;
                           m.cover(false);
                           m.RequestInterstitial();
                       },
                   // A failure neither pays nor lowers a raised isRewarded.
                   .failed =
                       [](AdsManager& m) {
+                          m.interstitialOut_ = false;
                           m.cover(false);
                           m.RequestInterstitial();
                       }});

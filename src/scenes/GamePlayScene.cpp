@@ -4,6 +4,7 @@
 #include "gameplay/DriveClock.h"
 #include "gameplay/Finishscript.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/PanelCue.h"
 #include "gameplay/PanelHold.h"
 #include "rewards/GamePlayRewardManager.h"
 #include "scenes/AdsObjects.h"
@@ -175,6 +176,13 @@ void buildGamePlayScene(engine::Runtime& rt, const content::GameContent& content
     auto& hold = object(rt, "PanelHold").addComponent<gameplay::PanelHold>();
     hold.attempt = gm.attempt;
     hold.panels = {offers.rewardPannel, offers.clamRewardPannel, offers.rewardClaimDoublePannel};
+    // The outcome panels often come up behind an interstitial: each chimes when it is first seen.
+    engine::AudioSource& chime = audioSource(rt, "panelChime", &controller, 0.12f);
+    for (GameObject* panel : {&complete, &failed}) {
+        auto& cue = object(rt, panel->name() + "Cue").addComponent<gameplay::PanelCue>();
+        cue.panel = *panel;
+        cue.sound = chime;
+    }
     layOutGamePlay(rt);
 }
 
