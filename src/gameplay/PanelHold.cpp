@@ -10,7 +10,9 @@
 namespace gameplay {
 
 void PanelHold::lateUpdate() {
-    const bool open = std::ranges::any_of(panels, [](const auto& p) { return p && p->activeInHierarchy(); });
+    // std::any_of on iterators: the web build's library has no ranges algorithms.
+    const bool open =
+        std::any_of(panels.begin(), panels.end(), [](const auto& p) { return p && p->activeInHierarchy(); });
     const Attempt* tried = attempt.get();
     const bool driving = !tried || !tried->decided();
     if (holding_ && !driving) {

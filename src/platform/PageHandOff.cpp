@@ -39,7 +39,7 @@ EM_ASYNC_JS(int, shareOnPage, (const char* text), {
         await navigator.share(data);
         return 1;
     } catch (e) {
-        return e && e.name == = 'AbortError' ? 1 : 0;
+        return e && e.name == 'AbortError' ? 1 : 0;
     }
 });
 

@@ -3,7 +3,8 @@
 // 127.0.0.1, with a touch screen at a phone's size (844 x 390 at device-pixel
 // ratio 2, then portrait). The first visit comes over a throttled network: the
 // page's loading bar counts every byte. The first tap (a CDP touch, no granted
-// gesture) starts the sound and the full screen. It hides the page (the
+// gesture) starts the sound and the full screen. A loss of the focus only
+// pauses it (no app-open ad on the focus's return). It hides the page (the
 // phone's background: the game stands still, silent, and tells the ad
 // networks), shares the game's link (onto the clipboard, for real), turns the
 // sound off by a tap and finds it kept after a reload, now under the service
@@ -393,6 +394,22 @@ async function loadThrottled(page, cdp, url) {
     await sleep(1000);
     const menuShot = await page.screenshot({ path: `${shots}/1-menu.png` });
     compareWithDesktop(menuShot, 'menu');
+
+    // The page losing the focus (another window on a desktop) only pauses:
+    // the picture stands still, and the focus back tells the ad networks
+    // nothing and brings no app-open ad (only a return from hidden does).
+    const focus = (kind) => page.evaluate((kind) => window.dispatchEvent(new FocusEvent(kind)), kind);
+    await focus('blur');
+    await sleep(300);
+    const blurred = await page.screenshot();
+    await sleep(1000);
+    check(coarseDifference(blurred, await page.screenshot(), 1) === 0, 'without the focus: no game frame runs');
+    await focus('focus');
+    let adAfterFocus = false;
+    for (const until = Date.now() + 4000; Date.now() < until && !adAfterFocus; await sleep(200)) adAfterFocus = await adShows(page);
+    check(!adAfterFocus && !/App State changed/.test(await gameLog(page)) &&
+          coarseDifference(blurred, await page.screenshot(), 1) > 0,
+          'the focus back: the game goes on, with no app-open ad and nothing told to the ad networks');
 
     // Hidden, the game stands still (the vehicle on its turntable too) and
     // silent, and the ad networks hear of the background; shown again, it goes on.
