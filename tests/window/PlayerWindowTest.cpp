@@ -7,6 +7,7 @@
 #include "adnet/SandboxAdNetworks.h"
 #include "engine/UiLayout.h"
 #include "gameplay/Autopilot.h"
+#include "gameplay/GameManager.h"
 #include "menu/MainMenu.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
@@ -187,6 +188,30 @@ TEST_F(PlayerWindow, NoGameFrameRunsUnderAFullScreenAd) {
     EXPECT_FALSE(adOnScreen());
     stepFor(0.3);
     EXPECT_GT(runtime().time().time, time + 0.1) << "the game goes on after the ad";
+}
+
+// The complete panel comes up behind the level's interstitial: it stays
+// silent while the ad is up, however long the player leaves it there, and
+// chimes once in the frame after the ad is closed, with the panel in sight.
+TEST_F(PlayerWindow, TheCompletePanelChimesWhenTheAdHasGone) {
+    open(true, {}, engine::Platform::Desktop);
+    if (!game_) return;
+    startLevel(2);
+    const std::vector<engine::GameObject*> chimes = runtime().findAllNamed("panelChime");
+    ASSERT_EQ(chimes.size(), 1u);
+    const auto* chime = chimes.front()->getComponent<engine::AudioSource>();
+    ASSERT_NE(chime, nullptr);
+    auto* gm = runtime().findObjectOfType<gameplay::GameManager>();
+    ASSERT_NE(gm, nullptr);
+    gm->LevelCompleted();
+    ASSERT_TRUE(stepUntil([&] { return adOnScreen(); }, 3.0)) << "no interstitial after the completion";
+    stepFor(1.5);
+    EXPECT_TRUE(adOnScreen());
+    EXPECT_EQ(chime->timesPlayed(), 0) << "the panel sounded under the ad";
+    click(adCloseButton());
+    stepFor(0.3);
+    EXPECT_TRUE(reachable("nextLevelBtn"));
+    EXPECT_EQ(chime->timesPlayed(), 1);
 }
 
 // A crash, the failed-level interstitial closed as soon as the screen says it
