@@ -63,7 +63,7 @@ private:
 
 class Player {
 public:
-    Player(GameSession& session, std::ostream& out) : session_(session), rt_(session.runtime()), out_(out) {
+    explicit Player(GameSession& session) : rt_(session.runtime()) {
         rt_.trace().setSink([this](std::string_view event) { hear(event); });
     }
     ~Player() { rt_.trace().setSink({}); }
@@ -119,9 +119,7 @@ private:
         }
     }
 
-    GameSession& session_;
     engine::Runtime& rt_;
-    std::ostream& out_;
 };
 
 int newestUnlockedVehicle(engine::PrefStore& store) {
@@ -197,7 +195,7 @@ int runAutoplay(GameSession& session, const AutoplayOptions& options, std::ostre
     const auto wallStart = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
     checkAutoplayChoices(session.runtime().store(), options);
-    Player p(session, out);
+    Player p(session);
     engine::Runtime& rt = p.rt();
     const content::GameContent& content = session.content();
 

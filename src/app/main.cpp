@@ -170,14 +170,16 @@ int runAutoplay(const app::CommandLine& cl, const std::filesystem::path& data, s
     return withProgressSaved(session, app::runAutoplay(session, options, std::cout));
 }
 
+#if !(defined(__EMSCRIPTEN__) && defined(DRIVE_WITH_WINDOW))
 // The autoplay in place of a window the machine cannot show: it never writes a
 // store the player did not name, so without --data-dir it plays on a fresh
-// temporary folder, as a scenario does.
+// temporary folder, as a scenario does. (A page never plays it.)
 int runAutoplayForNoDisplay(const app::CommandLine& cl) {
     if (cl.dataFolder) return runAutoplay(cl, chosenDataFolder(cl));
     const app::TemporaryFolder temporary;
     return runAutoplay(cl, temporary.path(), " (a temporary folder: no --data-dir given)");
 }
+#endif
 
 } // namespace
 
@@ -222,7 +224,7 @@ int main(int argc, char** argv) {
         if (noDisplay) {
             std::cerr << "drive: no display (" << *noDisplay << ")\n";
             platform::tellPageNoDisplay(*noDisplay);
-            return 3;
+            return exit_status::kGameFailed;
         }
         const int status = runWindow(cl);
         platform::tellPageGameEnded(status);

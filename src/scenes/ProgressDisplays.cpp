@@ -160,8 +160,10 @@ void LevelSummary::update() {
     int vehicle = 0;
     for (int k = 2; k <= core::kVehicleCount && !vehicle; ++k)
         if (!vehiclesAtStart_[k - 1] && store.readInt(keys::buy(k)) == 1) vehicle = k;
-    const std::string_view name =
-        vehicle >= 1 && vehicle <= static_cast<int>(vehicleNames.size()) ? vehicleNames[vehicle - 1] : "";
+    // Both arms a view: a string and "" would make a temporary string that dies with this line.
+    const std::string_view name = vehicle >= 1 && vehicle <= static_cast<int>(vehicleNames.size())
+                                      ? std::string_view(vehicleNames[static_cast<std::size_t>(vehicle - 1)])
+                                      : std::string_view();
     const Written now{c ? c->milliseconds() : 0, store.readInt(keys::Cash) - cashAtStart_, opened, vehicle, stopped};
     if (written_ && *written_ == now) return; // formatted only when something it says changes
     written_ = now;
