@@ -22,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::PrefStore;
+using store_test::asideStore;
+using store_test::filesIn;
 using store_test::LogRecorder;
 using store_test::readBytes;
 using store_test::TempFolder;
@@ -40,13 +42,6 @@ std::string makeReadOnlyFormatStore(const fs::path& folder) {
     bytes[18] = 3;
     writeBytes(folder / "prefs.db", bytes);
     return bytes;
-}
-
-std::map<std::string, std::string> filesIn(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        files[entry.path().filename().string()] = readBytes(entry.path());
-    return files;
 }
 
 // A kill at each of the carry-over's file openings, writes and syncs in turn:
@@ -162,10 +157,7 @@ TEST(PrefStoreCarryOver, AWronglyTypedValueCostsOnlyItself) {
         ASSERT_EQ(recorder.errors.size(), 1u);
         EXPECT_NE(recorder.errors[0].find(c.named), std::string::npos) << recorder.errors[0];
         EXPECT_NE(recorder.errors[0].find("with its 2 values"), std::string::npos) << recorder.errors[0];
-        std::string aside;
-        for (const auto& [name, content] : filesIn(folder.path()))
-            if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
-                aside = name;
+        const std::string aside = asideStore(filesIn(folder.path()));
         ASSERT_FALSE(aside.empty());
         EXPECT_EQ(readBytes(folder / aside), original) << "what could not be read is kept as it was";
 

@@ -15,18 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::PrefStore;
+using store_test::asideStore;
+using store_test::filesIn;
 using store_test::LogRecorder;
 using store_test::readBytes;
 using store_test::TempFolder;
 using store_test::writeBytes;
-
-// The files in `folder`, by name, with their bytes.
-std::map<std::string, std::string> filesIn(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
-        files[entry.path().filename().string()] = readBytes(entry.path());
-    return files;
-}
 
 // Runs `checks` in a child process as a user the permissions hold for (root
 // ignores them, so the child becomes nobody); the child's exit status is the
@@ -72,9 +66,7 @@ TEST(PrefStoreUnwritable, FileSqliteOpensOnlyForReadingIsSetAsideWithItsValuesCa
     EXPECT_NE(recorder.errors.front().find("with its 2 values"), std::string::npos) << recorder.errors.front();
 
     const auto files = filesIn(folder.path());
-    std::string aside;
-    for (const auto& [name, content] : files)
-        if (name.starts_with("prefs.db.damaged-")) aside = name;
+    const std::string aside = asideStore(files);
     ASSERT_FALSE(aside.empty());
     EXPECT_EQ(files.at(aside), bytes) << "set aside as the player had it";
     EXPECT_EQ(files.count(aside + "-wal"), 0u);
