@@ -1,5 +1,5 @@
 // How hard each level is (app/LevelDifficulty.h), as a Markdown table with
-// the medals' par times; with --plot FILE.png also the difficulty of each
+// where it asks for the brake and the medals' par times; with --plot FILE.png also the difficulty of each
 // level as bars; with --write-medals the par times go into the level files
 // (from the hatchback's drive: run it without --vehicle).
 //
@@ -11,6 +11,7 @@
 #endif
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <array>
@@ -58,6 +59,31 @@ void plot(const std::vector<Measure>& all, const std::filesystem::path& file) {
 }
 #endif
 
+// The brake is needed where the autopilot's line at full throttle (never
+// lifting, never braking) crashes with every vehicle: "yes", "some" (with
+// the vehicles that crash) or "no"; then where the measured vehicle crashed
+// flat out, and where its autopilot pressed the brake before that place.
+std::string brakingColumns(const std::filesystem::path& assets, const Measure& m, int vehicle) {
+    std::vector<int> crashing;
+    app::FullThrottleRun measured;
+    for (int k = 1; k <= core::kVehicleCount; ++k) {
+        const app::FullThrottleRun run = app::driveFullThrottle(assets, m.level, k);
+        if (run.crashed) crashing.push_back(k);
+        if (k == vehicle) measured = run;
+    }
+    const std::string need = crashing.size() == static_cast<std::size_t>(core::kVehicleCount) ? "yes"
+                             : crashing.empty()                                               ? "no"
+                                                : fmt::format("some ({})", fmt::join(crashing, ", "));
+    const std::string flatOut =
+        measured.crashed    ? fmt::format("crash at {:.0f} m, {:.0f} km/h", measured.along, measured.speed * 3.6f)
+        : measured.finished ? "finish"
+                            : "neither";
+    const auto brake = app::brakeBeforeCrash(m, measured);
+    const std::string brakes =
+        brake ? fmt::format("{:.0f} m, {:.0f} km/h", brake->along, brake->speed * 3.6f) : std::string("-");
+    return fmt::format("{} | {} | {}", need, flatOut, brakes);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -86,18 +112,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<Measure> all;
-    std::cout << "| Level | Title | Time (s) | Least room (m) | Peak steer | Mean steer | Difficulty | Gold | Silver | "
-                 "Bronze |\n"
-              << "|---:|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    std::cout
+        << "| Level | Title | Time (s) | Least room (m) | Peak steer | Mean steer | Difficulty | Needs the brake | "
+           "Full throttle | Autopilot brakes | Gold | Silver | Bronze |\n"
+        << "|---:|---|---:|---:|---:|---:|---:|---|---|---|---:|---:|---:|\n";
     bool allFinished = true;
     for (int level = 1; level <= core::kLevelCount; ++level) {
         const Measure m = app::measureLevel(assets, level, vehicle);
         allFinished = allFinished && m.finished;
         const levels::ParTimes par = app::parTimesFor(m.seconds);
         std::cout << fmt::format(
-            "| {} | {} | {:.1f}{} | {:.2f} | {:.2f} | {:.3f} | {:.2f} | {:.1f} | {:.1f} | {:.1f} |\n", m.level, m.title,
-            m.seconds, m.finished ? "" : " (not finished)", m.clearance, m.peakSteer, m.meanSteer, m.score, par.gold,
-            par.silver, par.bronze);
+            "| {} | {} | {:.1f}{} | {:.2f} | {:.2f} | {:.3f} | {:.2f} | {} | {:.1f} | {:.1f} | {:.1f} |\n", m.level,
+            m.title, m.seconds, m.finished ? "" : " (not finished)", m.clearance, m.peakSteer, m.meanSteer, m.score,
+            brakingColumns(assets, m, vehicle), par.gold, par.silver, par.bronze);
         if (writeMedals && m.finished) {
             const std::filesystem::path file = assets / "levels" / fmt::format("level{:02}.json", level);
             std::ifstream in(file, std::ios::binary);

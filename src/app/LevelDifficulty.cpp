@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -50,35 +51,66 @@ levels::Footprint footprintOf(const vehicle::VehicleController& car) {
     return levels::Footprint({p.x, p.z}, half, glm::degrees(std::atan2(f.x, f.z)));
 }
 
+// Level `level` started with vehicle `vehicle` and its gift taken away (the
+// road is measured, not the gift's offer, which holds the car while it is
+// open), driven by an autopilot in `mode` frame by frame.
+class LevelDrive {
+public:
+    LevelDrive(const std::filesystem::path& assets, int level, int vehicle, gameplay::Autopilot::Mode mode)
+        : session_(SessionOptions{assets, std::nullopt}),
+          data_(levels::readLevelFile(assets / "levels" / fmt::format("level{:02}.json", level),
+                                      content::largestOf(content::readVehicles(assets / "vehicles.json")))) {
+        engine::Runtime& rt = session_.runtime();
+        rt.store().writeInt(fmt::format("car{}", vehicle), 1);
+        rt.store().writeInt("startpanel", 1);
+        core::crossScene(rt).CurrentLevel = level;
+        session_.start(core::kGamePlay);
+        rt.frame();
+        for (engine::GameObject* gift : rt.findAllNamed(fmt::format("giftLevel{}", level))) rt.destroy(*gift);
+        controls_ = rt.findObjectOfType<vehicle::VehicleControls>();
+        if (controls_) autopilot_.emplace(rt, data_, *controls_, mode);
+    }
+
+    const levels::LevelData& data() const { return data_; }
+    bool ready() const { return autopilot_.has_value(); }
+    const gameplay::Autopilot& autopilot() const { return *autopilot_; }
+    const vehicle::VehicleControls& controls() const { return *controls_; }
+    double seconds() { return session_.runtime().time().time; }
+
+    // One frame; false once the drive is over (finished, a barrier touched, the time up).
+    bool step() {
+        engine::Runtime& rt = session_.runtime();
+        if (rt.time().time >= kTimeLimit || autopilot_->finished() || autopilot_->touchedBarrier()) return false;
+        autopilot_->drive();
+        rt.frame();
+        return true;
+    }
+    const vehicle::VehicleController* car() {
+        return session_.runtime().findObjectOfType<vehicle::VehicleController>();
+    }
+
+private:
+    GameSession session_;
+    levels::LevelData data_;
+    vehicle::VehicleControls* controls_ = nullptr;
+    std::optional<gameplay::Autopilot> autopilot_;
+};
+
 } // namespace
 
 LevelDifficulty measureLevel(const std::filesystem::path& assets, int level, int vehicle) {
-    GameSession session(SessionOptions{assets, std::nullopt});
-    engine::Runtime& rt = session.runtime();
-    rt.store().writeInt(fmt::format("car{}", vehicle), 1);
-    rt.store().writeInt("startpanel", 1);
-    core::crossScene(rt).CurrentLevel = level;
-    session.start(core::kGamePlay);
-    const levels::LevelData data =
-        levels::readLevelFile(assets / "levels" / fmt::format("level{:02}.json", level),
-                              content::largestOf(content::readVehicles(assets / "vehicles.json")));
+    LevelDrive drive(assets, level, vehicle, gameplay::Autopilot::Mode::FollowPath);
     LevelDifficulty m;
     m.level = level;
-    m.title = data.title;
+    m.title = drive.data().title;
+    if (!drive.ready()) return m;
     std::vector<levels::Footprint> barriers;
-    for (const levels::BoxPlacement& b : data.barriers) barriers.push_back(levels::Footprint::of(b));
-    rt.frame();
-    // The road is measured, not the gift's offer, which holds the car while it is open.
-    for (engine::GameObject* gift : rt.findAllNamed(fmt::format("giftLevel{}", level))) rt.destroy(*gift);
-    auto* controls = rt.findObjectOfType<vehicle::VehicleControls>();
-    if (!controls) return m;
-    gameplay::Autopilot autopilot(rt, data, *controls);
+    for (const levels::BoxPlacement& b : drive.data().barriers) barriers.push_back(levels::Footprint::of(b));
     double steerSum = 0.0;
     long frames = 0;
-    while (rt.time().time < kTimeLimit && !autopilot.finished() && !autopilot.touchedBarrier()) {
-        autopilot.drive();
-        rt.frame();
-        const auto* car = rt.findObjectOfType<vehicle::VehicleController>();
+    bool braking = false;
+    while (drive.step()) {
+        const auto* car = drive.car();
         if (!car) continue;
         const levels::Footprint body = footprintOf(*car);
         for (const levels::Footprint& b : barriers) m.clearance = std::min(m.clearance, gap(body, b));
@@ -86,13 +118,40 @@ LevelDifficulty measureLevel(const std::filesystem::path& assets, int level, int
         m.peakSteer = std::max(m.peakSteer, steer);
         steerSum += steer;
         ++frames;
+        const bool brakes = drive.controls().brake > 0.0f;
+        if (brakes && !braking) m.brakes.push_back({drive.autopilot().along().value_or(0.0f), car->speed()});
+        braking = brakes;
     }
-    m.finished = autopilot.finished();
-    m.seconds = rt.time().time;
+    m.finished = drive.autopilot().finished();
+    m.seconds = drive.seconds();
     m.meanSteer = frames ? static_cast<float>(steerSum / static_cast<double>(frames)) : 0.0f;
     m.score = 10.0f * m.meanSteer + 2.0f * m.peakSteer + 2.5f / std::max(m.clearance, 0.2f) +
               static_cast<float>(m.seconds) / 30.0f;
     return m;
+}
+
+FullThrottleRun driveFullThrottle(const std::filesystem::path& assets, int level, int vehicle) {
+    LevelDrive drive(assets, level, vehicle, gameplay::Autopilot::Mode::FullThrottle);
+    FullThrottleRun run;
+    if (!drive.ready()) return run;
+    // The crash holds the car where it hit: its speed is the frame's before.
+    while (drive.step())
+        if (const auto* car = drive.car(); car && !drive.autopilot().touchedBarrier()) run.speed = car->speed();
+    run.crashed = drive.autopilot().touchedBarrier();
+    run.finished = !run.crashed && drive.autopilot().finished();
+    run.along = drive.autopilot().along().value_or(0.0f);
+    return run;
+}
+
+std::optional<BrakePress> brakeBeforeCrash(const LevelDifficulty& autopilot, const FullThrottleRun& fullThrottle,
+                                           float runUp) {
+    if (!autopilot.finished || !fullThrottle.crashed) return std::nullopt;
+    std::optional<BrakePress> fastest;
+    for (const BrakePress& b : autopilot.brakes)
+        if (b.along <= fullThrottle.along && b.along >= fullThrottle.along - runUp &&
+            (!fastest || b.speed > fastest->speed))
+            fastest = b;
+    return fastest;
 }
 
 levels::ParTimes parTimesFor(double autopilotSeconds) {

@@ -81,10 +81,10 @@ Autopilot::Pose Autopilot::pose() const {
 void Autopilot::drive() {
     if (!controls_ || !findCar()) return;
     const Pose p = pose();
-    if (mode_ == Mode::FollowPath)
-        followPath(p);
-    else
+    if (mode_ == Mode::Crash)
         crash(p);
+    else
+        followPath(p);
 }
 
 void Autopilot::followPath(const Pose& p) {
@@ -100,6 +100,12 @@ void Autopilot::followPath(const Pose& p) {
     const float lookahead =
         kLookaheadBase + kLookaheadPerWheelbase * car_->wheelbase + kLookaheadPerSpeed * std::max(speed, 0.0f);
     const float steer = steerToward(rear, p.forward, line_.pointAt(*progress_ + lookahead));
+    if (mode_ == Mode::FullThrottle) {
+        controls_->throttle = 1.0f;
+        controls_->brake = 0.0f;
+        setSteer(speed, steer);
+        return;
+    }
 
     const float along = *progress_ - car_->rearAxle; // where the origin is on the line
     const float remaining = line_.length() - along;
@@ -158,6 +164,11 @@ void Autopilot::holdSpeed(float speed, float target, float steer, bool backwards
         brake = std::min(-accel / car_->maxDecel, 1.0f);
     controls.throttle = backwards ? -throttle : throttle;
     controls.brake = brake;
+    setSteer(speed, steer);
+}
+
+void Autopilot::setSteer(float speed, float steer) {
+    vehicle::VehicleControls& controls = *controls_;
     // The controls give less lock at speed: ask for the angle wanted, as far
     // as the lock allows.
     controls.steer = std::clamp(steer / vehicle::lockShare(controls.feel, speed), -1.0f, 1.0f);
@@ -168,6 +179,11 @@ bool Autopilot::finished() const {
     if (enteredFinishZone()) return true;
     if (!car_ || !car_->controller) return false;
     return levels::Footprint::of(level_.finish).contains(ground(car_->controller->transform().position()));
+}
+
+std::optional<float> Autopilot::along() const {
+    if (!progress_ || !car_) return std::nullopt;
+    return *progress_ - car_->rearAxle;
 }
 
 bool Autopilot::touchedBarrier() const { return car_ && car_->contacts && car_->contacts->barrierTouches() > 0; }

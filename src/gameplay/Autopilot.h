@@ -4,7 +4,9 @@
 // body. Along the level's path it steers by pure pursuit (aiming the rear
 // axle at a point a little ahead on the path) and holds a speed that the
 // path's curves and the distance left keep down, so that it comes to rest in
-// the finish zone. In crash mode it drives into the nearest barrier instead.
+// the finish zone. In crash mode it drives into the nearest barrier instead;
+// at full throttle it steers as it does along the path but never lifts or
+// brakes, the line that shows where a level asks for the brake.
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "gameplay/DrivingLine.h"
@@ -26,7 +28,7 @@ class AutopilotContacts;
 
 class Autopilot {
 public:
-    enum class Mode { FollowPath, Crash };
+    enum class Mode { FollowPath, Crash, FullThrottle };
 
     // `level` as read from its file; a path without two different points
     // throws std::invalid_argument (see DrivingLine).
@@ -45,6 +47,8 @@ public:
     // The finish zone's trigger has reported the vehicle (its box reached the zone).
     bool enteredFinishZone() const;
     Mode mode() const { return mode_; }
+    // m along the level's path where the vehicle's origin stands, once it has been placed.
+    std::optional<float> along() const;
 
 private:
     // The car being driven, and what the driving needs to know of it.
@@ -72,6 +76,8 @@ private:
     float steerToward(engine::Vec2 from, engine::Vec2 heading, engine::Vec2 goal) const;
     // Throttle or brake toward `target` m/s (negative throttle: backwards).
     void holdSpeed(float speed, float target, float steer, bool backwards = false);
+    // The wheels at `steer` of the angle wanted, as far as the lock at `speed` allows.
+    void setSteer(float speed, float steer);
 
     engine::Runtime& runtime_;
     levels::LevelData level_;

@@ -1,7 +1,7 @@
 // The shipped levels as a player meets them: gifts where the reward offer
-// can open without a bend or a gate coming at once, and a difficulty that the
+// can open without a bend or a gate coming at once, a difficulty that the
 // autopilot's drive shows rising from a first level that already asks for a
-// steer to the last.
+// steer to the last, and more and more levels that ask for the brake.
 #include "app/LevelDifficulty.h"
 #include "content/GameContent.h"
 #include "core/CrossSceneState.h"
@@ -12,6 +12,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,6 +63,33 @@ TEST(LevelContent, DifficultyRisesFromAFirstLevelThatNeedsASteer) {
         EXPECT_GE(all[i].score, all[i - 1].score - 0.02f)
             << "level " << all[i].level << " is easier than level " << all[i - 1].level;
     EXPECT_GT(all.back().score, 3.0f * all.front().score);
+}
+
+// The levels that ask for the brake (docs/levels.md): there the autopilot's
+// line driven at full throttle, never lifting or braking, crashes with every
+// vehicle, and the autopilot, which finishes, presses the brake in the run-up
+// to that place. In every other level at least one vehicle makes it flat out.
+constexpr std::array kNeedTheBrake{18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+
+TEST(LevelContent, TheLevelsThatNeedTheBrakeCrashAtFullThrottleAndTheAutopilotBrakes) {
+    for (int n = 1; n <= core::kLevelCount; ++n) {
+        const bool needsBrake = std::ranges::find(kNeedTheBrake, n) != kNeedTheBrake.end();
+        int flatOut = 0;
+        for (int vehicle = 1; vehicle <= core::kVehicleCount; ++vehicle) {
+            const app::FullThrottleRun full = app::driveFullThrottle(kAssets, n, vehicle);
+            flatOut += full.finished ? 1 : 0;
+            if (!needsBrake) continue;
+            const std::string who = fmt::format("level {}, vehicle {}", n, vehicle);
+            EXPECT_TRUE(full.crashed) << who << ": the full-throttle line did not crash";
+            const app::LevelDifficulty autopilot = app::measureLevel(kAssets, n, vehicle);
+            EXPECT_TRUE(autopilot.finished) << who;
+            EXPECT_TRUE(app::brakeBeforeCrash(autopilot, full))
+                << who << ": the autopilot did not brake before " << full.along << " m, where full throttle crashed";
+        }
+        if (!needsBrake) {
+            EXPECT_GT(flatOut, 0) << "level " << n << " needs the brake with every vehicle";
+        }
+    }
 }
 
 // The par times in the level files are level_difficulty's, from the
