@@ -68,16 +68,20 @@ public:
         return nullptr;
     }
     // The session's data that never steps; at most one of each type.
+    // Found by the type it was added as (a comparison of addresses: some are
+    // looked up every frame), else by a class it derives from.
     template <class T>
     T& addSessionData(std::unique_ptr<T> data) {
         T& ref = *data;
-        sessionData_.push_back(std::move(data));
+        sessionData_.push_back({&kSessionKey<T>, std::move(data)});
         return ref;
     }
     template <class T>
     T* sessionData() const {
-        for (const auto& d : sessionData_)
-            if (auto* t = dynamic_cast<T*>(d.get())) return t;
+        for (const SessionEntry& d : sessionData_)
+            if (d.key == &kSessionKey<T>) return static_cast<T*>(d.data.get());
+        for (const SessionEntry& d : sessionData_)
+            if (auto* t = dynamic_cast<T*>(d.data.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -190,7 +194,14 @@ private:
     ConfigOverrides config_;
     Invoker invoker_;
     std::mt19937 random_{20260101u};
-    std::vector<std::unique_ptr<SessionData>> sessionData_;
+    // One address per type, the key of its session data.
+    template <class T>
+    static constexpr char kSessionKey = 0;
+    struct SessionEntry {
+        const void* key;
+        std::unique_ptr<SessionData> data;
+    };
+    std::vector<SessionEntry> sessionData_;
     std::vector<std::unique_ptr<System>> systems_;
     CopyListener copyListener_;
 

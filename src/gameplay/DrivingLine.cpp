@@ -66,9 +66,15 @@ DrivingLine::DrivingLine(const std::vector<Vec2>& points, const SpeedPlan& plan)
 }
 
 std::size_t DrivingLine::segmentAt(float s) const {
-    const auto it = std::upper_bound(s_.begin(), s_.end(), s);
-    const std::size_t i = static_cast<std::size_t>(std::max<std::ptrdiff_t>(it - s_.begin() - 1, 0));
-    return std::min(i, points_.size() - 2);
+    // The last segment whose start is not past s (the first if all are), as
+    // std::upper_bound would find it, but walked from the last answer: the
+    // autopilot asks about places a few metres apart, frame after frame.
+    std::size_t i = lastSegment_;
+    const std::size_t last = points_.size() - 2;
+    while (i < last && !(s < s_[i + 1])) ++i;
+    while (i > 0 && s < s_[i]) --i;
+    lastSegment_ = i;
+    return i;
 }
 
 std::size_t DrivingLine::sampleAt(float s) const {

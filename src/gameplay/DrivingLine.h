@@ -40,6 +40,7 @@ private:
     float length_ = 0.0f;
     std::vector<float> curvature_; // every kSpacing metres from s = 0 to the end
     std::vector<float> speedLimit_;
+    mutable std::size_t lastSegment_ = 0; // where segmentAt's next search starts
 };
 
 } // namespace gameplay

@@ -6,7 +6,9 @@
 #include "engine/Runtime.h"
 
 #include <fmt/format.h>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 namespace gameplay {
 
@@ -117,7 +119,13 @@ void GameManager::applyStoredControlMode() {
 }
 
 void GameManager::update() {
-    if (engine::Text* text = missions.get()) text->text = std::to_string(stage);
+    // Every frame, as the stage may change from anywhere; written only when it differs.
+    if (engine::Text* text = missions.get()) {
+        char digits[12];
+        const std::string_view shown(
+            digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, stage).ptr - digits));
+        if (text->text != shown) text->text.assign(shown);
+    }
 }
 
 void GameManager::btnArrow() {

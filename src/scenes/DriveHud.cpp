@@ -3,6 +3,7 @@
 #include "scenes/ClockText.h"
 #include "vehicle/VehicleController.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace scenes {
@@ -25,15 +26,21 @@ void DriveHud::update() {
     const bool driving = car && !c->stopped() && controls && controls->activeSelf();
     show(driving);
     if (!driving) return;
-    if (engine::Text* t = time.get(); t && c->milliseconds() / 100 != shownTenths_) {
-        shownTenths_ = c->milliseconds() / 100;
-        t->text.clear();
-        appendClock(t->text, c->milliseconds());
+    if (engine::Text* t = time.get()) {
+        const std::int32_t milliseconds = c->milliseconds();
+        if (milliseconds / 100 != shownTenths_) {
+            shownTenths_ = milliseconds / 100;
+            t->text.clear();
+            appendClock(t->text, milliseconds);
+        }
     }
-    if (engine::Text* s = speed.get(); s && kilometresPerHour(car->speed()) != shownSpeed_) {
-        shownSpeed_ = kilometresPerHour(car->speed());
-        s->text.clear();
-        fmt::format_to(std::back_inserter(s->text), "{}", shownSpeed_);
+    if (engine::Text* s = speed.get()) {
+        const int kmh = kilometresPerHour(car->speed());
+        if (kmh != shownSpeed_) {
+            shownSpeed_ = kmh;
+            char digits[12];
+            s->text.assign(digits, std::to_chars(digits, digits + sizeof digits, kmh).ptr);
+        }
     }
 }
 

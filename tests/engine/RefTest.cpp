@@ -83,5 +83,29 @@ TEST_F(RefTest, CopyAndTemplateHaveIndependentLives) {
     EXPECT_EQ(secondProbe->gameObject().name(), "Car (copy)");
 }
 
+// Session data: one of each type, found by the type it was added as or by a
+// class it derives from, each runtime's its own.
+struct Settings : SessionData {
+    int value = 0;
+};
+struct TunedSettings : Settings {};
+struct Other : SessionData {};
+
+TEST_F(RefTest, SessionDataIsFoundByItsTypeOrABaseAndStaysWithItsRuntime) {
+    EXPECT_EQ(rt.sessionData<Settings>(), nullptr);
+    rt.addSessionData(std::make_unique<Other>());
+    TunedSettings& tuned = rt.addSessionData(std::make_unique<TunedSettings>());
+    EXPECT_EQ(rt.sessionData<TunedSettings>(), &tuned);
+    EXPECT_EQ(rt.sessionData<Settings>(), &tuned); // through its base
+    EXPECT_EQ(&rt.sessionDataOrNew<Settings>(), &tuned);
+    EXPECT_NE(rt.sessionData<Other>(), nullptr);
+
+    Runtime second(SceneTable{});
+    EXPECT_EQ(second.sessionData<TunedSettings>(), nullptr);
+    second.sessionDataOrNew<Settings>().value = 2;
+    EXPECT_EQ(second.sessionData<Settings>()->value, 2);
+    EXPECT_EQ(tuned.value, 0);
+}
+
 } // namespace
 } // namespace engine::test
