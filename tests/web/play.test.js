@@ -11,7 +11,7 @@
 // worker, with a valid manifest and icons; taps PLAY through to level 1, tilts
 // the phone in tilt mode (by device-motion readings), switches to the steering
 // wheel and drives to the finish with two fingers at once (one pushing GAS, the
-// other turning the wheel towards the finish gate, as a player does), goes
+// other turning the wheel to keep the car on the road, as a player does), goes
 // home, reloads the page and finds level 2 open, then again with the network
 // cut. In portrait a prompt to turn the phone holds the game still. "Yes, exit"
 // ends the game on a page that says so, and a browser without WebGL 2 gets a
@@ -22,7 +22,7 @@
 // Exits 0 when every step held; screenshots of each step go to SHOT_FOLDER.
 // DESKTOP_PICTURES (default SHOT_FOLDER/desktop) holds menu.png, levels.png and
 // levels-one-done.png, taken by scripts/test-web.sh from the native game.
-// TRACE_DRIVE=1 prints each look at the finish gate while driving.
+// TRACE_DRIVE=1 prints each look at the road while driving.
 'use strict';
 const { spawn } = require('child_process');
 const fs = require('fs');
@@ -99,9 +99,6 @@ const CLOSE_AD = at(0.961, 0.056), CLOSE_AD_TAP = at(0.961, 0.083), AD_BACKDROP 
 // The menu's Share and Exit, and the exit question's "Yes, exit".
 const SHARE = at(0.0865, 0.5), EXIT = at(0.9135, 0.192), YES_EXIT = at(0.417, 0.556);
 const SOUND = { x: Math.round(0.0155 * W), y: Math.round(0.112 * H), width: Math.round(0.128 * W), height: Math.round(0.1 * H) };
-// Where the finish gate (and the beacon above it) shows while driving:
-// below the banner ad, above the road's near part.
-const AHEAD = { x: 0, y: 31, width: W, height: 90 };
 
 const crop = (page, box) => page.screenshot({ clip: { ...box, scale: 1 }, type: 'png' });
 const screen = (page, name) => page.screenshot({ path: `${shots}/${name}.png` });
@@ -168,36 +165,38 @@ const setHidden = (page, hidden) => page.evaluate((hidden) => {
   document.dispatchEvent(new Event('visibilitychange'));
 }, hidden);
 
-// Where the finish gate is ahead, from -1 (left edge) to 1 (right edge), and
-// how wide it looks (a share of the view's width); null when it is not in
-// sight. The golden beacon that turns above the gate's middle marks it (the
-// walls' tops and the ads are a redder orange, the gate's posts darker).
-async function gateAhead(page) {
-  const { width, height, rgb } = decode(await page.screenshot({ clip: { ...AHEAD, scale: 0.5 }, type: 'png' }));
-  let count = 0, sum = 0, left = width, right = 0;
-  for (let y = 0; y < height; y++)
+// Where the road runs ahead of the car, as a player sees it: the middle of
+// the asphalt in a near and a far row of the view, each from -1 (the left
+// edge) to 1 (the right edge); null where a row shows no road (the car
+// pointed at a wall). The rows lie between the car's roof and the top row of
+// plates, where nothing but the world is drawn. The chase camera rides behind
+// the car, so the car is in the middle: the road's middle off to one side is
+// the way to steer.
+const kNearRow = 0.42, kFarRow = 0.3; // of the view's height
+const asphalt = (r, g, b) => r < 70 && g < 70 && b < 80 && Math.abs(r - g) < 12 && b - r < 16;
+async function roadAhead(page) {
+  const top = Math.round(kFarRow * H), bottom = Math.round(kNearRow * H);
+  const { width, height, rgb } = decode(await page.screenshot({ clip: { x: 0, y: top, width: W, height: bottom - top + 1, scale: 0.5 }, type: 'png' }));
+  const middle = (y) => {
+    let count = 0, sum = 0;
     for (let x = 0; x < width; x++) {
-      const i = (y * width + x) * 3, r = rgb[i], g = rgb[i + 1], b = rgb[i + 2];
-      if (r > 130 && g > 0.7 * r && g < 0.92 * r && b < 0.35 * g) {
-        count++;
-        sum += x;
-        left = Math.min(left, x);
-        right = Math.max(right, x);
-      }
+      const i = (y * width + x) * 3;
+      if (asphalt(rgb[i], rgb[i + 1], rgb[i + 2])) { count++; sum += x; }
     }
-  return count < 3 ? null : { at: (sum / count / width) * 2 - 1, width: (right - left) / width };
+    return count < 3 ? null : (sum / count / width) * 2 - 1;
+  };
+  return { near: middle(height - 1), far: middle(0) };
 }
 
 // The steering wheel (the level's other control mode): its centre and radius.
 // Dragging a finger round it turns it; 135 degrees of drag is full lock.
 // The game lays its controls out on a 720-pixel-high frame.
 const WHEEL = { x: Math.round((470 / 720) * H), y: Math.round(H - (160 / 720) * H) }, kWheelRadius = (120 / 720) * H, kWheelLock = 135;
-// Level 1's finish lies in a straight line from the start inside the road (it
-// bends gently right), so the drive steers straight at the gate: the wheel
-// turned in proportion to how far off the gate is, held there until the next
-// look, at most kWheelMost of full lock (less than the wheel's grip of a
-// quarter turn, so the finger never has to let go).
-const kSteerPerOff = 0.8, kWheelMost = 0.6, kLookAhead = 0.5, kGetGoing = 1500; // s, ms
+// The wheel turned towards the road's middle, the near row's for where the
+// car is across the road and the far row's for where the road goes, held
+// there until the next look, at most kWheelMost of full lock (less than the
+// wheel's grip of a quarter turn, so the finger never has to let go).
+const kSteerNear = 2.5, kSteerFar = 1.5, kWheelMost = 0.6, kLookAhead = 0.5, kGetGoing = 1500; // s, ms
 // GAS's push in each look once under way (GAS held for the first kGetGoing ms).
 const kGasPush = 200;
 // Where the finger on the wheel is to hold `steer` (-1 left to 1 right of full lock).
@@ -209,12 +208,12 @@ function wheelFinger(steer) {
 // not a script's, so a try may end at a wall, the more so on a slow machine
 // (two cores: 20 to 25 frames a second, a look at the screen every 0.7 s).
 const kRetries = 12;
-// A try that has neither ended nor seen the gate for this long has lost its
+// A try that has neither ended nor seen the road for this long has lost its
 // way (off the road, turned round, or held against something that does not
 // end the level): as a player, Pause and Retry. Seconds.
 const kLostAfter = 12, kLongestTry = 150;
 // Drives the level to its end: one thumb pushes GAS, the other turns the wheel
-// towards the finish gate, until the level's end shows its interstitial ad;
+// to keep the car on the road, until the level's end shows its interstitial ad;
 // then closes the ad (as a player does) and waits for the complete panel.
 // Returns the frame rate while driving, or null when the complete panel did
 // not show.
@@ -236,7 +235,7 @@ async function driveToFinish(page, fingers, seconds) {
   await touching([gas, wheelFinger(0)]);
   const rate = frameRate(page, 2);
   let retries = 0, drivingSince = Date.now(), shot = false, driving = true, done = false, last = null;
-  let gateSeen = Date.now();
+  let roadSeen = Date.now();
   const start = Date.now(), end = start + seconds * 1000;
   // A try over: drive again from the level's start.
   const again = async () => {
@@ -245,11 +244,11 @@ async function driveToFinish(page, fingers, seconds) {
     last = null;
     driving = true;
     await touching([gas, wheelFinger(0)]);
-    drivingSince = gateSeen = Date.now();
+    drivingSince = roadSeen = Date.now();
   };
   while (Date.now() < end && !done) {
     const now = Date.now();
-    if (driving && (now - gateSeen > kLostAfter * 1000 || now - drivingSince > kLongestTry * 1000)) {
+    if (driving && (now - roadSeen > kLostAfter * 1000 || now - drivingSince > kLongestTry * 1000)) {
       if (++retries > kRetries) break;
       console.log(`     the car lost its way; Pause and Retry (${retries} of ${kRetries})`);
       await touching([]);
@@ -282,19 +281,21 @@ async function driveToFinish(page, fingers, seconds) {
       }
       continue;
     }
-    const seen = await gateAhead(page), seenAt = Date.now(), gate = seen && seen.at;
-    if (seen) gateSeen = seenAt;
-    // Where the gate is heading on the screen, a moment ahead: the camera
+    const road = await roadAhead(page), seenAt = Date.now();
+    const off = road.near === null && road.far === null ? null
+      : kSteerNear * (road.near ?? road.far) + kSteerFar * (road.far ?? road.near);
+    if (off !== null) roadSeen = seenAt;
+    // Where the road is heading on the screen, a moment ahead: the camera
     // follows the car with a lag, and steering without looking ahead swings.
-    let ahead = gate;
-    if (gate !== null && last) ahead += ((gate - last.gate) / ((seenAt - last.time) / 1000)) * kLookAhead;
-    last = gate === null ? null : { gate, time: seenAt };
-    if (process.env.TRACE_DRIVE) console.log(((seenAt - start) / 1000).toFixed(2), seen && seen.width.toFixed(3), gate && gate.toFixed(3), ahead && ahead.toFixed(3));
-    // The wheel turned towards the gate and held, while the other thumb
+    let ahead = off;
+    if (off !== null && last) ahead += ((off - last.off) / ((seenAt - last.time) / 1000)) * kLookAhead;
+    last = off === null ? null : { off, time: seenAt };
+    if (process.env.TRACE_DRIVE) console.log(((seenAt - start) / 1000).toFixed(2), road.near && road.near.toFixed(3), road.far && road.far.toFixed(3), ahead && ahead.toFixed(3));
+    // The wheel turned towards the road and held, while the other thumb
     // gives a short push on GAS. Each look gets the same push however long it
     // took, so that the car goes no further between two looks on a slow
     // machine: it only goes slower.
-    const steer = ahead === null ? 0 : Math.max(-kWheelMost, Math.min(kWheelMost, kSteerPerOff * ahead));
+    const steer = ahead === null ? 0 : Math.max(-kWheelMost, Math.min(kWheelMost, ahead));
     await touching([gas, wheelFinger(steer)]);
     if (seenAt - drivingSince > kGetGoing) {
       await sleep(kGasPush);
