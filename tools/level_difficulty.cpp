@@ -30,9 +30,18 @@ namespace {
 
 using Measure = app::LevelDifficulty;
 
+// One level's row: the autopilot's drive and which vehicles' full-throttle lines crash.
+struct Row {
+    Measure autopilot;
+    std::vector<int> crashing;     // vehicles 1..5
+    app::FullThrottleRun measured; // the measured vehicle's full-throttle line
+    bool needsTheBrake() const { return crashing.size() == static_cast<std::size_t>(core::kVehicleCount); }
+};
+
 #ifdef DRIVE_LEVEL_PLOT
-// Bars of the difficulty, one per level, on a light card; a finished level's bar is blue, a failed one red.
-void plot(const std::vector<Measure>& all, const std::filesystem::path& file) {
+// Bars of the difficulty, one per level, on a light card; a finished level's
+// bar is blue, a failed one red; a level that needs the brake has an orange cap.
+void plot(const std::vector<Row>& rows, const std::filesystem::path& file) {
     const glm::ivec2 size{900, 360};
     std::vector<std::uint8_t> px(static_cast<std::size_t>(size.x * size.y) * 4, 250);
     auto fill = [&](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 3> c) {
@@ -43,15 +52,17 @@ void plot(const std::vector<Measure>& all, const std::filesystem::path& file) {
             }
     };
     float top = 0.0f;
-    for (const Measure& m : all) top = std::max(top, m.score);
+    for (const Row& r : rows) top = std::max(top, r.autopilot.score);
     const int left = 30, bottom = size.y - 30, height = size.y - 60;
-    const int pitch = (size.x - 2 * left) / static_cast<int>(std::max<std::size_t>(all.size(), 1));
+    const int pitch = (size.x - 2 * left) / static_cast<int>(std::max<std::size_t>(rows.size(), 1));
     fill(left, bottom, size.x - left, bottom + 2, {60, 60, 60});
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const int h = static_cast<int>(std::lround(all[i].score / std::max(top, 1e-3f) * static_cast<float>(height)));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Measure& m = rows[i].autopilot;
+        const int h = static_cast<int>(std::lround(m.score / std::max(top, 1e-3f) * static_cast<float>(height)));
         const int x = left + static_cast<int>(i) * pitch;
         fill(x + 3, bottom - h, x + pitch - 3, bottom,
-             all[i].finished ? std::array<std::uint8_t, 3>{40, 110, 200} : std::array<std::uint8_t, 3>{200, 50, 40});
+             m.finished ? std::array<std::uint8_t, 3>{40, 110, 200} : std::array<std::uint8_t, 3>{200, 50, 40});
+        if (rows[i].needsTheBrake()) fill(x + 3, bottom - h, x + pitch - 3, bottom - h + 8, {240, 140, 30});
         // A tick under every fifth level.
         if ((i + 1) % 5 == 0) fill(x + pitch / 2 - 1, bottom + 4, x + pitch / 2 + 1, bottom + 14, {60, 60, 60});
     }
@@ -59,26 +70,32 @@ void plot(const std::vector<Measure>& all, const std::filesystem::path& file) {
 }
 #endif
 
-// The brake is needed where the autopilot's line at full throttle (never
-// lifting, never braking) crashes with every vehicle: "yes", "some" (with
-// the vehicles that crash) or "no"; then where the measured vehicle crashed
-// flat out, and where its autopilot pressed the brake before that place.
-std::string brakingColumns(const std::filesystem::path& assets, const Measure& m, int vehicle) {
-    std::vector<int> crashing;
-    app::FullThrottleRun measured;
+// The autopilot's drive of `level` with `vehicle`, and the autopilot's line
+// at full throttle (never lifting, never braking) with every vehicle.
+Row measureRow(const std::filesystem::path& assets, int level, int vehicle) {
+    Row row{app::measureLevel(assets, level, vehicle), {}, {}};
     for (int k = 1; k <= core::kVehicleCount; ++k) {
-        const app::FullThrottleRun run = app::driveFullThrottle(assets, m.level, k);
-        if (run.crashed) crashing.push_back(k);
-        if (k == vehicle) measured = run;
+        const app::FullThrottleRun run = app::driveFullThrottle(assets, level, k);
+        if (run.crashed) row.crashing.push_back(k);
+        if (k == vehicle) row.measured = run;
     }
-    const std::string need = crashing.size() == static_cast<std::size_t>(core::kVehicleCount) ? "yes"
-                             : crashing.empty()                                               ? "no"
-                                                : fmt::format("some ({})", fmt::join(crashing, ", "));
-    const std::string flatOut =
-        measured.crashed    ? fmt::format("crash at {:.0f} m, {:.0f} km/h", measured.along, measured.speed * 3.6f)
-        : measured.finished ? "finish"
-                            : "neither";
-    const auto brake = app::brakeBeforeCrash(m, measured);
+    return row;
+}
+
+// The brake is needed where the full-throttle line crashes with every
+// vehicle: "yes", "some" (with the vehicles that crash) or "no"; then where
+// the measured vehicle crashed flat out, and where its autopilot pressed the
+// brake before that place.
+std::string brakingColumns(const Row& row) {
+    const std::string need = row.needsTheBrake()    ? "yes"
+                             : row.crashing.empty() ? "no"
+                                                    : fmt::format("some ({})", fmt::join(row.crashing, ", "));
+    const app::FullThrottleRun& full = row.measured;
+    const std::string flatOut = full.crashed
+                                    ? fmt::format("crash at {:.0f} m, {:.0f} km/h", full.along, full.speed * 3.6f)
+                                : full.finished ? "finish"
+                                                : "neither";
+    const auto brake = app::brakeBeforeCrash(row.autopilot, full);
     const std::string brakes =
         brake ? fmt::format("{:.0f} m, {:.0f} km/h", brake->along, brake->speed * 3.6f) : std::string("-");
     return fmt::format("{} | {} | {}", need, flatOut, brakes);
@@ -111,20 +128,21 @@ int main(int argc, char** argv) {
             << "level_difficulty: the medals are the hatchback's (vehicle 1); --write-medals takes no --vehicle\n";
         return 2;
     }
-    std::vector<Measure> all;
+    std::vector<Row> rows;
     std::cout
         << "| Level | Title | Time (s) | Least room (m) | Peak steer | Mean steer | Difficulty | Needs the brake | "
            "Full throttle | Autopilot brakes | Gold | Silver | Bronze |\n"
         << "|---:|---|---:|---:|---:|---:|---:|---|---|---|---:|---:|---:|\n";
     bool allFinished = true;
     for (int level = 1; level <= core::kLevelCount; ++level) {
-        const Measure m = app::measureLevel(assets, level, vehicle);
+        const Row row = measureRow(assets, level, vehicle);
+        const Measure& m = row.autopilot;
         allFinished = allFinished && m.finished;
         const levels::ParTimes par = app::parTimesFor(m.seconds);
         std::cout << fmt::format(
             "| {} | {} | {:.1f}{} | {:.2f} | {:.2f} | {:.3f} | {:.2f} | {} | {:.1f} | {:.1f} | {:.1f} |\n", m.level,
             m.title, m.seconds, m.finished ? "" : " (not finished)", m.clearance, m.peakSteer, m.meanSteer, m.score,
-            brakingColumns(assets, m, vehicle), par.gold, par.silver, par.bronze);
+            brakingColumns(row), par.gold, par.silver, par.bronze);
         if (writeMedals && m.finished) {
             const std::filesystem::path file = assets / "levels" / fmt::format("level{:02}.json", level);
             std::ifstream in(file, std::ios::binary);
@@ -143,10 +161,10 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        all.push_back(m);
+        rows.push_back(row);
     }
 #ifdef DRIVE_LEVEL_PLOT
-    if (!plotFile.empty()) plot(all, plotFile);
+    if (!plotFile.empty()) plot(rows, plotFile);
 #endif
     return allFinished ? 0 : 1;
 }

@@ -69,7 +69,7 @@ TEST(LevelContent, DifficultyRisesFromAFirstLevelThatNeedsASteer) {
 // line driven at full throttle, never lifting or braking, crashes with every
 // vehicle, and the autopilot, which finishes, presses the brake in the run-up
 // to that place. In every other level at least one vehicle makes it flat out.
-constexpr std::array kNeedTheBrake{18, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+constexpr std::array kNeedTheBrake{6, 10, 11, 13, 14, 16, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 TEST(LevelContent, TheLevelsThatNeedTheBrakeCrashAtFullThrottleAndTheAutopilotBrakes) {
     for (int n = 1; n <= core::kLevelCount; ++n) {
