@@ -16,12 +16,6 @@ GameObject::~GameObject() {
     endLife();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
-}
-
 void GameObject::setActive(bool active) {
     if (activeSelf_ == active) return;
     const bool before = activeInHierarchy();

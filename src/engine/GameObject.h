@@ -28,7 +28,12 @@ public:
     // The object's own flag, as the game sets it.
     bool activeSelf() const { return activeSelf_; }
     // Its own flag and every parent's: whether it takes part in anything.
-    bool activeInHierarchy() const;
+    // Inline: the frame asks it of every behaviour in every phase.
+    bool activeInHierarchy() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (!o->activeSelf_) return false;
+        return true;
+    }
     void setActive(bool active);
 
     Transform& transform() { return transform_; }

@@ -95,8 +95,10 @@ float DrivingLine::speedLimitAt(float s) const { return s >= length_ ? 0.0f : sp
 
 float DrivingLine::nearest(Vec2 p, float from, float to) const {
     float best = from, bestDistance = std::numeric_limits<float>::infinity();
-    const std::size_t last = segmentAt(to);
-    for (std::size_t i = segmentAt(from); i <= last; ++i) {
+    // Up to segmentAt(to), found on the way: the first segment, and every
+    // later one that does not start past `to`.
+    const std::size_t last = points_.size() - 2;
+    for (std::size_t i = segmentAt(from); i <= last && (i == 0 || !(to < s_[i])); ++i) {
         const Vec2 a = points_[i], d = directions_[i];
         const float s = std::clamp(s_[i] + glm::dot(p - a, d), std::max(from, s_[i]), std::min(to, s_[i + 1]));
         const Vec2 off = p - (a + (s - s_[i]) * d);

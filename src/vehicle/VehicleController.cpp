@@ -24,7 +24,12 @@ VehicleController::VehicleController(const VehicleController& other)
       maxSteerDegrees(other.maxSteerDegrees),
       rollingDrag(other.rollingDrag) {}
 
-physics::RigidBody* VehicleController::body() const { return gameObject().getComponent<physics::RigidBody>(); }
+physics::RigidBody* VehicleController::body() const {
+    // Kept: the clock and the panels ask for it every frame. A body removed
+    // reads empty, and the next one is looked up again.
+    if (!body_) body_.reset(gameObject().getComponent<physics::RigidBody>());
+    return body_.get();
+}
 
 void VehicleController::onEnable() {
     physics::RigidBody* rb = body();

@@ -3,6 +3,7 @@
 // throttle, brake and steering inputs from -1 to 1 (throttle below 0 drives
 // backwards). Inputs hold until changed.
 #include "engine/Behaviour.h"
+#include "engine/Ref.h"
 #include "physics/Handle.h"
 #include "physics/Pose.h"
 #include "physics/VehicleDef.h"
@@ -57,7 +58,8 @@ private:
     physics::PhysicsWorld& world() const;
 
     physics::VehicleId vehicle_;
-    mutable physics::PhysicsWorld* world_ = nullptr; // not copied: a copy finds its own
+    mutable physics::PhysicsWorld* world_ = nullptr;       // not copied: a copy finds its own
+    mutable engine::Ref<physics::RigidBody> body_;         // the same
     float throttle_ = 0.0f;
     float brake_ = 0.0f;
     float steer_ = 0.0f;
