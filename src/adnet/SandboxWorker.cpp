@@ -35,10 +35,13 @@ void SandboxWorker::schedule(double delaySeconds, Task task) {
 
 void SandboxWorker::advanceTo(double realSeconds) {
     assert(queue_.onMainThread());
-    std::unique_lock lock(mutex_);
+    // The worker touches the time and the heap only between being woken here
+    // and the wait below; outside that, only this thread does, so it moves the
+    // time and looks at the heap without the lock: an idle frame takes none
+    // and switches no thread.
     now_ = std::max(now_, realSeconds);
-    // An idle frame hands nothing over, so it costs one lock and no thread switch.
     if (!firstIsDue()) return;
+    std::unique_lock lock(mutex_);
     const std::uint64_t advance = ++requested_;
     wake_.notify_one();
     reached_.wait(lock, [&] { return handled_ == advance; });

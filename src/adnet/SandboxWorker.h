@@ -34,7 +34,7 @@ public:
     // Main thread, once per frame before the drain. Time never goes back: an
     // earlier time than now() is ignored.
     void advanceTo(double realSeconds);
-    // The time of the last advanceTo() (0 before the first).
+    // Main thread. The time of the last advanceTo() (0 before the first).
     double now() const;
     std::size_t scheduledCount() const;
 

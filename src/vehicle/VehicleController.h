@@ -58,8 +58,8 @@ private:
     physics::PhysicsWorld& world() const;
 
     physics::VehicleId vehicle_;
-    mutable physics::PhysicsWorld* world_ = nullptr;       // not copied: a copy finds its own
-    mutable engine::Ref<physics::RigidBody> body_;         // the same
+    mutable physics::PhysicsWorld* world_ = nullptr; // not copied: a copy finds its own
+    mutable engine::Ref<physics::RigidBody> body_;   // the same
     float throttle_ = 0.0f;
     float brake_ = 0.0f;
     float steer_ = 0.0f;
