@@ -214,10 +214,17 @@ bool WindowGame::drawScriptedFrame() {
     return true;
 }
 
+float WindowGame::pixelRatio() const { return window_->pixelScale().y; }
+
+engine::UiLayout WindowGame::layout() const { return view::GameView::layoutFor(window_->drawableSize(), pixelRatio()); }
+
+view::AdsGeometry WindowGame::adsGeometry() const {
+    return view::GameView::adsGeometryFor(window_->drawableSize(), pixelRatio());
+}
+
 void WindowGame::routePointers(bool adsCapture) {
     engine::Runtime& rt = session_.runtime();
-    const glm::ivec2 fb = window_->drawableSize();
-    const engine::UiLayout layout = view::GameView::layoutFor(fb);
+    const engine::UiLayout layout = this->layout();
     claimed_.clear();
     const std::vector<platform::Pointer>& pointers = pump_.pointers();
     // A press whose pointer the pump no longer lists holds nothing down.
@@ -228,7 +235,7 @@ void WindowGame::routePointers(bool adsCapture) {
     for (const platform::Pointer& p : pointers) {
         if (p.pressedThisFrame) {
             Press press;
-            if (adsCapture || view_->ads().bannerAt(p.position, view::GameView::adsGeometryFor(fb)))
+            if (adsCapture || view_->ads().bannerAt(p.position, adsGeometry()))
                 press.ads = true;
             else if (engine::Button* button = layout.buttonAt(rt, p.position))
                 press.button = *button;
@@ -244,7 +251,7 @@ void WindowGame::routePointers(bool adsCapture) {
         presses_.erase(it);
         // A press counts where it ends on what it began on, as a tap on a phone does.
         if (press.ads)
-            view_->ads().release(p.position, view::GameView::adsGeometryFor(fb), view_->notes());
+            view_->ads().release(p.position, adsGeometry(), view_->notes());
         else if (engine::Button* button = press.button.get())
             if (layout.buttonAt(rt, p.position) == button) button->press();
     }
@@ -258,12 +265,12 @@ void WindowGame::pressShortcuts(const platform::PumpResult& events) {
 
 bool WindowGame::keysOnButtons() const {
     if (!view::drivingInputOf(session_.drawn())) return true;
-    return modalPanelShown(session_.runtime(), view::GameView::layoutFor(window_->drawableSize()));
+    return modalPanelShown(session_.runtime(), layout());
 }
 
 void WindowGame::pressMain() {
     if (view_->ads().shortcut(view::Shortcut::Main)) return;
-    const engine::UiLayout layout = view::GameView::layoutFor(window_->drawableSize());
+    const engine::UiLayout layout = this->layout();
     if (keysOnButtons() && focus_.current(session_.runtime(), layout)) {
         focus_.press(session_.runtime(), layout);
         return;
@@ -276,7 +283,7 @@ void WindowGame::moveFocus(view::FocusMove way) {
     // Around an ad the arrows step nowhere; while driving they steer.
     if (view_->ads().capturesInput() || !keysOnButtons()) return;
     focusShown_ = true;
-    focus_.move(session_.runtime(), view::GameView::layoutFor(window_->drawableSize()), way);
+    focus_.move(session_.runtime(), layout(), way);
 }
 
 view::UiLook WindowGame::look() {
@@ -285,14 +292,14 @@ view::UiLook WindowGame::look() {
         if (press.button) look.held = press.button.get();
     look.chosen = view::chosenControlModeButton(session_.runtime(), session_.drawn());
     if (focusShown_ && !view_->ads().capturesInput() && keysOnButtons())
-        look.focused = focus_.current(session_.runtime(), view::GameView::layoutFor(window_->drawableSize()));
+        look.focused = focus_.current(session_.runtime(), layout());
     return look;
 }
 
 void WindowGame::pressShortcut(view::Shortcut shortcut) {
     // Each press finds the screen as the last one left it.
     if (view_->ads().shortcut(shortcut)) return;
-    const engine::UiLayout layout = view::GameView::layoutFor(window_->drawableSize());
+    const engine::UiLayout layout = this->layout();
     if (engine::Button* button = view::shortcutButton(session_.runtime(), layout, shortcut)) button->press();
 }
 
@@ -384,7 +391,7 @@ void WindowGame::updateEngineHum() {
 
 void WindowGame::draw(float dt) {
     const glm::ivec2 fb = window_->drawableSize();
-    view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, dt, look());
+    view_->draw(session_.runtime(), fb, pixelRatio(), static_cast<double>(framesRun_) / kFramesPerSecond, dt, look());
     takeDueScreenshots();
     window_->swap();
 }
@@ -393,7 +400,7 @@ void WindowGame::screenshot(const std::filesystem::path& file) {
     const glm::ivec2 fb = window_->drawableSize();
     view::UiLook shown = look();
     shown.held = nullptr;
-    view_->draw(session_.runtime(), fb, static_cast<double>(framesRun_) / kFramesPerSecond, 0.0f, shown);
+    view_->draw(session_.runtime(), fb, pixelRatio(), static_cast<double>(framesRun_) / kFramesPerSecond, 0.0f, shown);
     render::writePng(file, fb, render::readPixels(fb));
     window_->swap();
 }

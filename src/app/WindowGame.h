@@ -75,6 +75,11 @@ private:
         bool ui = false;  // began on a panel's background, over whatever is below
     };
 
+    // Drawing-buffer pixels per window pixel (a page's device-pixel ratio), and the
+    // layout and places of the window as it is now: compact on a phone's screen.
+    float pixelRatio() const;
+    engine::UiLayout layout() const;
+    view::AdsGeometry adsGeometry() const;
     void routePointers(bool adsCapture);
     void pressShortcuts(const platform::PumpResult& events);
     void pressShortcut(view::Shortcut shortcut);

@@ -43,23 +43,37 @@ bool ScreenRect::overlaps(const ScreenRect& other) const {
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
 }
 
-UiLayout::UiLayout(Vec2 screenPixels)
+UiLayout::UiLayout(Vec2 screenPixels, bool compact)
     : screen_{Vec2{0.0f}, screenPixels},
-      scale_(std::min(screenPixels.x / kReference.x, screenPixels.y / kReference.y)) {}
+      scale_(std::min(screenPixels.x / kReference.x, screenPixels.y / kReference.y)),
+      compact_(compact) {}
+
+UiLayout UiLayout::forScreen(Vec2 screenPixels, float pixelRatio) {
+    return UiLayout(screenPixels, compactFor(screenPixels, pixelRatio));
+}
+
+bool UiLayout::compactFor(Vec2 screenPixels, float pixelRatio) {
+    return pixelRatio > 0.0f && screenPixels.y / pixelRatio < kCompactBelow;
+}
+
+UiRect::Placement UiLayout::placement(const UiRect& rect) const {
+    return compact_ && rect.compact ? *rect.compact : rect.placement();
+}
 
 ScreenRect UiLayout::place(const UiRect& rect, const ScreenRect& parent) const {
+    const UiRect::Placement p = placement(rect);
     ScreenRect out;
-    const bool stretch[2] = {rect.stretchX, rect.stretchY};
+    const bool stretch[2] = {p.stretchX, p.stretchY};
     for (int axis = 0; axis < 2; ++axis) {
         const float lo = parent.min[axis];
         const float hi = parent.max[axis];
         if (stretch[axis]) {
-            out.min[axis] = lo + rect.margin[axis] * scale_;
-            out.max[axis] = std::max(out.min[axis], hi - rect.margin[axis] * scale_);
+            out.min[axis] = lo + p.margin[axis] * scale_;
+            out.max[axis] = std::max(out.min[axis], hi - p.margin[axis] * scale_);
         } else {
-            const float size = rect.size[axis] * scale_;
-            const float at = lo + rect.anchor[axis] * (hi - lo) + rect.offset[axis] * scale_;
-            out.min[axis] = at - rect.pivot[axis] * size;
+            const float size = p.size[axis] * scale_;
+            const float at = lo + p.anchor[axis] * (hi - lo) + p.offset[axis] * scale_;
+            out.min[axis] = at - p.pivot[axis] * size;
             out.max[axis] = out.min[axis] + size;
         }
     }

@@ -3,7 +3,9 @@
 // canvas that is the whole screen, with reference pixels scaled so that the
 // 1280 x 720 reference fits either way. A screen of another shape (phones
 // are wider than 16:9) gets its spare room between the anchors, so whatever
-// is anchored to an edge stays at that edge.
+// is anchored to an edge stays at that edge. A short screen (a phone held
+// sideways) lays out compact: each rect that has a compact placement takes it,
+// so that thumbs and eyes get the same size in the device's own pixels.
 #include "engine/Math.h"
 #include "engine/UiRect.h"
 
@@ -30,11 +32,25 @@ class UiLayout {
 public:
     static constexpr Vec2 kReference{1280.0f, 720.0f};
 
-    explicit UiLayout(Vec2 screenPixels);
+    // Screens less tall than this, in the device's own pixels (CSS pixels on
+    // a page), are a phone's: the desktop window and tablets are taller.
+    static constexpr float kCompactBelow = 540.0f;
+
+    explicit UiLayout(Vec2 screenPixels, bool compact = false);
+    // The layout for a screen whose pixels are `pixelRatio` to a device pixel.
+    static UiLayout forScreen(Vec2 screenPixels, float pixelRatio);
+    static bool compactFor(Vec2 screenPixels, float pixelRatio);
 
     // Screen pixels per reference pixel: min(w / 1280, h / 720).
     float scale() const { return scale_; }
     const ScreenRect& screen() const { return screen_; }
+    bool compact() const { return compact_; }
+    // The placement `rect` takes on this screen, and its label's height in screen pixels.
+    UiRect::Placement placement(const UiRect& rect) const;
+    float fontPixels(const UiRect& rect) const { return placement(rect).fontSize * scale_; }
+    const std::string& label(const UiRect& rect) const {
+        return compact_ && !rect.compactLabel.empty() ? rect.compactLabel : rect.label;
+    }
 
     // `rect` placed in `parent`. A stretched axis spans the parent minus a
     // margin at each end and ignores anchor, pivot and offset on that axis.
@@ -58,6 +74,7 @@ public:
 private:
     ScreenRect screen_;
     float scale_;
+    bool compact_;
 };
 
 } // namespace engine

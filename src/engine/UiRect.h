@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -40,6 +41,18 @@ public:
     LabelPlace labelPlace = LabelPlace::Centre;
     Mark mark = Mark::None;
     bool modal = false; // a full-screen panel: swallows pointer presses that hit no button of its own
+
+    // Where the rect sits and how big its label is on a short screen (a phone
+    // held sideways: UiLayout::compact), where that differs from the above.
+    struct Placement {
+        Vec2 anchor{0.5f}, pivot{0.5f}, offset{0.0f}, size{200.0f, 64.0f};
+        bool stretchX = false, stretchY = false;
+        Vec2 margin{0.0f};
+        float fontSize = 28.0f;
+    };
+    std::optional<Placement> compact;
+    std::string compactLabel; // the label there, where it differs (a title broken over two lines)
+    Placement placement() const { return {anchor, pivot, offset, size, stretchX, stretchY, margin, fontSize}; }
 };
 
 } // namespace engine

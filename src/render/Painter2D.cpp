@@ -168,13 +168,24 @@ void Painter2D::text(const Font& font, std::string_view text, glm::vec2 position
     }
 }
 
-void Painter2D::textInRect(const Font& font, std::string_view text, Rect r, float pixelHeight, glm::vec4 colour) {
-    const glm::vec2 room = r.size();
-    glm::vec2 size = font.measure(text, pixelHeight);
+namespace {
+// The share of `pixelHeight` at which `size` (the text measured at it) fits in `room`.
+float fitIn(glm::vec2 size, glm::vec2 room) {
     // Measured size scales with the pixel height, so one division finds the fit.
     float fit = 1.0f;
     if (size.x > room.x && size.x > 0.0f) fit = room.x / size.x;
     if (size.y * fit > room.y && size.y > 0.0f) fit = room.y / size.y;
+    return fit;
+}
+} // namespace
+
+float Painter2D::fittedHeight(const Font& font, std::string_view text, glm::vec2 room, float pixelHeight) {
+    return pixelHeight * fitIn(font.measure(text, pixelHeight), room);
+}
+
+void Painter2D::textInRect(const Font& font, std::string_view text, Rect r, float pixelHeight, glm::vec4 colour) {
+    glm::vec2 size = font.measure(text, pixelHeight);
+    const float fit = fitIn(size, r.size());
     const float height = pixelHeight * fit;
     size *= fit;
     this->text(font, text, {r.centre().x, r.centre().y - 0.5f * size.y}, height, colour, Align::Centre);

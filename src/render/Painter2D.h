@@ -52,6 +52,8 @@ public:
               Align align = Align::Left);
     // Centred both ways in `rect`, at `pixelHeight` or smaller if it would not fit.
     void textInRect(const Font& font, std::string_view text, Rect rect, float pixelHeight, glm::vec4 colour);
+    // The height textInRect sets `text` at in `room`: `pixelHeight`, or less where it would not fit.
+    static float fittedHeight(const Font& font, std::string_view text, glm::vec2 room, float pixelHeight);
     // Draws everything since begin() with blending on and depth testing off.
     void end();
 

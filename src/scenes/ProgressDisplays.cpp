@@ -81,6 +81,7 @@ void LevelButtonMarks::start() {
         // The number moves up over the time.
         own->labelPlace = timed ? engine::UiRect::LabelPlace::Top : engine::UiRect::LabelPlace::Centre;
         own->fontSize = timed ? 32.0f : 40.0f;
+        if (own->compact) own->compact->fontSize = own->fontSize;
     }
 }
 

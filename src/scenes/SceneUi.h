@@ -3,7 +3,9 @@
 // reference canvas, with their colours and labels: one table per scene,
 // applied at the end of its builder. Laid out for a landscape phone: buttons
 // at least 64 reference pixels tall, and no button ever where a banner may
-// show. A banner may be up in any panel of any scene (the medium rectangle
+// show. A phone's short screen lays out compact (engine::UiLayout): there the
+// entries' compact places give every button ui::kThumb either way and every
+// text ui::kSmallestFont, the same rules kept. A banner may be up in any panel of any scene (the medium rectangle
 // stays up after the level list or the exit question, for instance), so the
 // top strip and the bottom-left medium rectangle are kept clear everywhere,
 // and the driving controls sit right of that rectangle.

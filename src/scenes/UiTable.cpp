@@ -48,6 +48,15 @@ RectDef& RectDef::label(std::string_view text) {
 
 RectDef& RectDef::font(float size) {
     rect_.fontSize = size;
+    fontSet_ = true;
+    return *this;
+}
+
+RectDef& RectDef::compact(const RectDef& phone) {
+    engine::UiRect::Placement place = phone.rect_.placement();
+    if (!phone.fontSet_) place.fontSize = rect_.fontSize;
+    rect_.compact = place;
+    if (phone.rect_.label != rect_.label) rect_.compactLabel = phone.rect_.label;
     return *this;
 }
 
@@ -80,6 +89,20 @@ Entry panel(std::string object, Vec2 size, Vec4 card, std::string_view title, Ve
                  .textColour(palette::textOn(card))
                  .label(title)
                  .font(42.0f)}};
+}
+
+Entry panel(std::string object, Vec2 size, Vec4 card, std::string_view title, Vec2 offset, Vec2 phoneSize,
+            Vec2 phoneOffset) {
+    Entry e = panel(std::move(object), size, card, title, offset);
+    e.rects[1].compact(RectDef::centred(phoneOffset, phoneSize));
+    e.rects[2].compact(RectDef::centred({phoneOffset.x, titleY(phoneSize, phoneOffset)}, {phoneSize.x - 32.0f, 56.0f}));
+    return e;
+}
+
+std::string twoLines(std::string_view title) {
+    std::string out(title);
+    if (const std::size_t space = out.find(' '); space != std::string::npos) out[space] = '\n';
+    return out;
 }
 
 namespace {

@@ -49,11 +49,16 @@ public:
     RectDef& modal();
     RectDef& labelAt(engine::UiRect::LabelPlace place);
     RectDef& button(std::string_view text, Vec4 colour = palette::kButton) { return fill(colour).label(text); }
+    // On a short screen (a phone held sideways) the rect takes the place and
+    // the label size of `phone` instead (its label size, unless it sets one,
+    // stays), and its label, if it has one.
+    RectDef& compact(const RectDef& phone);
 
     const engine::UiRect& rect() const { return rect_; }
 
 private:
     engine::UiRect rect_;
+    bool fontSet_ = false;
 };
 
 struct Entry {
@@ -61,18 +66,30 @@ struct Entry {
     std::vector<RectDef> rects; // the object's own rect first, then its plates
 };
 
+// Sizes on a short screen, reference pixels: at 360 device pixels high (a
+// phone held sideways) a button is then at least 44 device pixels either way
+// and a text at least 12 device pixels tall.
+inline constexpr float kThumb = 88.0f;
+inline constexpr float kSmallestFont = 24.0f;
+
 // Common pieces of the tables.
 RectDef backdrop(Vec4 colour = palette::kBackdrop); // a full-screen panel's modal dimmer
 RectDef cover(std::string_view text);               // a loading cover hiding everything
 // A full-screen panel: backdrop, a card of `size` at `offset` from the centre,
 // and `title` along the card's top.
 Entry panel(std::string object, Vec2 size, Vec4 card, std::string_view title, Vec2 offset = Vec2{0.0f});
+// The same with the card of `phoneSize` at `phoneOffset` on a short screen.
+Entry panel(std::string object, Vec2 size, Vec4 card, std::string_view title, Vec2 offset, Vec2 phoneSize,
+            Vec2 phoneOffset);
 // The offset of a panel's title plate, for placing what goes under it.
 inline float titleY(Vec2 cardSize, Vec2 cardOffset) { return cardOffset.y - cardSize.y * 0.5f + 48.0f; }
 // The offset of item `index` of `count` in a row or column, `pitch` apart, centred on 0.
 inline float spread(int index, int count, float pitch) {
     return (static_cast<float>(index) - (count - 1) * 0.5f) * pitch;
 }
+
+// "Bus Drive" -> "Bus\nDrive": a title on a tile too narrow for it in one line.
+std::string twoLines(std::string_view title);
 
 // Adds each entry's UiRects to the one object of that name under `roots`.
 // Throws std::logic_error naming the entry when there is none or more than one.

@@ -37,7 +37,7 @@ render::Rect AdsGeometry::banner(const adnet::ScreenBanner& b) const {
 }
 
 render::Rect AdsGeometry::closeButton() const {
-    const float size = 72.0f * scale;
+    const float size = (compact ? 96.0f : 72.0f) * scale;
     return {{screen.x - size - 24.0f * scale, 24.0f * scale}, {screen.x - 24.0f * scale, 24.0f * scale + size}};
 }
 
@@ -48,7 +48,7 @@ render::Rect AdsGeometry::consentCard() const {
 
 render::Rect AdsGeometry::consentButton() const {
     const render::Rect card = consentCard();
-    const glm::vec2 half = glm::vec2(120.0f, 34.0f) * scale;
+    const glm::vec2 half = glm::vec2(120.0f, compact ? 46.0f : 34.0f) * scale;
     const glm::vec2 centre{0.5f * (card.min.x + card.max.x), card.max.y - 62.0f * scale};
     return {centre - half, centre + half};
 }

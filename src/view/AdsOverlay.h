@@ -19,6 +19,7 @@ namespace view {
 struct AdsGeometry {
     glm::vec2 screen{1280.0f, 720.0f};
     float scale = 1.0f;
+    bool compact = false; // a phone held sideways: the buttons grow for thumbs (engine::UiLayout::compact)
 
     render::Rect banner(const adnet::ScreenBanner& banner) const;
     render::Rect closeButton() const;

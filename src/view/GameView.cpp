@@ -14,27 +14,29 @@ GameView::GameView(const content::GameContent& content, const core::WorldViewMod
       driving_(drawn),
       ads_(ads) {}
 
-AdsGeometry GameView::adsGeometryFor(glm::ivec2 framebuffer) {
-    return {glm::vec2(framebuffer), layoutFor(framebuffer).scale()};
+AdsGeometry GameView::adsGeometryFor(glm::ivec2 framebuffer, float pixelRatio) {
+    const engine::UiLayout layout = layoutFor(framebuffer, pixelRatio);
+    return {glm::vec2(framebuffer), layout.scale(), layout.compact()};
 }
 
 DrivingGeometry GameView::drivingGeometryFor(glm::ivec2 framebuffer) {
     return {glm::vec2(framebuffer), layoutFor(framebuffer).scale()};
 }
 
-void GameView::draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double seconds, float dt, const UiLook& look) {
+void GameView::draw(const engine::Runtime& rt, glm::ivec2 framebuffer, float pixelRatio, double seconds, float dt,
+                    const UiLook& look) {
     // On a software renderer filling pixels is nearly all of a frame. The 2D
     // layer is laid out first: a full-screen cover in it is folded into what
     // lies under it (an opaque one hides the world, which is then not drawn;
     // a translucent backdrop veils the world's own colours), so no pass goes
     // over every pixel for it.
-    const engine::UiLayout layout = layoutFor(framebuffer);
+    const engine::UiLayout layout = layoutFor(framebuffer, pixelRatio);
     painter_.begin(framebuffer, true);
     if (!ads_.coversScreen()) {
         driving_.draw(painter_, font_, drivingGeometryFor(framebuffer));
         paintUi(painter_, font_, rt, layout, look);
     }
-    ads_.draw(painter_, font_, adsGeometryFor(framebuffer));
+    ads_.draw(painter_, font_, adsGeometryFor(framebuffer, pixelRatio));
     notes_.advance(dt);
     notes_.draw(painter_, font_, glm::vec2(framebuffer), layout.scale());
 

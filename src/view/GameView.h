@@ -28,14 +28,19 @@ public:
     GameView(const content::GameContent& content, const core::WorldViewModel& drawn, adnet::AdScreen& ads,
              const std::filesystem::path& fontFile, render::ShaderDialect dialect);
 
-    // `seconds` is the view's clock (game time), `dt` the time since the last draw.
-    void draw(const engine::Runtime& rt, glm::ivec2 framebuffer, double seconds, float dt, const UiLook& look);
+    // `seconds` is the view's clock (game time), `dt` the time since the last draw; `pixelRatio` is
+    // framebuffer pixels per window (CSS) pixel, which makes a phone's screen lay out compact.
+    void draw(const engine::Runtime& rt, glm::ivec2 framebuffer, float pixelRatio, double seconds, float dt,
+              const UiLook& look);
 
     DrivingControls& driving() { return driving_; }
     AdsOverlay& ads() { return ads_; }
     Notes& notes() { return notes_; }
-    static engine::UiLayout layoutFor(glm::ivec2 framebuffer) { return engine::UiLayout(glm::vec2(framebuffer)); }
-    static AdsGeometry adsGeometryFor(glm::ivec2 framebuffer);
+    static engine::UiLayout layoutFor(glm::ivec2 framebuffer, float pixelRatio = 1.0f) {
+        return engine::UiLayout::forScreen(glm::vec2(framebuffer), pixelRatio);
+    }
+    static AdsGeometry adsGeometryFor(glm::ivec2 framebuffer, float pixelRatio = 1.0f);
+    // The driving pads are thumb-sized at every size: they have no compact form.
     static DrivingGeometry drivingGeometryFor(glm::ivec2 framebuffer);
 
 private:

@@ -10,16 +10,6 @@ namespace view {
 namespace {
 render::Rect toRect(const engine::ScreenRect& r) { return {r.min, r.max}; }
 
-render::Rect labelRect(const render::Rect& r, engine::UiRect::LabelPlace place) {
-    const float middle = 0.5f * (r.min.y + r.max.y);
-    switch (place) {
-    case engine::UiRect::LabelPlace::Top: return {r.min, {r.max.x, middle}};
-    case engine::UiRect::LabelPlace::Bottom: return {{r.min.x, middle}, r.max};
-    case engine::UiRect::LabelPlace::Centre: break;
-    }
-    return r;
-}
-
 // A padlock or a tick in the rect's top-right corner, drawn from shapes: the
 // font holds ASCII only.
 void paintMark(render::Painter2D& painter, const render::Rect& r, engine::UiRect::Mark mark, float scale) {
@@ -54,6 +44,16 @@ glm::vec4 greyed(glm::vec4 c) {
 }
 } // namespace
 
+render::Rect labelRect(const render::Rect& r, engine::UiRect::LabelPlace place) {
+    const float middle = 0.5f * (r.min.y + r.max.y);
+    switch (place) {
+    case engine::UiRect::LabelPlace::Top: return {r.min, {r.max.x, middle}};
+    case engine::UiRect::LabelPlace::Bottom: return {{r.min.x, middle}, r.max};
+    case engine::UiRect::LabelPlace::Centre: break;
+    }
+    return r;
+}
+
 void paintUi(render::Painter2D& painter, const render::Font& font, const engine::Runtime& rt,
              const engine::UiLayout& layout, const UiLook& look) {
     const float scale = layout.scale();
@@ -87,8 +87,8 @@ void paintUi(render::Painter2D& painter, const render::Font& font, const engine:
         if (button && button == look.focused) paintFocus(painter, rect, radius, scale);
         // A Text stands in for the label of the object's own rect; its plates keep their labels.
         const auto* text = &ui == o.getComponent<engine::UiRect>() ? o.getComponent<engine::Text>() : nullptr;
-        const std::string& words = text ? text->text : ui.label;
-        if (!words.empty()) painter.textInRect(font, words, labelRect(rect, ui.labelPlace), ui.fontSize * scale, ink);
+        const std::string& words = text ? text->text : layout.label(ui);
+        if (!words.empty()) painter.textInRect(font, words, labelRect(rect, ui.labelPlace), layout.fontPixels(ui), ink);
         paintMark(painter, rect, ui.mark, scale);
     });
 }

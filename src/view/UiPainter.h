@@ -16,6 +16,9 @@ struct UiLook {
     const engine::Button* focused = nullptr; // where Enter or a gamepad's A presses, framed in white
 };
 
+// Where a rect's label goes: the whole rect, or its top or bottom half.
+render::Rect labelRect(const render::Rect& rect, engine::UiRect::LabelPlace place);
+
 void paintUi(render::Painter2D& painter, const render::Font& font, const engine::Runtime& rt,
              const engine::UiLayout& layout, const UiLook& look);
 

@@ -96,6 +96,48 @@ TEST(ScreenRect, ContainsItsMinButNotItsMax) {
     EXPECT_EQ(r.centre(), Vec2(20, 30));
 }
 
+// A phone held sideways lays out compact, judged by its height in device
+// pixels: the desktop window, a high-density desktop and tablets do not.
+TEST(UiLayout, OnlyAShortScreenLaysOutCompact) {
+    struct Case {
+        Vec2 pixels;
+        float ratio;
+        bool compact;
+    };
+    for (const Case& c : {Case{{1280, 720}, 1, false}, Case{{2560, 1440}, 2, false}, Case{{1688, 780}, 1, false},
+                          Case{{2048, 1536}, 2, false}, Case{{2266, 1488}, 2, false}, Case{{2532, 1170}, 3, true},
+                          Case{{2250, 1170}, 3, true}, Case{{1480, 720}, 2, true}, Case{{1280, 500}, 1, true},
+                          Case{{1280, 720}, 0, false}}) {
+        const std::string what = std::to_string(int(c.pixels.x)) + "x" + std::to_string(int(c.pixels.y)) + "@" +
+                                 std::to_string(int(c.ratio));
+        EXPECT_EQ(UiLayout::compactFor(c.pixels, c.ratio), c.compact) << what;
+        EXPECT_EQ(UiLayout::forScreen(c.pixels, c.ratio).compact(), c.compact) << what;
+    }
+}
+
+// A compact layout takes a rect's compact placement, label size and label
+// where it has them, and the rect's own where it has none.
+TEST(UiLayout, ACompactLayoutTakesTheCompactPlacementWhereThereIsOne) {
+    UiRect r = rect({0, 0}, {0, 0}, {10, 20}, {100, 50});
+    r.fontSize = 20;
+    r.label = "Bus Drive";
+    const ScreenRect screen{{0, 0}, kSame};
+    const UiLayout wide(kSame), compact(kSame, true);
+    for (const UiLayout* layout : {&wide, &compact}) {
+        expectRect(layout->place(r, screen), {10, 20}, {110, 70}, "no compact placement");
+        EXPECT_FLOAT_EQ(layout->fontPixels(r), 20.0f);
+        EXPECT_EQ(layout->label(r), "Bus Drive");
+    }
+    r.compact = UiRect::Placement{{1, 1}, {1, 1}, {-10, -20}, {120, 88}, false, false, {0, 0}, 24};
+    r.compactLabel = "Bus\nDrive";
+    expectRect(wide.place(r, screen), {10, 20}, {110, 70}, "wide");
+    expectRect(compact.place(r, screen), {1150, 612}, {1270, 700}, "compact");
+    EXPECT_FLOAT_EQ(wide.fontPixels(r), 20.0f);
+    EXPECT_FLOAT_EQ(compact.fontPixels(r), 24.0f);
+    EXPECT_EQ(wide.label(r), "Bus Drive");
+    EXPECT_EQ(compact.label(r), "Bus\nDrive");
+}
+
 // A bare runtime whose objects the tests make by hand.
 class UiScene : public ::testing::Test {
 protected:

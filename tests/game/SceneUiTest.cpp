@@ -40,10 +40,19 @@ using engine::Vec2;
 using engine::Vec3;
 using engine::Vec4;
 
-// 16:9, a phone wider than that, and a 4:3 tablet.
-const std::vector<Vec2> kScreens{{1280, 720}, {2400, 1080}, {1024, 768}};
+// A screen's drawing buffer and its pixels per device (CSS) pixel.
+struct Screen {
+    Vec2 pixels;
+    float ratio = 1.0f;
+};
+// 16:9, a phone wider than that, and a 4:3 tablet, as the desktop lays them
+// out; then phones held sideways (844 x 390 at 3, 740 x 360 at 2, each also
+// less a notch's 47 px at either side), which lay out compact.
+const std::vector<Screen> kScreens{{{1280, 720}},        {{2400, 1080}},      {{1024, 768}},      {{2532, 1170}, 3.0f},
+                                   {{2250, 1170}, 3.0f}, {{1480, 720}, 2.0f}, {{1292, 720}, 2.0f}};
 
 std::string describe(Vec2 screen) { return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)); }
+std::string describe(const Screen& screen) { return describe(screen.pixels) + "@" + std::to_string(int(screen.ratio)); }
 
 class SceneUi : public ::testing::Test {
 protected:
@@ -161,13 +170,14 @@ TEST_F(SceneUi, PlacesFitTheScreenAndDoNotCollideWithinAPanel) {
         start(scene);
         GameObject& canvas = named("Canvas");
         showAll(canvas);
-        for (const Vec2 screen : kScreens) {
-            const UiLayout layout(screen);
+        for (const Screen& at : kScreens) {
+            const Vec2 screen = at.pixels;
+            const UiLayout layout = UiLayout::forScreen(screen, at.ratio);
             const float s = layout.scale();
             std::map<const GameObject*, std::vector<Drawn>> byPanel;
             for (const Drawn& d : drawn(layout)) {
                 if (!d.own || !widget(*d.object)) continue;
-                const std::string what = d.object->name() + " at " + describe(screen);
+                const std::string what = d.object->name() + " at " + describe(at);
                 EXPECT_GE(d.area.min.x, 0.0f) << what;
                 EXPECT_GE(d.area.min.y, 0.0f) << what;
                 EXPECT_LE(d.area.max.x, screen.x + 0.01f) << what;
@@ -189,7 +199,7 @@ TEST_F(SceneUi, PlacesFitTheScreenAndDoNotCollideWithinAPanel) {
                         const bool samePlace = a.min == b.min && a.max == b.max;
                         EXPECT_TRUE(samePlace || !a.overlaps(b))
                             << items[i].object->name() << " and " << items[j].object->name() << " in " << panel->name()
-                            << " at " << describe(screen);
+                            << " at " << describe(at);
                     }
         }
     }
@@ -203,11 +213,12 @@ TEST_F(SceneUi, NoButtonOfAnySceneLiesWhereABannerMayShow) {
         SetUp();
         start(scene);
         showAll(named("Canvas"));
-        for (const Vec2 screen : kScreens) {
-            const UiLayout layout(screen);
+        for (const Screen& at : kScreens) {
+            const Vec2 screen = at.pixels;
+            const UiLayout layout = UiLayout::forScreen(screen, at.ratio);
             const float s = layout.scale();
             const ScreenRect medium = layout.rectOf(named("largeBannerBg"));
-            EXPECT_EQ(medium.size(), scenes::kMediumBanner * s) << describe(screen);
+            EXPECT_EQ(medium.size(), scenes::kMediumBanner * s) << describe(at);
             EXPECT_EQ(medium.min.x, 0.0f) << "bottom left";
             EXPECT_EQ(medium.max.y, screen.y) << "bottom left";
             const ScreenRect strip{{0, 0}, {screen.x, scenes::kBannerStrip * s}};
@@ -215,8 +226,8 @@ TEST_F(SceneUi, NoButtonOfAnySceneLiesWhereABannerMayShow) {
             for (const Drawn& d : drawn(layout)) {
                 if (!d.own || !d.object->getComponent<engine::Button>() || ownedByTheAds(*d.object)) continue;
                 ++buttons;
-                EXPECT_FALSE(d.area.overlaps(medium)) << d.object->name() << " at " << describe(screen);
-                EXPECT_FALSE(d.area.overlaps(strip)) << d.object->name() << " at " << describe(screen);
+                EXPECT_FALSE(d.area.overlaps(medium)) << d.object->name() << " at " << describe(at);
+                EXPECT_FALSE(d.area.overlaps(strip)) << d.object->name() << " at " << describe(at);
             }
             EXPECT_GT(buttons, 20) << scene;
         }

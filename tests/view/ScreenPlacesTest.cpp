@@ -34,9 +34,20 @@ namespace {
 using engine::ScreenRect;
 using engine::Vec2;
 
-const std::vector<Vec2> kScreens{{1280, 720}, {2400, 1080}, {1024, 768}};
+// A screen's drawing buffer and its pixels per device (CSS) pixel.
+struct Screen {
+    Vec2 pixels;
+    float ratio = 1.0f;
+};
+// 16:9, a phone wider than that, and a 4:3 tablet, as the desktop lays them
+// out; then phones held sideways (844 x 390 at 3, 740 x 360 at 2, each also
+// less a notch's 47 px at either side), which lay out compact.
+const std::vector<Screen> kScreens{{{1280, 720}},        {{2400, 1080}},      {{1024, 768}},      {{2532, 1170}, 3.0f},
+                                   {{2250, 1170}, 3.0f}, {{1480, 720}, 2.0f}, {{1292, 720}, 2.0f}};
 
-std::string describe(Vec2 s) { return std::to_string(int(s.x)) + "x" + std::to_string(int(s.y)); }
+std::string describe(const Screen& s) {
+    return std::to_string(int(s.pixels.x)) + "x" + std::to_string(int(s.pixels.y)) + "@" + std::to_string(int(s.ratio));
+}
 ScreenRect screenRect(const render::Rect& r) { return {r.min, r.max}; }
 
 struct Places {
@@ -44,9 +55,9 @@ struct Places {
     std::vector<std::pair<const char*, ScreenRect>> controls;
 };
 
-Places placesOn(Vec2 screen) {
-    const glm::ivec2 fb{static_cast<int>(screen.x), static_cast<int>(screen.y)};
-    const view::AdsGeometry ads = view::GameView::adsGeometryFor(fb);
+Places placesOn(const Screen& screen) {
+    const glm::ivec2 fb{static_cast<int>(screen.pixels.x), static_cast<int>(screen.pixels.y)};
+    const view::AdsGeometry ads = view::GameView::adsGeometryFor(fb, screen.ratio);
     using adnet::AdPosition;
     using adnet::AdSize;
     Places p;
@@ -67,21 +78,23 @@ Places placesOn(Vec2 screen) {
 }
 
 TEST(ScreenPlaces, BannersSitWhereTheLayoutTablesKeepFree) {
-    for (const Vec2 screen : kScreens) {
-        const Places p = placesOn(screen);
+    for (const Screen& at : kScreens) {
+        const Vec2 screen = at.pixels;
+        const Places p = placesOn(at);
         const float s = engine::UiLayout(screen).scale();
-        EXPECT_EQ(p.medium.min, Vec2(0.0f, screen.y - scenes::kMediumBanner.y * s)) << describe(screen);
-        EXPECT_EQ(p.medium.max, Vec2(scenes::kMediumBanner.x * s, screen.y)) << describe(screen);
-        EXPECT_LE(p.top.max.y, scenes::kBannerStrip * s) << describe(screen);
-        EXPECT_LE(p.adaptive.max.y, scenes::kBannerStrip * s) << describe(screen);
+        EXPECT_EQ(p.medium.min, Vec2(0.0f, screen.y - scenes::kMediumBanner.y * s)) << describe(at);
+        EXPECT_EQ(p.medium.max, Vec2(scenes::kMediumBanner.x * s, screen.y)) << describe(at);
+        EXPECT_LE(p.top.max.y, scenes::kBannerStrip * s) << describe(at);
+        EXPECT_LE(p.adaptive.max.y, scenes::kBannerStrip * s) << describe(at);
     }
 }
 
 TEST(ScreenPlaces, NoBannerCoversADrivingControl) {
-    for (const Vec2 screen : kScreens) {
-        const Places p = placesOn(screen);
+    for (const Screen& at : kScreens) {
+        const Vec2 screen = at.pixels;
+        const Places p = placesOn(at);
         for (const auto& [name, rect] : p.controls) {
-            const std::string what = std::string(name) + " at " + describe(screen);
+            const std::string what = std::string(name) + " at " + describe(at);
             EXPECT_FALSE(rect.overlaps(p.medium)) << what;
             EXPECT_FALSE(rect.overlaps(p.top) || rect.overlaps(p.adaptive)) << what;
             EXPECT_GE(rect.min.x, 0.0f) << what;
@@ -103,15 +116,15 @@ TEST(ScreenPlaces, WhatShowsWhileDrivingLeavesTheDrivingControlsFree) {
     for (const char* name :
          {"steeringControllsButton", "tiltControlsButton", "buttonControlsButton", "doubleRewardBtn"})
         rt.findAllNamed(name).at(0)->setActive(true);
-    for (const Vec2 screen : kScreens) {
-        const engine::UiLayout layout(screen);
-        const Places p = placesOn(screen);
+    for (const Screen& at : kScreens) {
+        const engine::UiLayout layout = engine::UiLayout::forScreen(at.pixels, at.ratio);
+        const Places p = placesOn(at);
         int buttons = 0;
         layout.visit(rt, [&](const engine::GameObject& o, const engine::UiRect& r, const ScreenRect& area) {
             if (!o.getComponent<engine::Button>() || &r != o.getComponent<engine::UiRect>()) return;
             ++buttons;
             for (const auto& [name, control] : p.controls)
-                EXPECT_FALSE(area.overlaps(control)) << o.name() << " on " << name << " at " << describe(screen);
+                EXPECT_FALSE(area.overlaps(control)) << o.name() << " on " << name << " at " << describe(at);
         });
         EXPECT_EQ(buttons, 6) << "the three modes, pause, the tutorial's OK and the double reward";
     }
