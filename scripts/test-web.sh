@@ -19,7 +19,8 @@ cmake --build --preset web-node -j "$JOBS"
 ctest --preset web-node -j "$JOBS" -LE "^(threads|fork|env)$"
 
 # The desktop window's pictures of the moments the browser test compares, at
-# the page's drawing size (the native game; built here when it is not yet).
+# the phone's size in CSS pixels, which lays the window out compact as the
+# page is (the native game; built here when it is not yet).
 drive=${DRIVE:-build/release/drive}
 if [ ! -x "$drive" ]; then
   scripts/install-deps.sh --test
@@ -29,10 +30,10 @@ fi
 pictures=build/web/test-shots/desktop
 mkdir -p "$pictures"
 for moment in menu levels levels-one-done; do
-  shot=(env SDL_AUDIODRIVER=dummy "$drive" --window 1688x780 --scenario "tests/web/desktop/$moment.scenario"
+  shot=(env SDL_AUDIODRIVER=dummy "$drive" --window 844x390 --scenario "tests/web/desktop/$moment.scenario"
         --screenshot-at 2.4 "$pictures/$moment.png")
   if [ -n "${DISPLAY:-}" ]; then "${shot[@]}" >/dev/null
-  else xvfb-run -a -s "-screen 0 1688x780x24 -nolisten tcp" "${shot[@]}" >/dev/null; fi
+  else xvfb-run -a -s "-screen 0 844x390x24 -nolisten tcp" "${shot[@]}" >/dev/null; fi
 done
 
 # The page in Debian's Chromium, played by touch as on a phone.

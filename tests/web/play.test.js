@@ -83,22 +83,31 @@ async function waitForPixel(page, x, y, test, seconds) {
 // The phone in landscape (844 x 390 CSS pixels at device-pixel ratio 2).
 const W = 844, H = 390;
 const at = (x, y) => ({ x: Math.round(x * W), y: Math.round(y * H) });
-const PLAY = at(0.5, 0.776), SELECT = at(0.895, 0.894), LEVEL1 = at(0.1875, 0.33), LEVEL2 = at(0.257, 0.33);
-// LEVEL1_FACE, LEVEL2_FACE: points of the levels' buttons away from their numbers and marks.
-const LEVEL1_FACE = at(0.165, 0.30), LEVEL2_FACE = at(0.235, 0.30);
-const OK = at(0.5, 0.527), GAS = at(0.935, 0.79);
+// The game lays its screens out on a 720-pixel-high frame (here 0.54 CSS
+// pixels each); a phone's screen, this one, gets the compact layout. A place
+// is a point of the screen (0 to 1 either way) and an offset on that frame.
+const S = H / 720;
+const ref = (x, y, dx, dy) => ({ x: Math.round(x * W + dx * S), y: Math.round(y * H + dy * S) });
+const PLAY = ref(0.5, 1, 0, -190), SELECT = ref(1, 1, -164, -236);
+// The level buttons, ten to a row from the top left of their grid; LEVEL1_FACE,
+// LEVEL2_FACE: points of their faces away from their numbers, times and marks.
+const levelButton = (n, dx, dy) => ref(0.5, 0.5, -544 + 121 * (n - 1) + dx, -122 + dy);
+const LEVEL1 = levelButton(1, 0, 0), LEVEL2 = levelButton(2, 0, 0);
+const LEVEL1_FACE = levelButton(1, -44, 6), LEVEL2_FACE = levelButton(2, -44, 6);
+// The hint's OK (the right corner of its card; a point right of its word), and GAS.
+const OK = ref(0.5, 0.5, 406, 90), GAS = at(0.935, 0.79);
 // The control-mode button while driving (top left): from the arrows to the wheel.
-const MODE = at(0.086, 0.193);
+const MODE = ref(0, 0, 144, 148);
 // The complete panel: its Next level button, a plain place of the panel, and Home.
-const NEXT = at(0.5, 0.476), PANEL = at(0.32, 0.45), HOME = at(0.636, 0.628);
+const NEXT = ref(0.5, 0.5, 0, -28), PANEL = ref(0.5, 0.5, -300, -28), HOME = ref(0.5, 0.5, 212, 68);
 // While driving: Pause (top right); the pause panel's Retry.
-const PAUSE = at(0.939, 0.193), PAUSE_RETRY = at(0.423, 0.608);
+const PAUSE = ref(1, 0, -104, 148), PAUSE_RETRY = ref(0.5, 0.5, -120, 56);
 // A full-screen ad (the sandbox network's, over a dark backdrop): its close
 // button's ring, and a place of the backdrop.
-const CLOSE_AD = at(0.961, 0.056), CLOSE_AD_TAP = at(0.961, 0.083), AD_BACKDROP = at(0.03, 0.5);
-// The menu's Share and Exit, and the exit question's "Yes, exit".
-const SHARE = at(0.0865, 0.5), EXIT = at(0.9135, 0.192), YES_EXIT = at(0.417, 0.556);
-const SOUND = { x: Math.round(0.0155 * W), y: Math.round(0.112 * H), width: Math.round(0.128 * W), height: Math.round(0.1 * H) };
+const CLOSE_AD = ref(1, 0, -72, 46), CLOSE_AD_TAP = ref(1, 0, -72, 72), AD_BACKDROP = at(0.03, 0.5);
+// The menu's Share and Exit (the left-hand buttons, two to a row), and the exit question's "Yes, exit".
+const SHARE = ref(0, 0, 332, 244), EXIT = ref(0, 0, 332, 340), YES_EXIT = ref(0.5, 0.5, -135, 40);
+const SOUND = { x: Math.round(24 * S), y: Math.round(104 * S), width: Math.round(200 * S), height: Math.round(88 * S) };
 
 const crop = (page, box) => page.screenshot({ clip: { ...box, scale: 1 }, type: 'png' });
 const screen = (page, name) => page.screenshot({ path: `${shots}/${name}.png` });
@@ -115,8 +124,11 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
 }), seconds);
 
 // The page's picture against the desktop window's picture of the same moment.
-// Both are 1688 x 780, compared as the mean difference per channel (of 255)
-// of their 8 x 8 pixel blocks' averages: the same layout with the same text in
+// The window is as big as the phone's screen in CSS pixels, 844 x 390, which
+// lays it out compact as the page is; the page's picture is taken at that size
+// (half its device pixels). They are compared as the mean difference per
+// channel (of 255) of their 4 x 4 pixel blocks' averages (8 x 8 of the page's
+// device pixels): the same layout with the same text in
 // the same places differs little, a panel, a button's state or a line of text
 // missing or moved does not. The level panel holds still: under 1 (one
 // level's tick and colour more make 1.6). The menu's vehicle turns on its
@@ -127,10 +139,13 @@ const desktopPicture = (name) => {
   if (!fs.existsSync(file)) throw new Error(`no desktop window's picture ${file} (scripts/test-web.sh takes them)`);
   return fs.readFileSync(file);
 };
+const kBlock = 4;
+// The page at the desktop window's size, for the comparison.
+const atDesktopSize = (page) => page.screenshot({ clip: { x: 0, y: 0, width: W, height: H, scale: 0.5 }, type: 'png' });
 function compareWithDesktop(png, name) {
-  const difference = coarseDifference(png, desktopPicture(name)), limit = kSameMoment[name];
+  const difference = coarseDifference(png, desktopPicture(name), kBlock), limit = kSameMoment[name];
   check(difference < limit, `${name}: the page looks as the desktop window does ` +
-                            `(mean difference ${difference.toFixed(2)} of 255 in 8 x 8 blocks, under ${limit})`);
+                            `(mean difference ${difference.toFixed(2)} of 255 in ${kBlock} x ${kBlock} blocks, under ${limit})`);
   return difference;
 }
 
@@ -393,8 +408,8 @@ async function loadThrottled(page, cdp, url) {
     const ready = await page.evaluate(() => Module.readyAt / 1000);
     console.log(`     game started ${ready.toFixed(2)} s after navigation`);
     await sleep(1000);
-    const menuShot = await page.screenshot({ path: `${shots}/1-menu.png` });
-    compareWithDesktop(menuShot, 'menu');
+    await screen(page, '1-menu');
+    compareWithDesktop(await atDesktopSize(page), 'menu');
 
     // The page losing the focus (another window on a desktop) only pauses:
     // the picture stands still, and the focus back tells the ad networks
@@ -488,7 +503,8 @@ async function loadThrottled(page, cdp, url) {
     check(await waitForPixel(page, LEVEL1_FACE.x, LEVEL1_FACE.y, orange, 20), 'Select opens the levels, level 1 open and marked as the next');
     check(!light(await pixel(page, LEVEL2.x, LEVEL2.y)), 'level 2 is still locked on a fresh store');
     await sleep(1000);
-    compareWithDesktop(await page.screenshot({ path: `${shots}/4-levels.png` }), 'levels');
+    await screen(page, '4-levels');
+    compareWithDesktop(await atDesktopSize(page), 'levels');
     await page.touchscreen.tap(LEVEL1.x, LEVEL1.y);
     check(await waitForPixel(page, OK.x, OK.y, orange, 30), 'level 1 starts with its hint');
     await screen(page, '5-level1');
@@ -539,9 +555,10 @@ async function loadThrottled(page, cdp, url) {
     check(await waitForPixel(page, LEVEL2_FACE.x, LEVEL2_FACE.y, orange, 20),
           'after the reload level 2 is open and marked as the next: the completed level was kept');
     await sleep(1000);
-    const levelsOneDone = await page.screenshot({ path: `${shots}/10-levels-one-done.png` });
+    await screen(page, '10-levels-one-done');
+    const levelsOneDone = await atDesktopSize(page);
     const nearest = compareWithDesktop(levelsOneDone, 'levels-one-done');
-    const fresh = coarseDifference(levelsOneDone, desktopPicture('levels'));
+    const fresh = coarseDifference(levelsOneDone, desktopPicture('levels'), kBlock);
     check(fresh > nearest, `the panel is nearer the desktop's with level 1 done than its fresh one (${fresh.toFixed(2)})`);
 
     // Offline: with the network cut the page comes from the service worker's
