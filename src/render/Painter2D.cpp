@@ -68,13 +68,18 @@ void Painter2D::roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis,
     const auto at = [&](glm::vec2 local) {
         return Vertex{centre + axis * local.x + across * local.y, local, shape, colour};
     };
-    // Inside |p| <= halfSize - inset a filled box's distance is at most -1:
+    // Inside |p| <= halfSize - max(radius, 1) a filled box's distance is at most -1:
     // full coverage, which the plain program gives without the distance
     // test. A large filled plate is drawn as that core and the rim around it
     // (top and bottom bands, left and right sides), sharing their edges
     // exactly so that no pixel is drawn twice.
-    const glm::vec2 core = halfSize - std::max(radius, 1.0f);
-    const bool worthSplitting = thickness <= 0.0f && axis == glm::vec2(1, 0) && core.x * core.y >= kLeastSplitCore;
+    // An outline's distance inside |p| <= halfSize - max(radius, thickness + 1)
+    // is at most -(thickness + 1): no coverage at all, so that middle is left
+    // out and only the band round it is drawn (a banner's frame is otherwise
+    // a second full banner of pixels).
+    const glm::vec2 core = halfSize - (thickness > 0.0f ? std::max(radius, thickness + 1.0f) : std::max(radius, 1.0f));
+    const bool worthSplitting =
+        axis == glm::vec2(1, 0) && core.x > 0.0f && core.y > 0.0f && core.x * core.y >= kLeastSplitCore;
     if (!worthSplitting) {
         quad(at({-reach.x, -reach.y}), at({reach.x, -reach.y}), at(reach), at({-reach.x, reach.y}), Kind::Shape);
         return;
@@ -88,7 +93,7 @@ void Painter2D::roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis,
     piece(0, 2, 3, 3, Kind::Shape);
     piece(0, 1, 1, 2, Kind::Shape);
     piece(2, 1, 3, 2, Kind::Shape);
-    piece(1, 1, 2, 2, Kind::Plain);
+    if (thickness <= 0.0f) piece(1, 1, 2, 2, Kind::Plain);
 }
 
 void Painter2D::rect(Rect r, glm::vec4 colour, float cornerRadius) {
@@ -101,6 +106,7 @@ void Painter2D::rect(Rect r, glm::vec4 colour, float cornerRadius) {
             foldCover(colour);
             return;
         }
+        if (foldCovers_ && colour.a >= 1.0f) noteOpaqueBand(r);
         const auto corner = [&](glm::vec2 p) { return Vertex{p, {}, {}, colour}; };
         quad(corner(r.min), corner({r.max.x, r.min.y}), corner(r.max), corner({r.min.x, r.max.y}), Kind::Plain);
         return;
@@ -132,6 +138,15 @@ void Painter2D::foldCover(glm::vec4 colour) {
     const float amount = 1.0f - (1.0f - before) * (1.0f - a);
     const glm::vec3 mixed = (glm::vec3(below_.veil) * before * (1.0f - a) + c * a) / amount;
     below_.veil = glm::vec4(mixed, amount);
+}
+
+void Painter2D::noteOpaqueBand(Rect r) {
+    const glm::vec2 size(framebuffer_);
+    if (r.min.x > 0.0f || r.max.x < size.x) return;
+    if (r.min.y <= 0.0f)
+        below_.hiddenRows.x = std::max(below_.hiddenRows.x, static_cast<int>(std::min(r.max.y, size.y)));
+    if (r.max.y >= size.y)
+        below_.hiddenRows.y = std::max(below_.hiddenRows.y, static_cast<int>(size.y - std::max(r.min.y, 0.0f)));
 }
 
 void Painter2D::rectOutline(Rect r, glm::vec4 colour, float thickness, float cornerRadius) {

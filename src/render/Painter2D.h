@@ -28,9 +28,13 @@ public:
     // folded into it: hidden (an opaque cover: the layer clears the frame to
     // it instead), or veiled, each colour mixed `veil.a` of the way to
     // `veil.rgb` (a translucent cover), which the caller then applies itself.
+    // `hiddenRows` counts the rows at the top (x) and bottom (y) of the
+    // framebuffer that opaque boxes of its full width cover (an ad's banner):
+    // nothing under them shows, so the caller need not draw it.
     struct Below {
         bool hidden = false;
         glm::vec4 veil{0.0f};
+        glm::ivec2 hiddenRows{0};
     };
 
     // With `foldCovers`, a plain box over the whole framebuffer is not drawn:
@@ -83,6 +87,7 @@ private:
               Kind kind, GLuint atlas = 0);
     void growIndices(std::size_t quads);
     void foldCover(glm::vec4 colour);
+    void noteOpaqueBand(Rect rect);
 
     struct Program {
         Program(ShaderId id, ShaderDialect dialect);

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace render {
@@ -17,6 +18,15 @@ namespace {
 constexpr float kShadowLift = 0.01f;
 // The shadow quad reaches this far past the half extents, room for its soft edge.
 constexpr float kShadowReach = 1.3f;
+// What a box hides of the ground is cut this far inside its edges, so that
+// rounding can open no gap between the ground and what stands on it.
+constexpr float kGroundCutInset = 0.02f;
+// The pieces left of the ground overlap by this much, half the inset.
+constexpr float kGroundPieceOverlap = 0.01f;
+// Only what the boxes nearest the camera hide is cut out of the ground: near,
+// it is many pixels; far, few against the extra edges the cuts make.
+constexpr std::size_t kMostGroundCuts = 32;
+constexpr float kFarthestGroundCut = 120.0f;
 
 } // namespace
 
@@ -51,6 +61,10 @@ SceneRenderer::SceneRenderer(ShaderDialect dialect)
     VertexArray::floatAttribute(3, 4, stride, offsetof(DecalVertex, colourB));
     VertexArray::floatAttribute(4, 3, stride, offsetof(DecalVertex, normal));
     VertexArray::floatAttribute(5, 1, stride, offsetof(DecalVertex, param));
+
+    groundPieceArray_.bind();
+    groundPieceVertices_.bind();
+    VertexArray::floatAttribute(0, 2, sizeof(glm::vec2), 0);
 
     skyArray_.bind();
     skyVertices_.bind();
@@ -100,12 +114,21 @@ void SceneRenderer::useLit(const ShaderProgram& program, const LitUniforms& u) c
     ShaderProgram::set(u.veil, veil());
 }
 
-void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting) {
+void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting,
+                          glm::ivec2 hiddenRows) {
     camera_ = camera;
     lighting_ = lighting;
     const float aspect =
         viewportPixels.y > 0 ? static_cast<float>(viewportPixels.x) / static_cast<float>(viewportPixels.y) : 1.0f;
     viewProjection_ = camera.viewProjection(aspect);
+    // The view's six sides as planes, inside positive (Gribb and Hartmann's
+    // rows of the matrix), each scaled to unit normal.
+    const glm::mat4 rows = glm::transpose(viewProjection_);
+    for (std::size_t i = 0; i < 3; ++i) {
+        frustum_[2 * i] = rows[3] + rows[static_cast<glm::length_t>(i)];
+        frustum_[2 * i + 1] = rows[3] - rows[static_cast<glm::length_t>(i)];
+    }
+    for (glm::vec4& plane : frustum_) plane /= glm::length(glm::vec3(plane));
     for (ShapeBatch& batch : shapes_) {
         batch.opaque.clear();
         batch.seeThrough.clear();
@@ -118,10 +141,30 @@ void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const
     glDepthMask(GL_TRUE); // a masked depth buffer would not clear
     const glm::vec3 clear = veiled(lighting.skyColour);
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    // The whole frame: a software renderer clears a whole frame for nothing,
+    // but draws a scissored clear as a quad over every pixel of it.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    hiddenRows = glm::clamp(hiddenRows, 0, viewportPixels.y);
+    scissored_ = hiddenRows != glm::ivec2(0);
+    if (scissored_) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, hiddenRows.y, viewportPixels.x, std::max(0, viewportPixels.y - hiddenRows.x - hiddenRows.y));
+    }
+}
+
+bool SceneRenderer::outOfView(const glm::mat4& model) const {
+    // Every unit shape lies in the unit cube, which a sphere of this radius holds.
+    const float radius =
+        0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) + glm::length(glm::vec3(model[2])));
+    const glm::vec3 centre(model[3]);
+    for (const glm::vec4& plane : frustum_)
+        if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return true;
+    return false;
 }
 
 void SceneRenderer::drawShape(Shape shape, const glm::mat4& model, glm::vec4 colour) {
+    // A software renderer sets up every triangle of a shape out of view too.
+    if (outOfView(model)) return;
     ShapeBatch& batch = shapes_[static_cast<std::size_t>(shape)];
     (colour.a < 1.0f ? batch.seeThrough : batch.opaque).push_back({model, colour});
 }
@@ -163,18 +206,56 @@ void SceneRenderer::drawInstances(ShapeBatch& batch, const std::vector<Instance>
     ++drawCalls_;
 }
 
+void SceneRenderer::gatherGroundCuts() {
+    groundHoles_.clear();
+    const glm::vec2 eye(camera_.position.x, camera_.position.z);
+    const std::vector<Instance>& boxes = shapes_[static_cast<std::size_t>(Shape::Box)].opaque;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const glm::mat4& m = boxes[i].model;
+        // Half the box's reach across the ground, roughly; a small box hides too little to pay for its cut.
+        const float reach = 0.5f * (glm::length(glm::vec3(m[0])) + glm::length(glm::vec3(m[2])));
+        if (reach < 0.5f) continue;
+        const float distance = glm::distance(glm::vec2(m[3].x, m[3].z), eye) - reach;
+        if (distance < kFarthestGroundCut) groundHoles_.push_back({i, distance});
+    }
+}
+
 void SceneRenderer::drawGroundPlane() {
     if (!ground_) return;
     useLit(groundProgram_, groundUniforms_);
     // The plane follows the camera out to the far plane; its pattern is
     // computed from world positions, so moving it shows no seam.
-    ShaderProgram::set(groundCentre_, glm::vec2(camera_.position.x, camera_.position.z));
-    ShaderProgram::set(groundHalfSize_, camera_.farPlane);
     ShaderProgram::set(groundColourA_, ground_->colourA);
     ShaderProgram::set(groundColourB_, ground_->colourB);
     ShaderProgram::set(groundTile_, ground_->tileMetres);
-    groundArray_.bind();
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    gatherGroundCuts();
+    if (groundHoles_.empty()) {
+        groundArray_.bind();
+        ShaderProgram::set(groundCentre_, glm::vec2(camera_.position.x, camera_.position.z));
+        ShaderProgram::set(groundHalfSize_, camera_.farPlane);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        ++drawCalls_;
+        return;
+    }
+    // The same square without what the nearest boxes hide, in world units.
+    const std::size_t cuts = std::min(groundHoles_.size(), kMostGroundCuts);
+    std::partial_sort(groundHoles_.begin(), groundHoles_.begin() + static_cast<std::ptrdiff_t>(cuts),
+                      groundHoles_.end(),
+                      [](const GroundHole& a, const GroundHole& b) { return a.distance < b.distance; });
+    groundPieces_.reset({camera_.position.x, camera_.position.z}, camera_.farPlane);
+    const std::vector<Instance>& boxes = shapes_[static_cast<std::size_t>(Shape::Box)].opaque;
+    // A box the near plane cuts is drawn only past it: a centimetre past, for rounding.
+    const glm::vec4 nearSide = frustum_[4] - glm::vec4(0.0f, 0.0f, 0.0f, 0.01f);
+    for (std::size_t i = 0; i < cuts; ++i) {
+        groundHiddenByBox(boxes[groundHoles_[i].instance].model, camera_.position, nearSide, hidden_);
+        groundPieces_.cut(hidden_, kGroundCutInset);
+    }
+    const std::vector<glm::vec2>& triangles = groundPieces_.triangles(kGroundPieceOverlap);
+    ShaderProgram::set(groundCentre_, glm::vec2(0.0f));
+    ShaderProgram::set(groundHalfSize_, 1.0f);
+    groundPieceVertices_.upload(triangles.data(), triangles.size() * sizeof(glm::vec2));
+    groundPieceArray_.bind();
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     ++drawCalls_;
 }
 
@@ -200,6 +281,31 @@ void SceneRenderer::drawDecals() {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+float SceneRenderer::skyBottom(const glm::mat4& toWorld) const {
+    // The ground reaches this far from the eye all round, inside the far plane.
+    const float reach = 0.9f * camera_.farPlane;
+    const float eyeHeight = camera_.position.y;
+    if (!ground_ || eyeHeight <= 0.0f || eyeHeight > 0.4f * camera_.farPlane) return -1.0f;
+    // Whether the ground is under every pixel of the row at height y (the
+    // middle and the two sides, where the rays are least steep).
+    const auto coveredAt = [&](float y) {
+        for (const float x : {-1.0f, 0.0f, 1.0f}) {
+            const glm::vec4 far = toWorld * glm::vec4(x, y, 1.0f, 1.0f);
+            const glm::vec3 ray = glm::vec3(far) / far.w - camera_.position;
+            if (ray.y >= 0.0f || eyeHeight / -ray.y * glm::length(glm::vec2(ray.x, ray.z)) > reach) return false;
+        }
+        return true;
+    };
+    if (!coveredAt(-1.0f)) return -1.0f;
+    float low = -1.0f, high = 1.0f; // covered at low; not known at high
+    if (coveredAt(high)) return high;
+    for (int step = 0; step < 20; ++step) {
+        const float middle = 0.5f * (low + high);
+        (coveredAt(middle) ? low : high) = middle;
+    }
+    return low;
+}
+
 void SceneRenderer::drawSky() {
     if (!lighting_.zenithColour) return; // the clear colour is the sky
     // Each row's colour from how far above the horizon the view ray through the
@@ -207,16 +313,28 @@ void SceneRenderer::drawSky() {
     // horizon: under it the ground covers everything, and even a pixel that
     // only fails the depth test costs the software renderer its time.
     const glm::mat4 toWorld = glm::inverse(viewProjection_);
-    std::array<SkyVertex, 2 * (kSkyRows + 1)> vertices;
+    const float bottom = skyBottom(toWorld);
+    std::array<SkyVertex, 2 * (kSkyRows + 2)> vertices;
     std::size_t count = 0;
+    glm::vec3 above(0.0f); // the colour of the row before
     for (int row = 0; row <= kSkyRows; ++row) {
         const float y = 1.0f - 2.0f * static_cast<float>(row) / static_cast<float>(kSkyRows);
         const glm::vec4 far = toWorld * glm::vec4(0.0f, y, 1.0f, 1.0f);
         const glm::vec3 ray = glm::normalize(glm::vec3(far) / far.w - camera_.position);
         const float up = glm::smoothstep(0.0f, 0.55f, ray.y);
-        const glm::vec3 colour = glm::mix(lighting_.skyColour, *lighting_.zenithColour, up);
-        vertices[count++] = {{-1.0f, y}, veiled(colour)};
-        vertices[count++] = {{1.0f, y}, veiled(colour)};
+        const glm::vec3 colour = veiled(glm::mix(lighting_.skyColour, *lighting_.zenithColour, up));
+        if (row > 0 && y < bottom) {
+            // The ground covers all below: the rows end there, in the colour
+            // the strip has at that height, so that what shows is unchanged.
+            const float rowHeight = 2.0f / static_cast<float>(kSkyRows);
+            const glm::vec3 at = glm::mix(above, colour, (y + rowHeight - bottom) / rowHeight);
+            vertices[count++] = {{-1.0f, bottom}, at};
+            vertices[count++] = {{1.0f, bottom}, at};
+            break;
+        }
+        vertices[count++] = {{-1.0f, y}, colour};
+        vertices[count++] = {{1.0f, y}, colour};
+        above = colour;
         if (ray.y < -0.05f) break; // this row is already well under the horizon
     }
     skyProgram_.use();
@@ -261,6 +379,7 @@ void SceneRenderer::end() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
+    if (scissored_) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 

@@ -5,6 +5,7 @@
 // see-through shapes. Needs a current GL context for its whole life.
 #include "render/Camera.h"
 #include "render/GlObjects.h"
+#include "render/GroundPieces.h"
 #include "render/Lighting.h"
 #include "render/Shape.h"
 #include "render/ShapeSink.h"
@@ -21,8 +22,11 @@ class SceneRenderer final : public ShapeSink {
 public:
     explicit SceneRenderer(ShaderDialect dialect = ShaderDialect::Desktop);
 
-    // Sets the viewport and clears colour (to the sky) and depth.
-    void begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting);
+    // Sets the viewport and clears colour (to the sky) and depth. Nothing is
+    // drawn in the rows `hiddenRows` counts at the top (x) and bottom (y):
+    // something opaque drawn afterwards covers them.
+    void begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting,
+               glm::ivec2 hiddenRows = glm::ivec2(0));
     // A colour alpha below 1 makes the shape see-through (drawn after the
     // opaque world, unsorted). Models must not mirror (no negative scale).
     void drawShape(Shape shape, const glm::mat4& model, glm::vec4 colour) override;
@@ -79,11 +83,15 @@ private:
     };
 
     static LitUniforms litUniforms(const ShaderProgram& program);
+    bool outOfView(const glm::mat4& model) const;
     void useLit(const ShaderProgram& program, const LitUniforms& uniforms) const;
     void setUpShapes();
     void drawInstances(ShapeBatch& batch, const std::vector<Instance>& instances);
     void drawGroundPlane();
     void drawDecals();
+    // The height (clip space) under which the ground covers every pixel; -1: none known.
+    float skyBottom(const glm::mat4& toWorld) const;
+    void gatherGroundCuts();
     void drawSky();
     // The veil with its share kept within 0 to 1.
     glm::vec4 veil() const { return {glm::vec3(lighting_.veil), glm::clamp(lighting_.veil.a, 0.0f, 1.0f)}; }
@@ -103,6 +111,8 @@ private:
     std::array<ShapeBatch, kShapeCount> shapes_;
     VertexArray groundArray_;
     Buffer groundCorners_{GL_ARRAY_BUFFER};
+    VertexArray groundPieceArray_;
+    Buffer groundPieceVertices_{GL_ARRAY_BUFFER};
     VertexArray decalArray_;
     Buffer decalVertices_{GL_ARRAY_BUFFER};
     VertexArray skyArray_;
@@ -110,12 +120,21 @@ private:
 
     Camera camera_;
     glm::mat4 viewProjection_{1.0f};
+    std::array<glm::vec4, 6> frustum_{};
     Lighting lighting_;
     std::optional<Ground> ground_;
+    struct GroundHole {
+        std::size_t instance; // of the opaque boxes
+        float distance;       // from the camera, for the nearest first
+    };
+    std::vector<GroundHole> groundHoles_;
+    std::vector<glm::vec2> hidden_;
+    GroundPieces groundPieces_;
     std::vector<DecalVertex> stripes_;
     std::vector<DecalVertex> shadows_;
     std::vector<DecalVertex> decalUpload_;
     int drawCalls_ = 0;
+    bool scissored_ = false;
 };
 
 } // namespace render

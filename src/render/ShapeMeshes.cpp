@@ -10,7 +10,7 @@ namespace render {
 
 namespace {
 
-constexpr int kCylinderSegments = 24;
+constexpr int kCylinderSegments = kCylinderWedges;
 constexpr int kSphereSlices = 16;
 constexpr int kSphereStacks = 10;
 
@@ -74,6 +74,15 @@ MeshData cylinder() {
     return mesh;
 }
 
+// The cylinder's first wedge: its part of the side and of each end.
+MeshData cylinderWedge() {
+    MeshData mesh;
+    addPolygon(mesh, {ringPoint(-0.5f, 0), ringPoint(-0.5f, 1), ringPoint(0.5f, 1), ringPoint(0.5f, 0)});
+    addPolygon(mesh, {{-0.5f, 0.0f, 0.0f}, ringPoint(-0.5f, 0), ringPoint(-0.5f, 1)});
+    addPolygon(mesh, {{0.5f, 0.0f, 0.0f}, ringPoint(0.5f, 0), ringPoint(0.5f, 1)});
+    return mesh;
+}
+
 glm::vec3 spherePoint(int stack, int slice) {
     const float polar = glm::pi<float>() * static_cast<float>(stack) / kSphereStacks;
     const float azimuth = glm::two_pi<float>() * static_cast<float>(slice) / kSphereSlices;
@@ -98,6 +107,7 @@ MeshData buildShapeMesh(Shape shape) {
     case Shape::Box: return box();
     case Shape::Cylinder: return cylinder();
     case Shape::Sphere: return sphere();
+    case Shape::CylinderWedge: return cylinderWedge();
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "physics/VehicleDef.h"
 #include "scenes/MenuLayout.h"
 #include "vehicle/VehicleController.h"
+#include "view/RoadJoints.h"
 #include "view/Scenery.h"
 #include "view/UnitHash.h"
 #include "view/VehicleShapes.h"
@@ -163,11 +164,30 @@ void WorldPainter::drawRoad(render::ShapeSink& r, int levelIndex) {
         for (float s = -0.5f * length + 1.0f; s < 0.5f * length - 1.0f; s += 4.0f)
             r.drawShape(Shape::Box, part(base, {0.0f, 0.022f, s + 1.0f}, {0.18f, 0.01f, 2.0f}), palette::kRoadLine);
     }
-    // Round joints, so that bends have no gaps.
-    for (const engine::Vec2 p : path) {
-        const glm::mat4 disc = glm::rotate(glm::translate(glm::mat4(1.0f), {p.x, 0.009f, p.y}), glm::half_pi<float>(),
-                                           engine::Vec3{0.0f, 0.0f, 1.0f});
-        r.drawShape(Shape::Cylinder, glm::scale(disc, {0.018f, kRoadWidth, kRoadWidth}), palette::kAsphalt);
+    // Round joints, so that bends have no gaps; of each only the wedges that
+    // the pieces beside it leave uncovered (all of it beside a short piece).
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const engine::Vec2 p = path[i];
+        const glm::mat4 disc = glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), {p.x, 0.009f, p.y}),
+                                                      glm::half_pi<float>(), engine::Vec3{0.0f, 0.0f, 1.0f}),
+                                          {0.018f, kRoadWidth, kRoadWidth});
+        const GroundArc open = openJointArc(path, i, 0.5f * kRoadWidth);
+        if (open.width >= glm::two_pi<float>()) {
+            r.drawShape(Shape::Cylinder, disc, palette::kAsphalt);
+            continue;
+        }
+        constexpr float kWedge = glm::two_pi<float>() / render::kCylinderWedges;
+        for (int k = 0; k < render::kCylinderWedges && open.width > 0.0f; ++k) {
+            const glm::mat4 wedge = glm::rotate(disc, static_cast<float>(k) * kWedge, engine::Vec3{1.0f, 0.0f, 0.0f});
+            // Its two edges on the ground, from the disc's centre.
+            const glm::vec4 start = wedge * glm::vec4(0.0f, 0.5f, 0.0f, 0.0f);
+            const glm::vec4 end = wedge * glm::vec4(0.0f, 0.5f * std::cos(kWedge), 0.5f * std::sin(kWedge), 0.0f);
+            const float a = std::atan2(start.z, start.x), b = std::atan2(end.z, end.x);
+            const float width = std::remainder(b - a, glm::two_pi<float>());
+            const GroundArc covers = width >= 0.0f ? GroundArc{a, width} : GroundArc{b, -width};
+            if (arcsOverlap(covers, open, glm::radians(1.0f)))
+                r.drawShape(Shape::CylinderWedge, wedge, palette::kAsphalt);
+        }
     }
 }
 

@@ -152,5 +152,31 @@ TEST_F(Painter2DTest, AFoldedCoverGivesTheFrameTheDrawnCoverWould) {
     EXPECT_TRUE(test::near(covered.at(200, 200), {0, 0, 128, 255}, 2));
 }
 
+// A box of the frame's full width at its top or bottom, opaque and on whole
+// pixels, hides those rows from whatever the caller draws under the layer.
+TEST_F(Painter2DTest, OpaqueFullWidthBandsHideTheRowsUnderThem) {
+    const glm::vec2 size(gl_.size());
+    struct Case {
+        const char* name;
+        Rect band;
+        glm::vec4 colour;
+        glm::ivec2 hiddenRows;
+    };
+    const Case cases[] = {
+        {"a banner at the top", {{0, 0}, {size.x, 40}}, {1, 1, 1, 1}, {40, 0}},
+        {"one at the bottom", {{0, size.y - 30}, size}, {1, 1, 1, 1}, {0, 30}},
+        {"see-through", {{0, 0}, {size.x, 40}}, {1, 1, 1, 0.9f}, {0, 0}},
+        {"short of the width", {{1, 0}, {size.x, 40}}, {1, 1, 1, 1}, {0, 0}},
+        {"off the top", {{0, 10}, {size.x, 40}}, {1, 1, 1, 1}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        painter_->begin(gl_.size(), true);
+        painter_->rect(c.band, c.colour);
+        EXPECT_EQ(painter_->below().hiddenRows, c.hiddenRows);
+        painter_->end();
+    }
+}
+
 } // namespace
 } // namespace render

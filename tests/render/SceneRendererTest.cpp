@@ -231,6 +231,30 @@ TEST_F(SceneRendererTest, AVeilTintsEverythingAsABoxOverTheFrameWould) {
     EXPECT_LE(worst * 255.0f, 2.0f);
 }
 
+// The ground is not drawn where boxes hide it from the eye; what they do not
+// hide must all still be there, so no pixel under the horizon is the sky's.
+TEST_F(SceneRendererTest, GroundAroundAndBehindBoxesLeavesNoGap) {
+    Camera camera;
+    camera.position = {0.3f, 3, -8};
+    camera.rotation = glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0)) *
+                      glm::angleAxis(glm::radians(7.0f), glm::vec3(0, 1, 0));
+    const PngImage image = frame(camera, [](SceneRenderer& s) {
+        s.drawGround({0.5f, 0.5f, 0.5f, 1}, {0.6f, 0.6f, 0.6f, 1}, 1.0f);
+        for (int i = 0; i < 6; ++i) { // a bending road under the eye, walls, a body off the ground
+            const glm::mat4 piece = glm::rotate(glm::translate(glm::mat4(1.0f), {0.8f * float(i * i), 0.01f, 6.0f * i}),
+                                                0.15f * float(i), glm::vec3(0, 1, 0));
+            s.drawShape(Shape::Box, glm::scale(piece, {7, 0.02f, 7}), {1, 0, 0, 1});
+            s.drawShape(Shape::Box, glm::scale(glm::translate(piece, {4.5f, 0.59f, 0}), {0.5f, 1.2f, 6.5f}),
+                        {0.8f, 0.1f, 0.1f, 1});
+        }
+        s.drawShape(Shape::Box, at({-2, 0.8f, 3}, {1.8f, 0.9f, 4}), {0.9f, 0.2f, 0.2f, 1});
+    });
+    int gaps = 0;
+    for (int y = 100; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) gaps += near(image.at(x, y), sky(), 12) ? 1 : 0;
+    EXPECT_EQ(gaps, 0);
+}
+
 TEST_F(SceneRendererTest, DrawsEachShapeKindInOneCall) {
     frame(lookingDownFrom10m(), [](SceneRenderer& s) {
         for (int i = 0; i < 300; ++i) s.drawShape(Shape::Box, at({i % 20, 0.5f, i / 20}), {1, 1, 1, 1});

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/constants.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace render {
 namespace {
@@ -45,8 +48,23 @@ TEST(ShapeMeshes, CylinderLiesAlongX) {
     EXPECT_TRUE(hasCapOnEachEnd[0] && hasCapOnEachEnd[1]);
 }
 
+TEST(ShapeMeshes, ACylinderWedgeIsTheCylindersFirstWedge) {
+    const MeshData wedge = buildShapeMesh(Shape::CylinderWedge);
+    const float step = glm::two_pi<float>() / kCylinderWedges;
+    for (const MeshVertex& v : wedge.vertices) {
+        EXPECT_NEAR(std::abs(v.position.x), 0.5f, 1e-5f) << "on an end of the cylinder";
+        const float radius = glm::length(glm::vec2(v.position.y, v.position.z));
+        EXPECT_TRUE(radius < 1e-6f || std::abs(radius - 0.5f) < 1e-5f) << "on its axis or its rim";
+        if (radius > 0.0f) {
+            const float angle = std::atan2(v.position.z, v.position.y);
+            EXPECT_TRUE(std::abs(angle) < 1e-5f || std::abs(angle - step) < 1e-5f) << angle;
+        }
+    }
+}
+
 TEST(ShapeMeshes, TrianglesWindOutwardAlongTheirFaceNormals) {
-    for (const ShapeCase& c : kShapes) {
+    const ShapeCase wedge{Shape::CylinderWedge, "cylinder wedge"};
+    for (const ShapeCase& c : {kShapes[0], kShapes[1], kShapes[2], wedge}) {
         SCOPED_TRACE(c.name);
         const MeshData mesh = buildShapeMesh(c.shape);
         ASSERT_EQ(mesh.indices.size() % 3, 0u);

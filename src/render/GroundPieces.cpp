@@ -1,0 +1,188 @@
+#include "render/GroundPieces.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace render {
+
+namespace {
+
+float cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Below this many square metres a piece is a sliver of rounding, not ground.
+constexpr float kLeastArea = 1e-4f;
+constexpr float kLeastSide = 1e-4f;
+
+float area(const std::vector<glm::vec2>& polygon) {
+    float twice = 0.0f;
+    for (std::size_t i = 0; i < polygon.size(); ++i) twice += cross(polygon[i], polygon[(i + 1) % polygon.size()]);
+    return 0.5f * twice;
+}
+
+// The part of the convex `polygon` on the left of the line a -> b (`left`) or
+// on its right (Sutherland and Hodgman's clip against one edge).
+void clip(const std::vector<glm::vec2>& polygon, glm::vec2 a, glm::vec2 b, bool left, std::vector<glm::vec2>& out) {
+    out.clear();
+    const glm::vec2 along = b - a;
+    const auto side = [&](glm::vec2 p) { return (left ? 1.0f : -1.0f) * cross(along, p - a); };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const glm::vec2 p = polygon[i], q = polygon[(i + 1) % polygon.size()];
+        const float sp = side(p), sq = side(q);
+        if (sp >= 0.0f) out.push_back(p);
+        if ((sp > 0.0f && sq < 0.0f) || (sp < 0.0f && sq > 0.0f)) out.push_back(p + (q - p) * (sp / (sp - sq)));
+    }
+}
+
+} // namespace
+
+void GroundPieces::reset(glm::vec2 centre, float halfSize) {
+    points_ = {centre + glm::vec2(-halfSize, -halfSize), centre + glm::vec2(halfSize, -halfSize),
+               centre + glm::vec2(halfSize, halfSize), centre + glm::vec2(-halfSize, halfSize)};
+    spans_ = {{0, 4}};
+}
+
+void GroundPieces::keep(const std::vector<glm::vec2>& polygon) {
+    if (polygon.size() < 3 || std::abs(area(polygon)) < kLeastArea) return;
+    const auto first = static_cast<std::uint32_t>(nextPoints_.size());
+    // Corners a clip put on top of each other are one (a side needs a length).
+    for (const glm::vec2 p : polygon)
+        if (nextPoints_.size() == first || glm::distance(p, nextPoints_.back()) > kLeastSide) nextPoints_.push_back(p);
+    while (nextPoints_.size() > first + 1 && glm::distance(nextPoints_.back(), nextPoints_[first]) <= kLeastSide)
+        nextPoints_.pop_back();
+    const auto count = static_cast<std::uint32_t>(nextPoints_.size()) - first;
+    if (count < 3) {
+        nextPoints_.resize(first);
+        return;
+    }
+    nextSpans_.push_back({first, count});
+}
+
+void GroundPieces::cut(std::span<const glm::vec2> hole, float inset) {
+    if (hole.size() < 3) return;
+    hole_.assign(hole.begin(), hole.end());
+    const float holeArea = area(hole_);
+    if (std::abs(holeArea) < kLeastArea) return;
+    if (holeArea < 0.0f) std::reverse(hole_.begin(), hole_.end()); // counter-clockwise: inside on the left
+    // The longest sides first: their cuts run far (along a road, mostly where
+    // the next footprint's sides are), and the short sides' cuts then stay
+    // between them instead of crossing the whole ground.
+    const std::size_t n = hole_.size();
+    order_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) order_[i] = i;
+    const auto side = [&](std::size_t i) { return glm::distance(hole_[i], hole_[(i + 1) % n]); };
+    std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) { return side(a) > side(b); });
+    glm::vec2 low = hole_[0], high = hole_[0];
+    for (const glm::vec2 c : hole_) {
+        low = glm::min(low, c);
+        high = glm::max(high, c);
+    }
+    nextPoints_.clear();
+    nextSpans_.clear();
+    for (const Span span : spans_) {
+        inside_.assign(points_.begin() + span.first, points_.begin() + span.first + span.count);
+        glm::vec2 pieceLow = inside_[0], pieceHigh = inside_[0];
+        for (const glm::vec2 p : inside_) {
+            pieceLow = glm::min(pieceLow, p);
+            pieceHigh = glm::max(pieceHigh, p);
+        }
+        if (glm::any(glm::lessThanEqual(pieceHigh, low)) || glm::any(glm::greaterThanEqual(pieceLow, high))) {
+            keep(inside_);
+            continue;
+        }
+        for (const std::size_t edge : order_) {
+            // The side moved in by `inset`: the sides of a convex polygon so moved bound it drawn in.
+            glm::vec2 a = hole_[edge], b = hole_[(edge + 1) % n];
+            const glm::vec2 in = glm::vec2(a.y - b.y, b.x - a.x) * (inset / glm::distance(a, b));
+            a += in;
+            b += in;
+            clip(inside_, a, b, false, outside_);
+            keep(outside_);
+            clip(inside_, a, b, true, scratch_);
+            std::swap(inside_, scratch_);
+            if (inside_.size() < 3) break;
+        }
+        // What is left inside every side is the hole's: dropped.
+    }
+    std::swap(points_, nextPoints_);
+    std::swap(spans_, nextSpans_);
+}
+
+const std::vector<glm::vec2>& GroundPieces::triangles(float grow) {
+    triangles_.clear();
+    for (const Span span : spans_) {
+        const std::span<const glm::vec2> piece(points_.data() + span.first, span.count);
+        // Each corner moved out so that every side moves out by `grow` (the
+        // corner's two sides' normals, mitred, the miter held to 5 x grow).
+        const auto normal = [&](std::size_t i) {
+            const glm::vec2 along = piece[(i + 1) % piece.size()] - piece[i];
+            return glm::normalize(glm::vec2(along.y, -along.x));
+        };
+        const auto grown = [&](std::size_t i) {
+            const glm::vec2 a = normal((i + piece.size() - 1) % piece.size()), b = normal(i);
+            return piece[i] + grow * (a + b) / std::max(1.0f + glm::dot(a, b), 0.4f);
+        };
+        const glm::vec2 first = grown(0);
+        glm::vec2 previous = grown(1);
+        for (std::size_t i = 2; i < piece.size(); ++i) {
+            const glm::vec2 next = grown(i);
+            triangles_.insert(triangles_.end(), {first, previous, next});
+            previous = next;
+        }
+    }
+    return triangles_;
+}
+
+void groundHiddenByBox(const glm::mat4& model, glm::vec3 eye, glm::vec4 nearPlane, std::vector<glm::vec2>& out) {
+    out.clear();
+    std::array<glm::vec3, 8> corners;
+    std::array<float, 8> ahead; // of the near plane
+    for (std::size_t i = 0; i < 8; ++i) {
+        corners[i] =
+            glm::vec3(model * glm::vec4(static_cast<float>(i & 1) - 0.5f, static_cast<float>((i >> 1) & 1) - 0.5f,
+                                        static_cast<float>((i >> 2) & 1) - 0.5f, 1.0f));
+        ahead[i] = glm::dot(glm::vec3(nearPlane), corners[i]) + nearPlane.w;
+    }
+    // The part of the box past the near plane is what is drawn: its corners
+    // there and where its edges cross the plane.
+    std::array<glm::vec3, 20> drawn;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        if (ahead[i] >= 0.0f) drawn[count++] = corners[i];
+        for (std::size_t bit = 1; bit < 8; bit <<= 1) {
+            const std::size_t j = i | bit;
+            if (j == i || (ahead[i] >= 0.0f) == (ahead[j] >= 0.0f)) continue;
+            drawn[count++] = glm::mix(corners[i], corners[j], ahead[i] / (ahead[i] - ahead[j]));
+        }
+    }
+    std::array<glm::vec2, 20> seen;
+    for (std::size_t i = 0; i < count; ++i) {
+        // A hair under the ground is on it (a box laid on the ground by its centre).
+        const glm::vec3 p = drawn[i];
+        const float height = p.y > -1e-3f ? std::max(p.y, 0.0f) : -1.0f;
+        if (height < 0.0f || height >= eye.y - 0.01f) return;
+        const glm::vec3 onGround = eye + (p - eye) * (eye.y / (eye.y - height));
+        seen[i] = {onGround.x, onGround.z};
+    }
+    if (count < 3) return;
+    // Andrew's monotone chain: the hull counter-clockwise.
+    const auto end = seen.begin() + static_cast<std::ptrdiff_t>(count);
+    std::sort(seen.begin(), end, [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [&](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return cross(a - o, b - o) > 0.0f; };
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = out.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            const glm::vec2 p = seen[pass == 0 ? k : count - 1 - k];
+            while (out.size() >= start + 2 && !turnsLeft(out[out.size() - 2], out.back(), p)) out.pop_back();
+            out.push_back(p);
+        }
+        out.pop_back(); // the other chain's first point
+    }
+    if (out.size() < 3) {
+        out.clear();
+        return;
+    }
+}
+
+} // namespace render
