@@ -25,7 +25,7 @@ VehicleController::VehicleController(const VehicleController& other)
       rollingDrag(other.rollingDrag) {}
 
 physics::RigidBody* VehicleController::body() const {
-    // Kept: the clock and the panels ask for it every frame. A body removed
+    // Kept: the drive clock asks for it every frame. A body removed
     // reads empty, and the next one is looked up again.
     if (!body_) body_.reset(gameObject().getComponent<physics::RigidBody>());
     return body_.get();
