@@ -56,6 +56,7 @@ TEST(SandboxWorker, PostsAtAdvanceButRunsOnlyInTheDrain) {
     worker.schedule(0.1, [&] { ++ran; });
     worker.advanceTo(0.05);
     EXPECT_EQ(queue.drain(), 0u);
+    EXPECT_EQ(worker.scheduledCount(), 1u) << "not yet due";
     worker.advanceTo(0.1);
     EXPECT_EQ(ran, 0) << "advanceTo must not run callbacks itself";
     EXPECT_EQ(queue.drain(), 1u);

@@ -3,6 +3,8 @@
 
 #include "adnet/SandboxScreen.h"
 
+#include <memory>
+
 namespace adnet::test {
 namespace {
 
@@ -168,6 +170,39 @@ TEST(SecondaryNetwork, OnScreenTheViewerEndsTheShow) {
         EXPECT_EQ(host.log, (Log{"12 trace ad secondary.rewarded show", "13 started Rewarded_Android",
                                  fmt::format("{} completed Rewarded_Android {}", closeFrame + 1,
                                              closeFrame >= 312 ? "COMPLETED" : "SKIPPED")}));
+    }
+}
+
+// Callbacks the worker has already handed to the main thread's queue when the
+// networks go (a scene's end, the game's exit) reach no listener: the game
+// objects they would call into may be gone too.
+TEST(SecondaryNetwork, NothingArrivesAfterTheNetworksAreGone) {
+    enum class Pending { LoadFailed, ShowCompleted };
+    for (const Pending pending : {Pending::LoadFailed, Pending::ShowCompleted}) {
+        engine::MainThreadQueue queue;
+        engine::Trace trace;
+        auto ads = std::make_unique<SandboxAdNetworks>(queue, trace);
+        int heard = 0;
+        ads->secondary().initialize("game-1", true, {});
+        if (pending == Pending::LoadFailed) {
+            ads->secondary().load("Banner_Android",
+                                  {[&](const std::string&) { ++heard; },
+                                   [&](const std::string&, SecondaryError, const std::string&) { ++heard; }});
+        } else {
+            ads->screen().setInteractive(true);
+            ads->secondary().load(kInterstitial, {});
+            ads->advanceTo(1.0);
+            queue.drain();
+            ads->secondary().show(kInterstitial,
+                                  {{}, {}, {}, [&](const std::string&, SecondaryShowCompletion) { ++heard; }});
+            ads->advanceTo(1.1);
+            queue.drain();
+            ads->screen().closeFullScreen();
+        }
+        ads->advanceTo(2.0);
+        ads.reset();
+        EXPECT_GT(queue.drain(), 0u) << "the callback was in the queue";
+        EXPECT_EQ(heard, 0);
     }
 }
 
