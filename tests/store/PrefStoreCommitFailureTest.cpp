@@ -4,6 +4,7 @@
 #include "engine/PrefStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -113,6 +114,37 @@ void readOnlyPlaceStillServesItsValues() {
 // As a user the permissions hold for: root writes whatever they say.
 TEST(PrefStoreCommitFailure, ReadOnlyPlaceStillServesItsValues) {
     EXPECT_EQ(store_test::inChild([] { readOnlyPlaceStillServesItsValues(); }, true), 0);
+}
+
+// Another connection holding the file's write lock (a backup tool, a second
+// copy of the game that got past the folder lock) makes a commit fail with the
+// transaction still open; once the lock goes, the next frame saves everything.
+TEST(PrefStoreCommitFailure, AWriterHoldingTheFileDelaysTheSaveOnly) {
+    const TempFolder folder;
+    LogRecorder recorder;
+    {
+        const auto store = PrefStore::open(folder.path(), recorder.log);
+        store->writeInt("Cash", 1);
+        store->endFrame();
+
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "prefs.db").string().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        store->writeInt("Cash", 2);
+        store->endFrame();
+        EXPECT_EQ(recorder.errors.size(), 1u) << "the held lock is reported";
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+
+        store->endFrame();
+        store->writeInt("LevelCompleted", 3);
+        store->endFrame();
+        EXPECT_EQ(recorder.errors.size(), 1u);
+    }
+    const auto store = PrefStore::open(folder.path(), recorder.log);
+    EXPECT_EQ(store->readInt("Cash"), 2);
+    EXPECT_EQ(store->readInt("LevelCompleted"), 3);
+    EXPECT_EQ(recorder.errors.size(), 1u);
 }
 
 } // namespace
