@@ -88,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "finish": {"position": [0, 1, 50], "size": [8, 3, 6]},
                     "barriers": [{"position": [1, 0, 1], "size": [1, 1, 1]}, {"size": [1, 1, 1]}]})",
             "level07.json: barriers[1].position: missing"},
+        // A number has a size of one to nlohmann's json: named before any index is tried.
+        BadLevel{std::string(R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "walls": 5, )") + kGoodTail,
+                 "level07.json: walls: expected an array"},
         BadLevel{
             R"({"level": 7, "spawn": {"position": [0, 0, 0]}, "finish": {"position": [0, 1, 50], "size": [8, 3, 6]},
                     "barriers": [], "path": [[0, 0]]})",
