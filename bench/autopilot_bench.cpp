@@ -20,6 +20,7 @@
 #include "menu/MainMenu.h"
 #include "physics/PhysicsSystem.h"
 #include "physics/RigidBody.h"
+#include "rewards/GamePlayRewardManager.h"
 #include "vehicle/VehicleController.h"
 #include "vehicle/VehicleControls.h"
 
@@ -59,6 +60,11 @@ public:
     void frame() {
         autopilot_->drive();
         runtime().frame();
+    }
+    // A gift's offer holds the car: the player says no thanks and drives on.
+    void declineOffers() {
+        if (auto* offers = runtime().findObjectOfType<rewards::GamePlayRewardManager>())
+            if (offers->rewardPannel && offers->rewardPannel->activeSelf()) offers->ClosePannel();
     }
 
 private:
@@ -197,7 +203,10 @@ void BM_ThirtyLevelsVehicle1(benchmark::State& state) {
         finished = 0;
         for (int level = 1; level <= core::kLevelCount; ++level) {
             LevelRun run(level, 1);
-            while (!run.over()) run.frame();
+            while (!run.over()) {
+                run.declineOffers();
+                run.frame();
+            }
             gameSeconds += run.runtime().time().time;
             finished += run.runtime().time().time < kTimeLimit ? 1 : 0;
         }
