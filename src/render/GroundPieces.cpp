@@ -43,6 +43,11 @@ void GroundPieces::reset(glm::vec2 centre, float halfSize) {
     spans_ = {{0, 4}};
 }
 
+void GroundPieces::reset(std::span<const glm::vec2> corners) {
+    points_.assign(corners.begin(), corners.end());
+    spans_ = {{0, static_cast<std::uint32_t>(corners.size())}};
+}
+
 void GroundPieces::keep(const std::vector<glm::vec2>& polygon) {
     if (polygon.size() < 3 || std::abs(area(polygon)) < kLeastArea) return;
     const auto first = static_cast<std::uint32_t>(nextPoints_.size());
@@ -134,39 +139,47 @@ const std::vector<glm::vec2>& GroundPieces::triangles(float grow) {
     return triangles_;
 }
 
-void groundHiddenByBox(const glm::mat4& model, glm::vec3 eye, glm::vec4 nearPlane, std::vector<glm::vec2>& out) {
+void hiddenByBox(const glm::mat4& model, glm::vec3 eye, glm::vec4 nearPlane, float height,
+                 std::vector<glm::vec2>& out) {
     out.clear();
+    // The part drawn and above the plane: the box's corners on the right side
+    // of both, and where its edges cross one inside the other. (Where the two
+    // planes meet inside the box a corner of that part is missed, so the hull
+    // can only come out smaller than what is hidden, never larger.)
+    const std::array<glm::vec4, 2> sides{nearPlane, glm::vec4(0.0f, 1.0f, 0.0f, -height)};
     std::array<glm::vec3, 8> corners;
-    std::array<float, 8> ahead; // of the near plane
+    std::array<std::array<float, 8>, 2> ahead;
     for (std::size_t i = 0; i < 8; ++i) {
         corners[i] =
             glm::vec3(model * glm::vec4(static_cast<float>(i & 1) - 0.5f, static_cast<float>((i >> 1) & 1) - 0.5f,
                                         static_cast<float>((i >> 2) & 1) - 0.5f, 1.0f));
-        ahead[i] = glm::dot(glm::vec3(nearPlane), corners[i]) + nearPlane.w;
+        for (std::size_t k = 0; k < 2; ++k) ahead[k][i] = glm::dot(glm::vec3(sides[k]), corners[i]) + sides[k].w;
     }
-    // The part of the box past the near plane is what is drawn: its corners
-    // there and where its edges cross the plane.
-    std::array<glm::vec3, 20> drawn;
+    const auto kept = [&](std::size_t k, const glm::vec3& p) {
+        return glm::dot(glm::vec3(sides[k]), p) + sides[k].w >= -1e-4f;
+    };
+    std::array<glm::vec3, 32> drawn;
     std::size_t count = 0;
     for (std::size_t i = 0; i < 8; ++i) {
-        if (ahead[i] >= 0.0f) drawn[count++] = corners[i];
+        if (ahead[0][i] >= 0.0f && ahead[1][i] >= 0.0f) drawn[count++] = corners[i];
         for (std::size_t bit = 1; bit < 8; bit <<= 1) {
             const std::size_t j = i | bit;
-            if (j == i || (ahead[i] >= 0.0f) == (ahead[j] >= 0.0f)) continue;
-            drawn[count++] = glm::mix(corners[i], corners[j], ahead[i] / (ahead[i] - ahead[j]));
+            if (j == i) continue;
+            for (std::size_t k = 0; k < 2; ++k) {
+                if ((ahead[k][i] >= 0.0f) == (ahead[k][j] >= 0.0f)) continue;
+                const glm::vec3 p = glm::mix(corners[i], corners[j], ahead[k][i] / (ahead[k][i] - ahead[k][j]));
+                if (kept(1 - k, p)) drawn[count++] = p;
+            }
         }
     }
-    std::array<glm::vec2, 20> seen;
+    std::array<glm::vec2, 32> seen;
     for (std::size_t i = 0; i < count; ++i) {
-        // A hair under the ground is on it (a box laid on the ground by its centre).
         const glm::vec3 p = drawn[i];
-        const float height = p.y > -1e-3f ? std::max(p.y, 0.0f) : -1.0f;
-        if (height < 0.0f || height >= eye.y - 0.01f) return;
-        const glm::vec3 onGround = eye + (p - eye) * (eye.y / (eye.y - height));
-        seen[i] = {onGround.x, onGround.z};
+        if (p.y >= eye.y - 0.01f) return;
+        const glm::vec3 onPlane = eye + (p - eye) * ((eye.y - height) / (eye.y - std::max(p.y, height)));
+        seen[i] = {onPlane.x, onPlane.z};
     }
     if (count < 3) return;
-    // Andrew's monotone chain: the hull counter-clockwise.
     const auto end = seen.begin() + static_cast<std::ptrdiff_t>(count);
     std::sort(seen.begin(), end, [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     const auto turnsLeft = [&](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return cross(a - o, b - o) > 0.0f; };

@@ -15,6 +15,13 @@ class GroundPieces {
 public:
     // The whole square: `centre` +- `halfSize` on both axes.
     void reset(glm::vec2 centre, float halfSize);
+    // The convex polygon `corners` (in order, counter-clockwise).
+    void reset(std::span<const glm::vec2> corners);
+    // The pieces themselves, each a convex polygon, counter-clockwise.
+    std::size_t pieceCount() const { return spans_.size(); }
+    std::span<const glm::vec2> piece(std::size_t i) const {
+        return {points_.data() + spans_[i].first, spans_[i].count};
+    }
     // Removes the convex polygon `hole` (its corners in order, either way
     // round) drawn in by `inset` on every side.
     void cut(std::span<const glm::vec2> hole, float inset = 0.0f);
@@ -23,7 +30,6 @@ public:
     // pixel uncovered where one's corner meets another's side, and ground drawn
     // twice or under a box looks the same.
     const std::vector<glm::vec2>& triangles(float grow = 0.0f);
-    std::size_t pieceCount() const { return spans_.size(); }
 
 private:
     struct Span {
@@ -38,12 +44,12 @@ private:
     std::vector<glm::vec2> triangles_;
 };
 
-// The ground that the box `model` (the unit cube under it) hides from `eye`
-// where it is drawn, on the positive side of `nearPlane` (dot(xyz, p) + w):
-// the corners of that part seen from the eye and carried on to the ground
-// (y = 0), their convex hull (counter-clockwise) into `out`. Empty where a
-// corner is under the ground or not below the eye: the rays do not all reach
-// the ground behind the box then.
-void groundHiddenByBox(const glm::mat4& model, glm::vec3 eye, glm::vec4 nearPlane, std::vector<glm::vec2>& out);
+// What the box `model` (the unit cube under it) hides from `eye` of the
+// level plane at `height`: the part of the box drawn (on the positive side of
+// `nearPlane`, dot(xyz, p) + w) and above that plane, its corners seen from the
+// eye and carried on to the plane, their convex hull (counter-clockwise, on
+// x and z) into `out`. Empty where the box reaches the eye's height: the rays
+// past it need not meet the plane.
+void hiddenByBox(const glm::mat4& model, glm::vec3 eye, glm::vec4 nearPlane, float height, std::vector<glm::vec2>& out);
 
 } // namespace render

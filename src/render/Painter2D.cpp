@@ -13,6 +13,8 @@ constexpr float kRim = 1.0f;
 // Below this many square pixels of full-coverage core a plate stays one quad:
 // an extra draw call would cost more than the distance test it saves.
 constexpr float kLeastSplitCore = 48.0f * 16.0f;
+// An opaque area smaller than this is not worth telling the caller about.
+constexpr float kLeastCover = 96.0f * 96.0f;
 
 bool onWholePixels(glm::vec2 p) { return p == glm::round(p); }
 
@@ -93,7 +95,10 @@ void Painter2D::roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis,
     piece(0, 2, 3, 3, Kind::Shape);
     piece(0, 1, 1, 2, Kind::Shape);
     piece(2, 1, 3, 2, Kind::Shape);
-    if (thickness <= 0.0f) piece(1, 1, 2, 2, Kind::Plain);
+    if (thickness <= 0.0f) {
+        piece(1, 1, 2, 2, Kind::Plain);
+        if (foldCovers_ && colour.a >= 1.0f) noteOpaque({centre - core, centre + core});
+    }
 }
 
 void Painter2D::rect(Rect r, glm::vec4 colour, float cornerRadius) {
@@ -106,7 +111,7 @@ void Painter2D::rect(Rect r, glm::vec4 colour, float cornerRadius) {
             foldCover(colour);
             return;
         }
-        if (foldCovers_ && colour.a >= 1.0f) noteOpaqueBand(r);
+        if (foldCovers_ && colour.a >= 1.0f) noteOpaque(r);
         const auto corner = [&](glm::vec2 p) { return Vertex{p, {}, {}, colour}; };
         quad(corner(r.min), corner({r.max.x, r.min.y}), corner(r.max), corner({r.min.x, r.max.y}), Kind::Plain);
         return;
@@ -140,13 +145,25 @@ void Painter2D::foldCover(glm::vec4 colour) {
     below_.veil = glm::vec4(mixed, amount);
 }
 
-void Painter2D::noteOpaqueBand(Rect r) {
+void Painter2D::noteOpaque(Rect r) {
     const glm::vec2 size(framebuffer_);
-    if (r.min.x > 0.0f || r.max.x < size.x) return;
-    if (r.min.y <= 0.0f)
-        below_.hiddenRows.x = std::max(below_.hiddenRows.x, static_cast<int>(std::min(r.max.y, size.y)));
-    if (r.max.y >= size.y)
-        below_.hiddenRows.y = std::max(below_.hiddenRows.y, static_cast<int>(size.y - std::max(r.min.y, 0.0f)));
+    r = {glm::ceil(glm::max(r.min, glm::vec2(0.0f))), glm::floor(glm::min(r.max, size))};
+    if (r.max.x <= r.min.x || r.max.y <= r.min.y) return;
+    if (r.min.x <= 0.0f && r.max.x >= size.x && (r.min.y <= 0.0f || r.max.y >= size.y)) {
+        if (r.min.y <= 0.0f) below_.hiddenRows.x = std::max(below_.hiddenRows.x, static_cast<int>(r.max.y));
+        if (r.max.y >= size.y) below_.hiddenRows.y = std::max(below_.hiddenRows.y, static_cast<int>(size.y - r.min.y));
+        return;
+    }
+    // Too small to pay for a draw of its own; else in place of the smallest kept.
+    const auto area = [](const Rect& a) { return (a.max.x - a.min.x) * (a.max.y - a.min.y); };
+    if (area(r) < kLeastCover) return;
+    if (below_.coverCount < kMostCovers) {
+        below_.covers[below_.coverCount++] = r;
+        return;
+    }
+    Rect* smallest = std::min_element(below_.covers.begin(), below_.covers.end(),
+                                      [&](const Rect& x, const Rect& y) { return area(x) < area(y); });
+    if (area(*smallest) < area(r)) *smallest = r;
 }
 
 void Painter2D::rectOutline(Rect r, glm::vec4 colour, float thickness, float cornerRadius) {

@@ -29,12 +29,17 @@ public:
     // it instead), or veiled, each colour mixed `veil.a` of the way to
     // `veil.rgb` (a translucent cover), which the caller then applies itself.
     // `hiddenRows` counts the rows at the top (x) and bottom (y) of the
-    // framebuffer that opaque boxes of its full width cover (an ad's banner):
-    // nothing under them shows, so the caller need not draw it.
+    // framebuffer that opaque boxes of its full width cover (an ad's banner),
+    // and `covers` are the largest other whole-pixel areas that opaque boxes
+    // or plates paint over (a panel's card): nothing under them shows, so the
+    // caller need not draw it, or can make it cheap.
+    static constexpr std::size_t kMostCovers = 6;
     struct Below {
         bool hidden = false;
         glm::vec4 veil{0.0f};
         glm::ivec2 hiddenRows{0};
+        std::array<Rect, kMostCovers> covers{};
+        std::size_t coverCount = 0;
     };
 
     // With `foldCovers`, a plain box over the whole framebuffer is not drawn:
@@ -87,7 +92,7 @@ private:
               Kind kind, GLuint atlas = 0);
     void growIndices(std::size_t quads);
     void foldCover(glm::vec4 colour);
-    void noteOpaqueBand(Rect rect);
+    void noteOpaque(Rect rect);
 
     struct Program {
         Program(ShaderId id, ShaderDialect dialect);

@@ -27,6 +27,8 @@ constexpr float kGroundPieceOverlap = 0.01f;
 // it is many pixels; far, few against the extra edges the cuts make.
 constexpr std::size_t kMostGroundCuts = 32;
 constexpr float kFarthestGroundCut = 120.0f;
+// At most this many covered rectangles are marked in the depth buffer.
+constexpr std::size_t kMostCovers = 8;
 
 } // namespace
 
@@ -115,7 +117,7 @@ void SceneRenderer::useLit(const ShaderProgram& program, const LitUniforms& u) c
 }
 
 void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting,
-                          glm::ivec2 hiddenRows) {
+                          glm::ivec2 hiddenRows, std::span<const Rect> covers) {
     camera_ = camera;
     lighting_ = lighting;
     const float aspect =
@@ -150,6 +152,34 @@ void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const
         glEnable(GL_SCISSOR_TEST);
         glScissor(0, hiddenRows.y, viewportPixels.x, std::max(0, viewportPixels.y - hiddenRows.x - hiddenRows.y));
     }
+    if (!covers.empty()) markCovered(viewportPixels, covers);
+}
+
+void SceneRenderer::markCovered(glm::ivec2 viewportPixels, std::span<const Rect> covers) {
+    // Drawn with the sky's program at the near end of the depth range, into
+    // depth alone.
+    std::array<SkyVertex, 6 * kMostCovers> vertices;
+    std::size_t count = 0;
+    const glm::vec2 size(viewportPixels);
+    for (const Rect& r : covers.first(std::min(covers.size(), kMostCovers))) {
+        const glm::vec2 lo(2.0f * r.min.x / size.x - 1.0f, 1.0f - 2.0f * r.max.y / size.y);
+        const glm::vec2 hi(2.0f * r.max.x / size.x - 1.0f, 1.0f - 2.0f * r.min.y / size.y);
+        for (const glm::vec2 corner : {lo, glm::vec2(hi.x, lo.y), hi, lo, hi, glm::vec2(lo.x, hi.y)})
+            vertices[count++] = {corner, glm::vec3(0.0f)};
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthRange(0.0, 0.0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    skyProgram_.use();
+    skyArray_.bind();
+    skyVertices_.upload(vertices.data(), count * sizeof(SkyVertex));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
+    glDepthRange(0.0, 1.0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindVertexArray(0);
 }
 
 bool SceneRenderer::outOfView(const glm::mat4& model) const {
@@ -206,6 +236,13 @@ void SceneRenderer::drawInstances(ShapeBatch& batch, const std::vector<Instance>
     ++drawCalls_;
 }
 
+void SceneRenderer::hiddenOf(const GroundHole& hole, float height) {
+    // A box the near plane cuts is drawn only past it: a centimetre past, for rounding.
+    const glm::vec4 nearSide = frustum_[4] - glm::vec4(0.0f, 0.0f, 0.0f, 0.01f);
+    const Instance& box = shapes_[static_cast<std::size_t>(Shape::Box)].opaque[hole.instance];
+    hiddenByBox(box.model, camera_.position, nearSide, height, hidden_);
+}
+
 void SceneRenderer::gatherGroundCuts() {
     groundHoles_.clear();
     const glm::vec2 eye(camera_.position.x, camera_.position.z);
@@ -218,6 +255,10 @@ void SceneRenderer::gatherGroundCuts() {
         const float distance = glm::distance(glm::vec2(m[3].x, m[3].z), eye) - reach;
         if (distance < kFarthestGroundCut) groundHoles_.push_back({i, distance});
     }
+    cuts_ = std::min(groundHoles_.size(), kMostGroundCuts);
+    std::partial_sort(groundHoles_.begin(), groundHoles_.begin() + static_cast<std::ptrdiff_t>(cuts_),
+                      groundHoles_.end(),
+                      [](const GroundHole& a, const GroundHole& b) { return a.distance < b.distance; });
 }
 
 void SceneRenderer::drawGroundPlane() {
@@ -228,8 +269,7 @@ void SceneRenderer::drawGroundPlane() {
     ShaderProgram::set(groundColourA_, ground_->colourA);
     ShaderProgram::set(groundColourB_, ground_->colourB);
     ShaderProgram::set(groundTile_, ground_->tileMetres);
-    gatherGroundCuts();
-    if (groundHoles_.empty()) {
+    if (cuts_ == 0) {
         groundArray_.bind();
         ShaderProgram::set(groundCentre_, glm::vec2(camera_.position.x, camera_.position.z));
         ShaderProgram::set(groundHalfSize_, camera_.farPlane);
@@ -238,16 +278,9 @@ void SceneRenderer::drawGroundPlane() {
         return;
     }
     // The same square without what the nearest boxes hide, in world units.
-    const std::size_t cuts = std::min(groundHoles_.size(), kMostGroundCuts);
-    std::partial_sort(groundHoles_.begin(), groundHoles_.begin() + static_cast<std::ptrdiff_t>(cuts),
-                      groundHoles_.end(),
-                      [](const GroundHole& a, const GroundHole& b) { return a.distance < b.distance; });
     groundPieces_.reset({camera_.position.x, camera_.position.z}, camera_.farPlane);
-    const std::vector<Instance>& boxes = shapes_[static_cast<std::size_t>(Shape::Box)].opaque;
-    // A box the near plane cuts is drawn only past it: a centimetre past, for rounding.
-    const glm::vec4 nearSide = frustum_[4] - glm::vec4(0.0f, 0.0f, 0.0f, 0.01f);
-    for (std::size_t i = 0; i < cuts; ++i) {
-        groundHiddenByBox(boxes[groundHoles_[i].instance].model, camera_.position, nearSide, hidden_);
+    for (std::size_t i = 0; i < cuts_; ++i) {
+        hiddenOf(groundHoles_[i], 0.0f);
         groundPieces_.cut(hidden_, kGroundCutInset);
     }
     const std::vector<glm::vec2>& triangles = groundPieces_.triangles(kGroundPieceOverlap);
@@ -358,6 +391,7 @@ void SceneRenderer::end() {
 
     useLit(sceneProgram_, sceneUniforms_);
     for (ShapeBatch& batch : shapes_) drawInstances(batch, batch.opaque);
+    gatherGroundCuts();
 
     glDisable(GL_CULL_FACE);
     drawGroundPlane();

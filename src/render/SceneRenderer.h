@@ -7,6 +7,7 @@
 #include "render/GlObjects.h"
 #include "render/GroundPieces.h"
 #include "render/Lighting.h"
+#include "render/Rect.h"
 #include "render/Shape.h"
 #include "render/ShapeSink.h"
 
@@ -14,6 +15,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace render {
@@ -23,10 +25,12 @@ public:
     explicit SceneRenderer(ShaderDialect dialect = ShaderDialect::Desktop);
 
     // Sets the viewport and clears colour (to the sky) and depth. Nothing is
-    // drawn in the rows `hiddenRows` counts at the top (x) and bottom (y):
-    // something opaque drawn afterwards covers them.
+    // drawn in the rows `hiddenRows` counts at the top (x) and bottom (y),
+    // nor in the window rectangles `covers`: something opaque drawn afterwards
+    // covers them. (Those are marked nearest in the depth buffer, so that every
+    // pixel drawn there fails its depth test before it is shaded.)
     void begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting,
-               glm::ivec2 hiddenRows = glm::ivec2(0));
+               glm::ivec2 hiddenRows = glm::ivec2(0), std::span<const Rect> covers = {});
     // A colour alpha below 1 makes the shape see-through (drawn after the
     // opaque world, unsorted). Models must not mirror (no negative scale).
     void drawShape(Shape shape, const glm::mat4& model, glm::vec4 colour) override;
@@ -46,6 +50,10 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    struct GroundHole {
+        std::size_t instance; // of the opaque boxes
+        float distance;       // from the camera, for the nearest first
+    };
     struct Instance {
         glm::mat4 model;
         glm::vec4 colour;
@@ -91,8 +99,12 @@ private:
     void drawDecals();
     // The height (clip space) under which the ground covers every pixel; -1: none known.
     float skyBottom(const glm::mat4& toWorld) const;
+    // The boxes nearest the camera that hide the ground, nearest first.
     void gatherGroundCuts();
+    // What the box `hole` hides of the plane at `height`, into hidden_.
+    void hiddenOf(const GroundHole& hole, float height);
     void drawSky();
+    void markCovered(glm::ivec2 viewportPixels, std::span<const Rect> covers);
     // The veil with its share kept within 0 to 1.
     glm::vec4 veil() const { return {glm::vec3(lighting_.veil), glm::clamp(lighting_.veil.a, 0.0f, 1.0f)}; }
     glm::vec3 veiled(glm::vec3 colour) const { return glm::mix(colour, glm::vec3(veil()), veil().a); }
@@ -123,11 +135,8 @@ private:
     std::array<glm::vec4, 6> frustum_{};
     Lighting lighting_;
     std::optional<Ground> ground_;
-    struct GroundHole {
-        std::size_t instance; // of the opaque boxes
-        float distance;       // from the camera, for the nearest first
-    };
     std::vector<GroundHole> groundHoles_;
+    std::size_t cuts_ = 0; // of groundHoles_, the nearest
     std::vector<glm::vec2> hidden_;
     GroundPieces groundPieces_;
     std::vector<DecalVertex> stripes_;

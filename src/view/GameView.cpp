@@ -44,7 +44,7 @@ void GameView::draw(const engine::Runtime& rt, glm::ivec2 framebuffer, float pix
     if (const render::Painter2D::Below& below = painter_.below(); !below.hidden) {
         render::Lighting light = daylight();
         light.veil = below.veil;
-        scene_.begin(camera, framebuffer, light, below.hiddenRows);
+        scene_.begin(camera, framebuffer, light, below.hiddenRows, std::span(below.covers).first(below.coverCount));
         world_.draw(scene_, seconds);
         scene_.end();
     }

@@ -110,10 +110,18 @@ void WorldPainter::drawLevel(render::ShapeSink& r, const core::LevelView& level,
         const engine::Transform& t = block->transform();
         const glm::mat4 m = glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
         const engine::Vec3 s = box->size;
-        r.drawShape(Shape::Box, part(m, box->center, s), wall ? palette::kWall : palette::kBarrier);
+        constexpr float kCap = 0.12f;
+        if (wall && s.y > kCap) {
+            // The wall up to its cap's underside: the cap, wider, hides the rest.
+            r.drawShape(Shape::Box,
+                        part(m, box->center - engine::Vec3{0.0f, 0.25f * kCap, 0.0f}, {s.x, s.y - 0.5f * kCap, s.z}),
+                        palette::kWall);
+        } else {
+            r.drawShape(Shape::Box, part(m, box->center, s), wall ? palette::kWall : palette::kBarrier);
+        }
         if (wall)
             r.drawShape(Shape::Box,
-                        part(m, box->center + engine::Vec3{0.0f, 0.5f * s.y, 0.0f}, {s.x + 0.04f, 0.12f, s.z + 0.04f}),
+                        part(m, box->center + engine::Vec3{0.0f, 0.5f * s.y, 0.0f}, {s.x + 0.04f, kCap, s.z + 0.04f}),
                         palette::kWallCap);
         else
             r.drawShape(Shape::Box, part(m, box->center, {s.x + 0.02f, 0.25f * s.y, s.z + 0.02f}),

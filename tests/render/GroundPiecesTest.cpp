@@ -106,42 +106,46 @@ TEST(GroundPieces, ABoxHidesTheGroundInItsShadowFromTheEye) {
         const char* name;
         glm::mat4 box;
         glm::vec3 eye;
+        float height; // of the plane looked at
     };
     const glm::mat4 wall =
         glm::scale(glm::rotate(glm::translate(glm::mat4(1), {3, 0.6f, 8}), 0.4f, {0, 1, 0}), {0.5f, 1.2f, 12});
     const glm::mat4 floating = glm::scale(glm::translate(glm::mat4(1), {0, 0.8f, 4}), {1.8f, 0.9f, 4});
     const Case cases[] = {
-        {"a wall beside the road", wall, {0, 3, 0}},
-        {"a car body off the ground", floating, {0, 2.5f, -3}},
+        {"a wall beside the road", wall, {0, 3, 0}, 0.0f},
+        {"a car body off the ground", floating, {0, 2.5f, -3}, 0.0f},
         {"a road piece under the eye",
          glm::scale(glm::translate(glm::mat4(1), {0, 0.01f, 0}), {7, 0.02f, 30}),
-         {0, 2, 1}},
+         {0, 2, 1},
+         0.0f},
+        {"a wall over the shadows' plane", wall, {0, 3, 0}, 0.3f},
+        {"a box sunk halfway into the ground", glm::translate(glm::mat4(1), {0, 0, 5}), {0, 3, 0}, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<glm::vec2> hull;
-        groundHiddenByBox(c.box, c.eye, noNearPlane, hull);
+        hiddenByBox(c.box, c.eye, noNearPlane, c.height, hull);
         ASSERT_GE(hull.size(), 3u);
         int inside = 0;
         for (float x = -30; x < 30; x += 0.25f)
             for (float z = -30; z < 30; z += 0.25f) {
                 const float d = distanceInside(hull, {x, z});
                 if (std::abs(d) < 1e-3f) continue;
-                EXPECT_EQ(d < 0, throughBox(c.box, c.eye, {x, 0, z})) << x << "," << z;
+                EXPECT_EQ(d < 0, throughBox(c.box, c.eye, {x, c.height, z})) << x << "," << z;
                 inside += d < 0 ? 1 : 0;
             }
         EXPECT_GT(inside, 10);
     }
 
     std::vector<glm::vec2> hull;
-    groundHiddenByBox(glm::scale(glm::translate(glm::mat4(1), {0, 2, 5}), {1, 4, 1}), {0, 3, 0}, noNearPlane, hull);
+    hiddenByBox(glm::scale(glm::translate(glm::mat4(1), {0, 2, 5}), {1, 4, 1}), {0, 3, 0}, noNearPlane, 0.0f, hull);
     EXPECT_TRUE(hull.empty()) << "a box up to the eye hides ground out to the horizon";
-    groundHiddenByBox(glm::translate(glm::mat4(1), {0, 0.2f, 5}), {0, 3, 0}, noNearPlane, hull);
-    EXPECT_TRUE(hull.empty()) << "a box sunk into the ground";
+    hiddenByBox(glm::translate(glm::mat4(1), {0, -1, 5}), {0, 3, 0}, noNearPlane, 0.0f, hull);
+    EXPECT_TRUE(hull.empty()) << "a box under the ground";
 
     // Cut by the near plane (z = 1 here), only its part past the plane hides anything.
     const glm::mat4 road = glm::scale(glm::translate(glm::mat4(1), {0, 0.5f, 0}), {2, 1, 10});
-    groundHiddenByBox(road, {0, 2, 0}, {0, 0, 1, -1}, hull);
+    hiddenByBox(road, {0, 2, 0}, {0, 0, 1, -1}, 0.0f, hull);
     ASSERT_GE(hull.size(), 3u);
     EXPECT_LT(distanceInside(hull, {0, 3}), 0.0f);
     EXPECT_GT(distanceInside(hull, {0, -3}), 0.0f) << "behind the near plane: not drawn, hides nothing";

@@ -152,28 +152,41 @@ TEST_F(Painter2DTest, AFoldedCoverGivesTheFrameTheDrawnCoverWould) {
     EXPECT_TRUE(test::near(covered.at(200, 200), {0, 0, 128, 255}, 2));
 }
 
-// A box of the frame's full width at its top or bottom, opaque and on whole
-// pixels, hides those rows from whatever the caller draws under the layer.
-TEST_F(Painter2DTest, OpaqueFullWidthBandsHideTheRowsUnderThem) {
+// What opaque boxes paint over is told to the caller: a band of the frame's
+// full width at its top or bottom as rows, any other large area (a card, a
+// rounded plate's flat middle) as a rectangle of whole pixels inside it.
+TEST_F(Painter2DTest, OpaqueBoxesTellWhatTheyHide) {
     const glm::vec2 size(gl_.size());
     struct Case {
         const char* name;
-        Rect band;
+        Rect box;
         glm::vec4 colour;
+        float corner;
         glm::ivec2 hiddenRows;
+        std::vector<Rect> covers;
     };
+    const glm::vec4 opaque(1, 1, 1, 1), seeThrough(1, 1, 1, 0.9f);
     const Case cases[] = {
-        {"a banner at the top", {{0, 0}, {size.x, 40}}, {1, 1, 1, 1}, {40, 0}},
-        {"one at the bottom", {{0, size.y - 30}, size}, {1, 1, 1, 1}, {0, 30}},
-        {"see-through", {{0, 0}, {size.x, 40}}, {1, 1, 1, 0.9f}, {0, 0}},
-        {"short of the width", {{1, 0}, {size.x, 40}}, {1, 1, 1, 1}, {0, 0}},
-        {"off the top", {{0, 10}, {size.x, 40}}, {1, 1, 1, 1}, {0, 0}},
+        {"a banner at the top", {{0, 0}, {size.x, 40}}, opaque, 0, {40, 0}, {}},
+        {"one at the bottom", {{0, size.y - 30}, size}, opaque, 0, {0, 30}, {}},
+        {"see-through", {{0, 0}, {size.x, 40}}, seeThrough, 0, {0, 0}, {}},
+        {"a card", {{20, 60}, {220, 200}}, opaque, 0, {0, 0}, {{{20, 60}, {220, 200}}}},
+        {"a rounded card: its middle", {{20, 60}, {220, 200}}, opaque, 16, {0, 0}, {{{36, 76}, {204, 184}}}},
+        {"a rounded card off whole pixels", {{20.5f, 60}, {220, 200}}, opaque, 16, {0, 0}, {{{37, 76}, {204, 184}}}},
+        {"a small box", {{20, 60}, {60, 100}}, opaque, 0, {0, 0}, {}},
+        {"a see-through card", {{20, 60}, {220, 200}}, seeThrough, 0, {0, 0}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         painter_->begin(gl_.size(), true);
-        painter_->rect(c.band, c.colour);
-        EXPECT_EQ(painter_->below().hiddenRows, c.hiddenRows);
+        painter_->rect(c.box, c.colour, c.corner);
+        const Painter2D::Below& below = painter_->below();
+        EXPECT_EQ(below.hiddenRows, c.hiddenRows);
+        ASSERT_EQ(below.coverCount, c.covers.size());
+        for (std::size_t i = 0; i < c.covers.size(); ++i) {
+            EXPECT_EQ(below.covers[i].min, c.covers[i].min);
+            EXPECT_EQ(below.covers[i].max, c.covers[i].max);
+        }
         painter_->end();
     }
 }

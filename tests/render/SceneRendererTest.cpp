@@ -255,6 +255,25 @@ TEST_F(SceneRendererTest, GroundAroundAndBehindBoxesLeavesNoGap) {
     EXPECT_EQ(gaps, 0);
 }
 
+// Under rows and rectangles that the caller will paint over, the world is not
+// drawn (only cleared); around them it is as ever.
+TEST_F(SceneRendererTest, NothingIsDrawnUnderCoveredRowsAndRectangles) {
+    const std::vector<Rect> covers{{{100, 100}, {160, 150}}};
+    scene_->begin(Camera{}, gl_.size(), lighting_, {20, 10}, covers);
+    scene_->drawShape(Shape::Box, at({0, 0, 1.2f}, {3, 3, 0.1f}), {1, 0, 0, 1}); // fills the view
+    scene_->end();
+    const PngImage image = gl_.grab();
+    struct Place {
+        glm::ivec2 at;
+        bool drawn;
+    };
+    for (const Place p :
+         {Place{{128, 10}, false}, Place{{128, 250}, false}, Place{{130, 125}, false}, Place{{128, 30}, true},
+          Place{{128, 240}, true}, Place{{90, 125}, true}, Place{{170, 125}, true}}) {
+        EXPECT_EQ(isRed(image.at(p.at.x, p.at.y)), p.drawn) << p.at.x << "," << p.at.y;
+    }
+}
+
 TEST_F(SceneRendererTest, DrawsEachShapeKindInOneCall) {
     frame(lookingDownFrom10m(), [](SceneRenderer& s) {
         for (int i = 0; i < 300; ++i) s.drawShape(Shape::Box, at({i % 20, 0.5f, i / 20}), {1, 1, 1, 1});
