@@ -245,6 +245,8 @@ void SceneRenderer::hiddenOf(const GroundHole& hole, float height) {
 
 void SceneRenderer::gatherGroundCuts() {
     groundHoles_.clear();
+    cuts_ = 0;
+    if (!groundCuts_) return;
     const glm::vec2 eye(camera_.position.x, camera_.position.z);
     const std::vector<Instance>& boxes = shapes_[static_cast<std::size_t>(Shape::Box)].opaque;
     for (std::size_t i = 0; i < boxes.size(); ++i) {

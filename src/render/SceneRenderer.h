@@ -48,6 +48,9 @@ public:
 
     // GL draw calls made by the last end().
     int drawCalls() const { return drawCalls_; }
+    // Whether what opaque boxes hide of the ground is left undrawn (the same
+    // picture for fewer pixels); off, the whole ground is drawn, to compare.
+    void setGroundCuts(bool on) { groundCuts_ = on; }
 
 private:
     struct GroundHole {
@@ -144,6 +147,7 @@ private:
     std::vector<DecalVertex> decalUpload_;
     int drawCalls_ = 0;
     bool scissored_ = false;
+    bool groundCuts_ = true;
 };
 
 } // namespace render

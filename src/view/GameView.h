@@ -33,6 +33,8 @@ public:
     void draw(const engine::Runtime& rt, glm::ivec2 framebuffer, float pixelRatio, double seconds, float dt,
               const UiLook& look);
 
+    // The scene's renderer, for what it draws by (the cuts that save fill can be switched off to compare).
+    render::SceneRenderer& scene() { return scene_; }
     DrivingControls& driving() { return driving_; }
     AdsOverlay& ads() { return ads_; }
     Notes& notes() { return notes_; }
