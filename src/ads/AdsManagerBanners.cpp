@@ -90,10 +90,11 @@ void AdsManager::RequestLargeBanner() {
     if (adnet::PrimaryNetwork* network = primary())
         largeBannerView =
             network->createBanner(admob_LargeBannerID, adnet::AdSize::mediumRectangle(), adnet::AdPosition::BottomLeft);
+    // Without a network no view was made: say nothing of one created or loading.
+    if (!largeBannerView) return;
     RegisterLargBannerAdEventsAndRequest();
     logInfo("largeBanner View created.");
     logInfo("Loading Large banner ad.");
-    if (!largeBannerView) return;
     largeBannerView->loadAd(adnet::AdRequest{});
     // Requested but invisible until a show call; its backdrop and cover stay hidden.
     largeBannerView->hide();

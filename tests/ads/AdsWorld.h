@@ -110,7 +110,8 @@ public:
     std::size_t logMark = 0;
     std::size_t traceMark = 0;
 
-private:
+    // The three scenes with what each builds of the ads' side (also for a
+    // runtime built without the sandbox).
     static engine::SceneTable sceneTable() {
         return {
             {kLoading, "Loading", [](engine::Runtime& r) { scenes::buildAdsObjects(r); }},

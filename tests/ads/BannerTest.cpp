@@ -67,6 +67,22 @@ TEST_F(AdsTest, SetUpCreatesTheBannersAndLogsTheirEvents) {
                                                     info("largeBanner view paid 1000 USD.")}));
 }
 
+// With no ad network installed, set-up says so once and claims no banner
+// view made and no load asked for.
+TEST(AdsWithoutNetworks, SetUpClaimsNoBannerItCouldNotMake) {
+    engine::Runtime rt(AdsWorld::sceneTable(), engine::Platform::Android);
+    std::vector<LogLine> log;
+    rt.log().addSink([&](engine::LogLevel level, std::string_view text) { log.push_back({level, std::string(text)}); });
+    for (engine::GameObject* root : scenes::buildAdsObjects(rt)) rt.keepAcrossScenes(*root);
+    rt.boot(kMenu);
+    for (int i = 0; i < 30; ++i) rt.frame();
+    const auto count = [&](const LogLine& line) { return std::count(log.begin(), log.end(), line); };
+    EXPECT_EQ(count(error("No ad networks are installed: no ad will load.")), 1);
+    EXPECT_EQ(count(info("Creating largeBanner View.")), 1);
+    EXPECT_EQ(count(info("largeBanner View created.")), 0);
+    EXPECT_EQ(count(info("Loading Large banner ad.")), 0);
+}
+
 TEST_F(AdsTest, ABannerThatFailsToLoadIsLoggedAtErrorLevelAndKept) {
     script().setLoad(adnet::AdSlot::PrimaryLargeBanner, adnet::LoadOutcome::Error);
     startInMenu();

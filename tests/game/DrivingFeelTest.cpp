@@ -79,6 +79,8 @@ TEST_F(DrivingFeel, AnAnalogueInputIsTakenAsItIs) {
     EXPECT_LT(car_->steer(), 0.0f);
 }
 
+// From there it turns in at the key's rate (a third of a second to full
+// lock), not at once as the analogue input would.
 TEST_F(DrivingFeel, AKeyTakingOverFromTheAnalogueInputStartsWhereTheWheelsAre) {
     controls_->steerIsAnalogue = true;
     controls_->steer = 0.9f;
@@ -87,6 +89,12 @@ TEST_F(DrivingFeel, AKeyTakingOverFromTheAnalogueInputStartsWhereTheWheelsAre) {
     frames(1);
     EXPECT_GT(car_->steer(), 0.9f);
     EXPECT_LE(car_->steer(), 1.0f);
+    session_.runtime().input().releaseKey(engine::Key::Right);
+    controls_->steer = 0.2f;
+    frames(1);
+    session_.runtime().input().pressKey(engine::Key::Right);
+    frames(1);
+    EXPECT_NEAR(car_->steer(), 0.2f + (1.0f / 60.0f) / 0.3f, 0.01f);
 }
 
 } // namespace

@@ -221,6 +221,8 @@ TEST_F(SceneUi, NoButtonOfAnySceneLiesWhereABannerMayShow) {
             EXPECT_EQ(medium.size(), scenes::kMediumBanner * s) << describe(at);
             EXPECT_EQ(medium.min.x, 0.0f) << "bottom left";
             EXPECT_EQ(medium.max.y, screen.y) << "bottom left";
+            // The top banner's backdrop, flush with the corner the banner takes.
+            EXPECT_EQ(layout.rectOf(named("topBannerBg")).min, Vec2(0.0f)) << describe(at);
             const ScreenRect strip{{0, 0}, {screen.x, scenes::kBannerStrip * s}};
             int buttons = 0;
             for (const Drawn& d : drawn(layout)) {

@@ -127,6 +127,18 @@ TEST(Kinematic, FreezeRotationKeepsABodyUpright) {
     EXPECT_EQ(world.pose(body).rotation, glm::quat(1, 0, 0, 0));
 }
 
+// Freezing stops a spin; letting go of the freeze (or asking for no freeze
+// again) leaves the body's spin as it is.
+TEST(Kinematic, OnlyFreezingStopsASpin) {
+    PhysicsWorld world;
+    const BodyId body = world.create(boxAt({0, 5, 0}));
+    world.setAngularVelocity(body, {0, 2, 0});
+    world.setFreezeRotation(body, false);
+    EXPECT_EQ(world.angularVelocity(body), glm::vec3(0, 2, 0));
+    world.setFreezeRotation(body, true);
+    EXPECT_EQ(world.angularVelocity(body), glm::vec3(0));
+}
+
 TEST(Enabled, DisabledBodyLeavesTheWorldAndStandsStillUntilItRejoins) {
     PhysicsWorld world;
     addGround(world);

@@ -147,4 +147,37 @@ TEST(PrefStoreCommitFailure, AWriterHoldingTheFileDelaysTheSaveOnly) {
     EXPECT_EQ(recorder.errors.size(), 1u);
 }
 
+// A failure inside the transaction, after BEGIN, leaves it open (here a
+// trigger another program put in the file refuses the write while its gate
+// table has a row): the store rolls it back, so that once the cause goes the
+// next frame's commit saves everything.
+TEST(PrefStoreCommitFailure, AFailureInsideTheTransactionIsRolledBackForTheNextTry) {
+    const TempFolder folder;
+    LogRecorder recorder;
+    {
+        const auto store = PrefStore::open(folder.path(), recorder.log);
+        store->writeInt("Cash", 1);
+        store->endFrame();
+        const auto other = [&](const char* sql) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open((folder / "prefs.db").string().c_str(), &db), SQLITE_OK);
+            EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+            sqlite3_close(db);
+        };
+        other(
+            "CREATE TABLE gate(x); INSERT INTO gate VALUES(1);"
+            "CREATE TRIGGER held BEFORE UPDATE ON prefs WHEN EXISTS (SELECT 1 FROM gate)"
+            " BEGIN SELECT RAISE(ABORT, 'held'); END;");
+        store->writeInt("Cash", 2);
+        store->endFrame();
+        EXPECT_EQ(recorder.errors.size(), 1u) << "the refused write is reported";
+        other("DELETE FROM gate;");
+        store->endFrame();
+        EXPECT_EQ(recorder.errors.size(), 1u);
+        other("DROP TRIGGER held; DROP TABLE gate;"); // a file of the game's own shape again
+    }
+    const auto store = PrefStore::open(folder.path(), recorder.log);
+    EXPECT_EQ(store->readInt("Cash"), 2);
+}
+
 } // namespace
