@@ -46,7 +46,8 @@ SceneRenderer::SceneRenderer(ShaderDialect dialect)
       groundHalfSize_(groundProgram_.uniform("uHalfSize")),
       groundColourA_(groundProgram_.uniform("uColourA")),
       groundColourB_(groundProgram_.uniform("uColourB")),
-      groundTile_(groundProgram_.uniform("uTile")) {
+      groundTile_(groundProgram_.uniform("uTile")),
+      skyDepth_(skyProgram_.uniform("uDepth")) {
     setUpShapes();
 
     groundArray_.bind();
@@ -156,8 +157,7 @@ void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const
 }
 
 void SceneRenderer::markCovered(glm::ivec2 viewportPixels, std::span<const Rect> covers) {
-    // Drawn with the sky's program at the near end of the depth range, into
-    // depth alone.
+    // Drawn with the sky's program at the near plane, into depth alone.
     std::array<SkyVertex, 6 * kMostCovers> vertices;
     std::size_t count = 0;
     const glm::vec2 size(viewportPixels);
@@ -170,14 +170,13 @@ void SceneRenderer::markCovered(glm::ivec2 viewportPixels, std::span<const Rect>
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_ALWAYS);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthRange(0.0, 0.0);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     skyProgram_.use();
+    ShaderProgram::set(skyDepth_, -1.0f);
     skyArray_.bind();
     skyVertices_.upload(vertices.data(), count * sizeof(SkyVertex));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(count));
-    glDepthRange(0.0, 1.0);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glBindVertexArray(0);
 }
@@ -373,6 +372,7 @@ void SceneRenderer::drawSky() {
         if (ray.y < -0.05f) break; // this row is already well under the horizon
     }
     skyProgram_.use();
+    ShaderProgram::set(skyDepth_, 1.0f);
     skyArray_.bind();
     skyVertices_.upload(vertices.data(), count * sizeof(SkyVertex));
     glDrawArrays(GL_TRIANGLE_STRIP, 0, static_cast<GLsizei>(count));

@@ -122,6 +122,7 @@ private:
     LitUniforms stripesUniforms_;
     LitUniforms shadowUniforms_;
     GLint groundCentre_, groundHalfSize_, groundColourA_, groundColourB_, groundTile_;
+    GLint skyDepth_;
 
     std::array<ShapeBatch, kShapeCount> shapes_;
     VertexArray groundArray_;

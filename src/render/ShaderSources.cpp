@@ -247,11 +247,12 @@ void main() {
 constexpr const char* kSkyVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec3 aColour;
+uniform float uDepth; // 1: at the far plane, behind everything drawn; -1: at the near plane
 out vec3 vColour;
 
 void main() {
     vColour = aColour;
-    gl_Position = vec4(aPosition, 1.0, 1.0); // at the far plane: behind everything drawn
+    gl_Position = vec4(aPosition, uDepth, 1.0);
 }
 )";
 
