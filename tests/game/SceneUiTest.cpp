@@ -332,6 +332,30 @@ TEST_F(SceneUi, EachFullScreenPanelHasACardColourOfItsOwn) {
     }
 }
 
+// A full-screen panel's card stands in the middle across, on every screen.
+TEST_F(SceneUi, EachFullScreenPanelsCardIsCentredAcross) {
+    for (const int scene : {core::kMenu, core::kGamePlay}) {
+        SetUp();
+        start(scene);
+        showAll(named("Canvas"));
+        for (const Screen& at : kScreens) {
+            const UiLayout layout = UiLayout::forScreen(at.pixels, at.ratio);
+            int cards = 0;
+            for (const Drawn& d : drawn(layout)) {
+                const GameObject* panel = d.object;
+                if (!panel->parent() || panel->parent()->name() != "Canvas" || d.own) continue;
+                std::vector<const UiRect*> rects;
+                for (const auto& c : panel->components())
+                    if (const auto* r = dynamic_cast<const UiRect*>(c.get())) rects.push_back(r);
+                if (rects.size() < 2 || !rects.front()->modal || d.rect != rects[1]) continue;
+                ++cards;
+                EXPECT_NEAR(d.area.centre().x, at.pixels.x * 0.5f, 0.5f) << panel->name() << " at " << describe(at);
+            }
+            EXPECT_GE(cards, 6) << scene << " at " << describe(at);
+        }
+    }
+}
+
 // What the screens say: the vehicles by name, what each rewarded button pays,
 // the counters' targets with their prizes, a flag's name clear of "Unlock".
 TEST_F(SceneUi, LabelsSayWhatTheirButtonsDo) {
