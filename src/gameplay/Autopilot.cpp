@@ -99,7 +99,8 @@ void Autopilot::followPath(const Pose& p) {
     const float speed = p.speed;
     const float lookahead =
         kLookaheadBase + kLookaheadPerWheelbase * car_->wheelbase + kLookaheadPerSpeed * std::max(speed, 0.0f);
-    const float steer = steerToward(rear, p.forward, line_.pointAt(*progress_ + lookahead));
+    const float steer =
+        steerToward(rear, p.forward, line_.pointAt(*progress_ + lookahead), car_->wheelbase, car_->maxSteer);
     if (mode_ == Mode::FullThrottle) {
         controls_->throttle = 1.0f;
         controls_->brake = 0.0f;
@@ -134,21 +135,21 @@ void Autopilot::crash(const Pose& p) {
     const Vec2 aim = footprint(crashTarget_).closestPoint(p.position);
     const Vec2 rear = p.position + car_->rearAxle * p.forward;
     if (!crashBackwards_) {
-        holdSpeed(p.speed, kCrashSpeed, steerToward(rear, p.forward, aim));
+        holdSpeed(p.speed, kCrashSpeed, steerToward(rear, p.forward, aim, car_->wheelbase, car_->maxSteer));
     } else {
         // Backwards the rear axle runs the same circle the other way round:
         // the steering that bends the way right going forward bends it left.
-        holdSpeed(p.speed, kCrashSpeed, -steerToward(rear, -p.forward, aim), true);
+        holdSpeed(p.speed, kCrashSpeed, -steerToward(rear, -p.forward, aim, car_->wheelbase, car_->maxSteer), true);
     }
 }
 
-float Autopilot::steerToward(Vec2 from, Vec2 heading, Vec2 goal) const {
+float Autopilot::steerToward(Vec2 from, Vec2 heading, Vec2 goal, float wheelbase, float maxSteer) {
     const Vec2 d = goal - from;
     const float distance = glm::length(d);
     if (distance < 1e-3f) return 0.0f;
     const float sinAlpha = cross(heading, d) / distance;
-    const float angle = std::atan(2.0f * car_->wheelbase * sinAlpha / distance);
-    return std::clamp(angle / car_->maxSteer, -1.0f, 1.0f);
+    const float angle = std::atan(2.0f * wheelbase * sinAlpha / distance);
+    return std::clamp(angle / maxSteer, -1.0f, 1.0f);
 }
 
 void Autopilot::holdSpeed(float speed, float target, float steer, bool backwards) {

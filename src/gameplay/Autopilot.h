@@ -50,6 +50,12 @@ public:
     // m along the level's path where the vehicle's origin stands, once it has been placed.
     std::optional<float> along() const;
 
+    // Pure pursuit: the steering input, from -1 to 1 of `maxSteer` (rad), that
+    // bends the way of a car of `wheelbase` m at `from`, heading `heading`,
+    // through `goal`; 0 for a goal where the car stands.
+    static float steerToward(engine::Vec2 from, engine::Vec2 heading, engine::Vec2 goal, float wheelbase,
+                             float maxSteer);
+
 private:
     // The car being driven, and what the driving needs to know of it.
     struct Car {
@@ -71,9 +77,6 @@ private:
     Pose pose() const;
     void followPath(const Pose& pose);
     void crash(const Pose& pose);
-    // Pure pursuit: the steering input that bends the way of `from`, heading
-    // `heading`, through `goal`.
-    float steerToward(engine::Vec2 from, engine::Vec2 heading, engine::Vec2 goal) const;
     // Throttle or brake toward `target` m/s (negative throttle: backwards).
     void holdSpeed(float speed, float target, float steer, bool backwards = false);
     // The wheels at `steer` of the angle wanted, as far as the lock at `speed` allows.

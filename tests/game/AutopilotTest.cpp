@@ -112,6 +112,26 @@ INSTANTIATE_TEST_SUITE_P(Autopilot, EveryLevelWithEveryVehicle, ::testing::Value
 // Without the finish trigger, which freezes the vehicle as soon as it
 // touches the zone, the autopilot's own braking must bring it to rest with
 // its origin in the small zone at the end of a parking bay.
+// The steering of pure pursuit: the wheel angle of the circle from the rear
+// axle, tangent to the heading, through the goal, as a share of full lock.
+TEST(AutopilotSteering, FollowsTheCircleThroughTheGoal) {
+    using engine::Vec2;
+    constexpr float kWheelbase = 2.5f, kMaxSteer = 0.6f;
+    struct Case {
+        Vec2 goal;
+        float steer;
+    };
+    // From the origin heading +z (+x to its right); a goal at (x, z) of distance L bends by
+    // atan(2 wheelbase sin(alpha) / L), alpha its angle off the heading.
+    for (const Case& c : {Case{{0, 10}, 0.0f}, Case{{0, 0}, 0.0f}, Case{{3, 4}, std::atan(0.6f) / kMaxSteer},
+                          Case{{-3, 4}, -std::atan(0.6f) / kMaxSteer}, Case{{2, 0.5f}, 1.0f},
+                          // A millimetre beside the axle: the tightest turn there is.
+                          Case{{0.001f, 0}, 1.0f}, Case{{-0.001f, 0}, -1.0f}, Case{{0.0005f, 0}, 0.0f}}) {
+        EXPECT_NEAR(gameplay::Autopilot::steerToward({0, 0}, {0, 1}, c.goal, kWheelbase, kMaxSteer), c.steer, 1e-5f)
+            << c.goal.x << ", " << c.goal.y;
+    }
+}
+
 TEST(AutopilotParking, ComesToRestInsideTheFinishZone) {
     for (int vehicle = 1; vehicle <= core::kVehicleCount; ++vehicle) {
         Drive drive(26, vehicle);
