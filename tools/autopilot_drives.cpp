@@ -17,9 +17,9 @@
 
 #include <fmt/format.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -33,8 +33,10 @@ constexpr double kTimeLimit = 120.0; // s of game time, as a scenario's `drive a
 class Hash {
 public:
     void add(float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits); // std::bit_cast, which the web build's library lacks
         for (int shift = 0; shift < 32; shift += 8) {
-            value_ ^= (std::bit_cast<std::uint32_t>(v) >> shift) & 0xffu;
+            value_ ^= (bits >> shift) & 0xffu;
             value_ *= 1099511628211ull;
         }
     }

@@ -73,7 +73,7 @@ constexpr std::array kNeedTheBrake{6, 10, 11, 13, 14, 16, 18, 19, 20, 21, 22, 23
 
 TEST(LevelContent, TheLevelsThatNeedTheBrakeCrashAtFullThrottleAndTheAutopilotBrakes) {
     for (int n = 1; n <= core::kLevelCount; ++n) {
-        const bool needsBrake = std::ranges::find(kNeedTheBrake, n) != kNeedTheBrake.end();
+        const bool needsBrake = std::find(kNeedTheBrake.begin(), kNeedTheBrake.end(), n) != kNeedTheBrake.end();
         int flatOut = 0;
         for (int vehicle = 1; vehicle <= core::kVehicleCount; ++vehicle) {
             const app::FullThrottleRun full = app::driveFullThrottle(kAssets, n, vehicle);
