@@ -174,18 +174,19 @@ TEST(SecondaryNetwork, OnScreenTheViewerEndsTheShow) {
 }
 
 // Callbacks the worker has already handed to the main thread's queue when the
-// networks go (a scene's end, the game's exit) reach no listener: the game
-// objects they would call into may be gone too.
+// networks go (a scene's end, the game's exit) reach no listener, a load's fill
+// or failure and a show's end alike: the game objects they would call into may
+// be gone too.
 TEST(SecondaryNetwork, NothingArrivesAfterTheNetworksAreGone) {
-    enum class Pending { LoadFailed, ShowCompleted };
-    for (const Pending pending : {Pending::LoadFailed, Pending::ShowCompleted}) {
+    enum class Pending { LoadFailed, LoadFilled, ShowCompleted };
+    for (const Pending pending : {Pending::LoadFailed, Pending::LoadFilled, Pending::ShowCompleted}) {
         engine::MainThreadQueue queue;
         engine::Trace trace;
         auto ads = std::make_unique<SandboxAdNetworks>(queue, trace);
         int heard = 0;
         ads->secondary().initialize("game-1", true, {});
-        if (pending == Pending::LoadFailed) {
-            ads->secondary().load("Banner_Android",
+        if (pending != Pending::ShowCompleted) {
+            ads->secondary().load(pending == Pending::LoadFailed ? "Banner_Android" : kInterstitial,
                                   {[&](const std::string&) { ++heard; },
                                    [&](const std::string&, SecondaryError, const std::string&) { ++heard; }});
         } else {
@@ -202,7 +203,7 @@ TEST(SecondaryNetwork, NothingArrivesAfterTheNetworksAreGone) {
         ads->advanceTo(2.0);
         ads.reset();
         EXPECT_GT(queue.drain(), 0u) << "the callback was in the queue";
-        EXPECT_EQ(heard, 0);
+        EXPECT_EQ(heard, 0) << static_cast<int>(pending);
     }
 }
 

@@ -111,12 +111,7 @@ TEST(PrefStoreCarryOver, NoRoomForTheNewStoreKeepsTheOldFileInPlace) {
     EXPECT_EQ(recorder.errors.size(), 1u);
 }
 
-void runSql(const fs::path& file, const std::string& script) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using store_test::runSql;
 
 struct TypeCase {
     const char* name;

@@ -158,12 +158,7 @@ TEST(PrefStoreCommitFailure, AFailureInsideTheTransactionIsRolledBackForTheNextT
         const auto store = PrefStore::open(folder.path(), recorder.log);
         store->writeInt("Cash", 1);
         store->endFrame();
-        const auto other = [&](const char* sql) {
-            sqlite3* db = nullptr;
-            ASSERT_EQ(sqlite3_open((folder / "prefs.db").string().c_str(), &db), SQLITE_OK);
-            EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-            sqlite3_close(db);
-        };
+        const auto other = [&](const char* sql) { store_test::runSql(folder / "prefs.db", sql); };
         other(
             "CREATE TABLE gate(x); INSERT INTO gate VALUES(1);"
             "CREATE TRIGGER held BEFORE UPDATE ON prefs WHEN EXISTS (SELECT 1 FROM gate)"

@@ -20,12 +20,7 @@ using store_test::readBytes;
 using store_test::TempFolder;
 using store_test::writeBytes;
 
-void runSql(const fs::path& file, const char* script) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, script, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using store_test::runSql;
 
 // A store of ours, closed cleanly, with `keys` entries whose long names fill several pages.
 void makeStore(const fs::path& folder, int keys) {

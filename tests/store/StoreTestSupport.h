@@ -1,9 +1,11 @@
 #pragma once
-// Shared by the store's tests: a scratch folder and a log that remembers.
+// Shared by the store's tests: a scratch folder, a log that remembers, and SQL
+// run on a store's file from outside.
 #include "ScratchFolder.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +89,14 @@ inline int inChild(const std::function<void()>& body, bool asPlayer = false) {
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
+}
+
+// Runs `script` on `file` through a connection of its own, as another program would.
+inline void runSql(const std::filesystem::path& file, const std::string& script) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, script.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
 }
 
 } // namespace store_test
