@@ -215,14 +215,7 @@ TEST_F(MenuKeys, AFirstLevelByAGamepadAlone) {
     if (!game_) return;
     VirtualPad pad;
     ASSERT_TRUE(pad.attached()) << SDL_GetError();
-    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.0f);
-    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f);
-    const auto tap = [&](SDL_GameControllerButton b) {
-        pad.button(b, true);
-        game_->step();
-        pad.button(b, false);
-        game_->step();
-    };
+    const auto tap = [&](SDL_GameControllerButton b) { pad.tap(b, [&] { game_->step(); }); };
     game_->step(); // the pad is found
     tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(focusedName(), "promoGame3Button") << "the D-pad steps to the tile under PLAY";

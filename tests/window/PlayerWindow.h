@@ -82,6 +82,9 @@ public:
         desc.name = "drive test pad";
         index_ = SDL_JoystickAttachVirtualEx(&desc);
         if (index_ >= 0) joystick_ = SDL_JoystickOpen(index_);
+        if (!joystick_) return;
+        trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.0f); // at rest, not half pulled
+        trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f);
     }
     ~VirtualPad() { unplug(); }
     bool attached() const { return joystick_ != nullptr; }
@@ -89,6 +92,14 @@ public:
     // A virtual trigger spans the joystick's whole range: its rest is the bottom.
     void trigger(SDL_GameControllerAxis a, float share) { axis(a, static_cast<Sint16>(-32768.0f + share * 65535.0f)); }
     void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
+    // Pressed for one frame of `step` and released for the next.
+    template <class Step>
+    void tap(SDL_GameControllerButton b, Step&& step) {
+        button(b, true);
+        step();
+        button(b, false);
+        step();
+    }
     void unplug() {
         if (!joystick_) return;
         const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);

@@ -313,14 +313,7 @@ TEST_F(PlayerWindow, AGamepadPlaysTheGame) {
     ASSERT_TRUE(stepUntil([&] { return reachable("PlayButton"); }, 10.0));
     VirtualPad pad;
     ASSERT_TRUE(pad.attached()) << SDL_GetError();
-    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.0f);
-    pad.trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f);
-    const auto tap = [&](SDL_GameControllerButton b) {
-        pad.button(b, true);
-        game_->step();
-        pad.button(b, false);
-        game_->step();
-    };
+    const auto tap = [&](SDL_GameControllerButton b) { pad.tap(b, [&] { game_->step(); }); };
     game_->step(); // the pad is found
     tap(SDL_CONTROLLER_BUTTON_A);
     EXPECT_TRUE(named("CarsSelection").activeSelf()) << "A pressed PLAY";
