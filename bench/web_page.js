@@ -6,14 +6,12 @@
 // menu and at level 1's start.
 //   node bench/web_page.js [BUILD_FOLDER]   (after: cd tests/web && npm ci)
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require(path.join(__dirname, '../tests/web/node_modules/puppeteer-core'));
-const { decode } = require(path.join(__dirname, '../tests/web/png'));
+const { sleep, serve, waitForPixel, frameRate } = require(path.join(__dirname, '../tests/web/page'));
 
 const build = path.resolve(process.argv[2] || path.join(__dirname, '../build/web'));
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const MB = (bytes) => (bytes / 1e6).toFixed(2);
 
 function weight() {
@@ -23,43 +21,13 @@ function weight() {
   return { files: files.length, raw: sum(''), br: sum('.br'), gz: sum('.gz') };
 }
 
-function serve() {
-  const server = spawn(path.join(__dirname, '../scripts/serve-web.sh'), ['--port', '0', '--build', build],
-                       { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve) => server.stdout.on('data', (d) => {
-    const m = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(d.toString());
-    if (m) resolve({ server, url: m[1] });
-  }));
-}
 
 const orange = ([r, g, b]) => r > 200 && g > 120 && g < 190 && b < 90;
-async function pixel(page, x, y) {
-  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1, scale: 1 }, type: 'png' });
-  return [...decode(png).rgb.subarray(0, 3)];
-}
-async function waitForPixel(page, x, y, test, seconds) {
-  const end = Date.now() + seconds * 1000;
-  while (Date.now() < end) {
-    if (test(await pixel(page, x, y))) return true;
-    await sleep(100);
-  }
-  return false;
-}
-const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((resolve) => {
-  let frames = 0;
-  const start = performance.now();
-  const count = (now) => {
-    frames++;
-    if (now - start < seconds * 1000) requestAnimationFrame(count);
-    else resolve(frames / ((now - start) / 1000));
-  };
-  requestAnimationFrame(count);
-}), seconds);
 
 (async () => {
   const w = weight();
   console.log(`weight: ${w.files} files, ${MB(w.raw)} MB raw, ${MB(w.br)} MB brotli, ${MB(w.gz)} MB gzip`);
-  const { server, url } = await serve();
+  const { server, url } = await serve(build);
   const sandbox = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
   const launch = () => puppeteer.launch({
     executablePath: '/usr/bin/chromium', headless: true,
@@ -84,7 +52,7 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
     });
     const start = Date.now();
     await page.goto(url, { waitUntil: 'domcontentloaded' });
-    const menu = await waitForPixel(page, PLAY.x, PLAY.y, orange, 180);
+    const menu = await waitForPixel(page, PLAY.x, PLAY.y, orange, 180, 100);
     const seconds = (Date.now() - start) / 1000;
     const ready = await page.evaluate(() => Module.readyAt / 1000);
     console.log(`slow 4G first visit: menu ${menu ? 'after' : 'NOT SEEN in'} ${seconds.toFixed(1)} s ` +
@@ -97,7 +65,7 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
     page = await browser.newPage();
     await page.setViewport({ width: W, height: H, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     await page.goto(url);
-    await waitForPixel(page, PLAY.x, PLAY.y, orange, 60);
+    await waitForPixel(page, PLAY.x, PLAY.y, orange, 60, 100);
     await sleep(1000);
     const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
     console.log(`844 x 390 x 3 (${size[0]} x ${size[1]} drawn): menu ${(await frameRate(page, 5)).toFixed(1)} frames per second`);
@@ -107,7 +75,7 @@ const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((res
     await tap(0.895, 0.894);
     await sleep(1500);
     await tap(0.1875, 0.33);
-    await waitForPixel(page, Math.round(0.5 * W), Math.round(0.527 * H), orange, 30);
+    await waitForPixel(page, Math.round(0.5 * W), Math.round(0.527 * H), orange, 30, 100);
     await tap(0.5, 0.527);
     await sleep(1500);
     console.log(`844 x 390 x 3: level 1 at its start ${(await frameRate(page, 5)).toFixed(1)} frames per second`);

@@ -24,61 +24,31 @@
 // levels-one-done.png, taken by scripts/test-web.sh from the native game.
 // TRACE_DRIVE=1 prints each look at the road while driving.
 'use strict';
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const puppeteer = require('puppeteer-core');
 const { decode, coarseDifference } = require('./png');
+// Waits are generous: a loaded 2-core machine draws a few frames a second.
+const { sleep, serve, pixel, waitForPixel, frameRate } = require('./page');
 
 const build = path.resolve(process.argv[2] || '.');
 const shots = path.resolve(process.argv[3] || 'web-shots');
 const desktop = path.resolve(process.argv[4] || path.join(shots, 'desktop'));
 fs.mkdirSync(shots, { recursive: true });
 
-// The page as players get it: scripts/serve-web.sh on a free port; resolves to its address.
-function serve() {
-  const script = path.resolve(__dirname, '../../scripts/serve-web.sh');
-  const server = spawn(script, ['--port', '0', '--build', build], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk.toString();
-      const address = /(http:\/\/127\.0\.0\.1:\d+\/)/.exec(said);
-      if (address) resolve({ server, url: address[1] });
-    });
-    server.on('exit', (status) => reject(new Error(`scripts/serve-web.sh ended (${status}) before serving`)));
-  });
-}
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 let failures = 0;
 function check(holds, what) {
   console.log(`${holds ? 'ok  ' : 'FAIL'} ${what}`);
   if (!holds) failures++;
 }
 
-// The colour of one CSS pixel of the page, from a screenshot of just that
-// pixel (a WebGL canvas cannot be read back once presented).
-async function pixel(page, x, y) {
-  const png = await page.screenshot({ clip: { x, y, width: 1, height: 1, scale: 1 }, type: 'png' });
-  return [...decode(png).rgb.subarray(0, 3)];
-}
 const orange = ([r, g, b]) => r > 200 && g > 120 && g < 190 && b < 90;
 const light = ([r, g, b]) => r > 220 && g > 220 && b > 220;
 const green = ([r, g, b]) => r < 80 && g > 100 && g < 160 && b < 100;
 const red = ([r, g, b]) => r > 120 && g < 60 && b < 60;
 const dark = ([r, g, b]) => r < 30 && g < 30 && b < 40;
 
-// Waits until `test` holds for the pixel at (x, y); false after `seconds`
-// (generous: a loaded 2-core machine draws a few frames a second).
-async function waitForPixel(page, x, y, test, seconds) {
-  const end = Date.now() + seconds * 1000;
-  while (Date.now() < end) {
-    if (test(await pixel(page, x, y))) return true;
-    await sleep(200);
-  }
-  return false;
-}
 
 // The phone in landscape (844 x 390 CSS pixels at device-pixel ratio 2).
 const W = 844, H = 390;
@@ -111,17 +81,6 @@ const SOUND = { x: Math.round(24 * S), y: Math.round(104 * S), width: Math.round
 
 const crop = (page, box) => page.screenshot({ clip: { ...box, scale: 1 }, type: 'png' });
 const screen = (page, name) => page.screenshot({ path: `${shots}/${name}.png` });
-// Frames the page drew in `seconds`, per second.
-const frameRate = (page, seconds) => page.evaluate((seconds) => new Promise((resolve) => {
-  let frames = 0;
-  const start = performance.now();
-  const count = (now) => {
-    frames++;
-    if (now - start < seconds * 1000) requestAnimationFrame(count);
-    else resolve(frames / ((now - start) / 1000));
-  };
-  requestAnimationFrame(count);
-}), seconds);
 
 // The page's picture against the desktop window's picture of the same moment.
 // The window is as big as the phone's screen in CSS pixels, 844 x 390, which
@@ -361,7 +320,7 @@ async function loadThrottled(page, cdp, url) {
 }
 
 (async () => {
-  const { server, url } = await serve();
+  const { server, url } = await serve(build);
   // Chromium refuses to start its sandbox as root (a CI container); anyone
   // else keeps it. SwiftShader's WebGL through ANGLE: --use-gl=swiftshader is
   // gone from this Chromium.
