@@ -114,6 +114,23 @@ void GroundPieces::cut(std::span<const glm::vec2> hole, float inset) {
     std::swap(spans_, nextSpans_);
 }
 
+void GroundPieces::keepInside(std::span<const glm::vec2> region) {
+    hole_.assign(region.begin(), region.end());
+    if (hole_.size() >= 3 && area(hole_) < 0.0f) std::reverse(hole_.begin(), hole_.end());
+    nextPoints_.clear();
+    nextSpans_.clear();
+    for (const Span span : spans_) {
+        inside_.assign(points_.begin() + span.first, points_.begin() + span.first + span.count);
+        for (std::size_t i = 0; i < hole_.size() && inside_.size() >= 3; ++i) {
+            clip(inside_, hole_[i], hole_[(i + 1) % hole_.size()], true, scratch_);
+            std::swap(inside_, scratch_);
+        }
+        if (hole_.size() >= 3) keep(inside_);
+    }
+    std::swap(points_, nextPoints_);
+    std::swap(spans_, nextSpans_);
+}
+
 const std::vector<glm::vec2>& GroundPieces::triangles(float grow) {
     triangles_.clear();
     for (const Span span : spans_) {

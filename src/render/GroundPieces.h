@@ -25,6 +25,9 @@ public:
     // Removes the convex polygon `hole` (its corners in order, either way
     // round) drawn in by `inset` on every side.
     void cut(std::span<const glm::vec2> hole, float inset = 0.0f);
+    // Keeps of each piece only what lies inside the convex polygon `region`
+    // (its corners in order, either way round); of an empty region, nothing.
+    void keepInside(std::span<const glm::vec2> region);
     // What is left, as a list of triangles (three points each), every piece
     // grown by `grow` on each side: pieces that overlap a little leave no
     // pixel uncovered where one's corner meets another's side, and ground drawn

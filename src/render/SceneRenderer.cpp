@@ -3,11 +3,14 @@
 #include "render/ShaderSources.h"
 #include "render/ShapeMeshes.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace render {
 
@@ -29,31 +32,27 @@ constexpr std::size_t kMostGroundCuts = 32;
 constexpr float kFarthestGroundCut = 120.0f;
 // At most this many covered rectangles are marked in the depth buffer.
 constexpr std::size_t kMostCovers = 8;
+// Sides of the polygon inside the circle on the ground where the fog starts.
+constexpr int kNearGroundSides = 8;
+// The fogged ground reaches this far into that polygon: the two draw the
+// same there, and far off a centimetre's overlap is less than the rounding
+// of a pixel's edge.
+constexpr float kNearGroundOverlap = 0.5f;
 
 } // namespace
 
 SceneRenderer::SceneRenderer(ShaderDialect dialect)
     : sceneProgram_(makeProgram(ShaderId::Scene, dialect)),
       groundProgram_(makeProgram(ShaderId::Ground, dialect)),
+      nearGroundProgram_(makeProgram(ShaderId::NearGround, dialect)),
       stripesProgram_(makeProgram(ShaderId::Stripes, dialect)),
       shadowProgram_(makeProgram(ShaderId::Shadow, dialect)),
       skyProgram_(makeProgram(ShaderId::Sky, dialect)),
       sceneUniforms_(litUniforms(sceneProgram_)),
-      groundUniforms_(litUniforms(groundProgram_)),
       stripesUniforms_(litUniforms(stripesProgram_)),
       shadowUniforms_(litUniforms(shadowProgram_)),
-      groundCentre_(groundProgram_.uniform("uCentre")),
-      groundHalfSize_(groundProgram_.uniform("uHalfSize")),
-      groundColourA_(groundProgram_.uniform("uColourA")),
-      groundColourB_(groundProgram_.uniform("uColourB")),
-      groundTile_(groundProgram_.uniform("uTile")),
       skyDepth_(skyProgram_.uniform("uDepth")) {
     setUpShapes();
-
-    groundArray_.bind();
-    const std::array<glm::vec2, 4> corners{{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
-    groundCorners_.upload(corners.data(), sizeof(corners), GL_STATIC_DRAW);
-    VertexArray::floatAttribute(0, 2, sizeof(glm::vec2), 0);
 
     decalArray_.bind();
     decalVertices_.bind();
@@ -95,6 +94,16 @@ void SceneRenderer::setUpShapes() {
     }
     glBindVertexArray(0);
 }
+
+SceneRenderer::GroundProgram::GroundProgram(ShaderProgram p)
+    : program(std::move(p)),
+      viewProjection(program.uniform("uViewProjection")),
+      colourA(program.uniform("uColourA")),
+      colourB(program.uniform("uColourB")),
+      checkerScale(program.uniform("uCheckerScale")),
+      cameraPosition(program.uniform("uCameraPosition")),
+      fogColour(program.uniform("uFogColour")),
+      fog(program.uniform("uFog")) {}
 
 SceneRenderer::LitUniforms SceneRenderer::litUniforms(const ShaderProgram& program) {
     return {program.uniform("uViewProjection"), program.uniform("uSunDirection"), program.uniform("uSunColour"),
@@ -264,31 +273,54 @@ void SceneRenderer::gatherGroundCuts() {
 
 void SceneRenderer::drawGroundPlane() {
     if (!ground_) return;
-    useLit(groundProgram_, groundUniforms_);
     // The plane follows the camera out to the far plane; its pattern is
-    // computed from world positions, so moving it shows no seam.
-    ShaderProgram::set(groundColourA_, ground_->colourA);
-    ShaderProgram::set(groundColourB_, ground_->colourB);
-    ShaderProgram::set(groundTile_, ground_->tileMetres);
-    if (cuts_ == 0) {
-        groundArray_.bind();
-        ShaderProgram::set(groundCentre_, glm::vec2(camera_.position.x, camera_.position.z));
-        ShaderProgram::set(groundHalfSize_, camera_.farPlane);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        ++drawCalls_;
-        return;
+    // computed from world positions, so moving it shows no seam. Short of
+    // the circle where the fog starts (a polygon inside it) it is drawn
+    // without fog, the rest with it.
+    const glm::vec2 eye(camera_.position.x, camera_.position.z);
+    const float height = camera_.position.y;
+    nearGround_.clear();
+    if (lighting_.fogStart > std::abs(height)) {
+        const float radius = 0.999f * std::sqrt(lighting_.fogStart * lighting_.fogStart - height * height);
+        for (int i = 0; i < kNearGroundSides; ++i) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(i) / kNearGroundSides;
+            nearGround_.push_back(eye + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+        }
     }
-    // The same square without what the nearest boxes hide, in world units.
-    groundPieces_.reset({camera_.position.x, camera_.position.z}, camera_.farPlane);
+    groundPieces_.reset(eye, camera_.farPlane);
+    nearGroundPieces_.reset(eye, camera_.farPlane);
+    nearGroundPieces_.keepInside(nearGround_); // none, if the eye is not below the fog's start
+    groundPieces_.cut(nearGround_, kNearGroundOverlap);
+    // Without what the nearest boxes hide, in world units.
     for (std::size_t i = 0; i < cuts_; ++i) {
         hiddenOf(groundHoles_[i], 0.0f);
         groundPieces_.cut(hidden_, kGroundCutInset);
+        nearGroundPieces_.cut(hidden_, kGroundCutInset);
     }
-    const std::vector<glm::vec2>& triangles = groundPieces_.triangles(kGroundPieceOverlap);
-    ShaderProgram::set(groundCentre_, glm::vec2(0.0f));
-    ShaderProgram::set(groundHalfSize_, 1.0f);
-    groundPieceVertices_.upload(triangles.data(), triangles.size() * sizeof(glm::vec2));
     groundPieceArray_.bind();
+    drawGroundPieces(nearGroundPieces_, nearGroundProgram_);
+    drawGroundPieces(groundPieces_, groundProgram_);
+}
+
+void SceneRenderer::drawGroundPieces(GroundPieces& pieces, const GroundProgram& ground) {
+    const std::vector<glm::vec2>& triangles = pieces.triangles(kGroundPieceOverlap);
+    if (triangles.empty()) return;
+    ground.program.use();
+    ShaderProgram::set(ground.viewProjection, viewProjection_);
+    // Facing up everywhere, the ground has one light for the frame: its
+    // colours are lit and veiled here, and so is the fog's.
+    const glm::vec3 sun = lighting_.sunDirection;
+    const float sunUp = glm::dot(sun, sun) > 0.0f ? glm::normalize(sun).y : 1.0f;
+    const glm::vec3 light = lighting_.ambient + lighting_.sunColour * std::max(sunUp, 0.0f);
+    ShaderProgram::set(ground.colourA, glm::vec4(veiled(glm::vec3(ground_->colourA) * light), 1.0f));
+    ShaderProgram::set(ground.colourB, glm::vec4(veiled(glm::vec3(ground_->colourB) * light), 1.0f));
+    ShaderProgram::set(ground.checkerScale, 0.5f / ground_->tileMetres);
+    ShaderProgram::set(ground.cameraPosition, camera_.position);
+    ShaderProgram::set(ground.fogColour, veiled(lighting_.skyColour));
+    // A zero-length fog range would divide by zero.
+    const float range = std::max(lighting_.fogEnd - lighting_.fogStart, 0.01f);
+    ShaderProgram::set(ground.fog, glm::vec2(1.0f / range, -lighting_.fogStart / range));
+    groundPieceVertices_.upload(triangles.data(), triangles.size() * sizeof(glm::vec2));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
     ++drawCalls_;
 }

@@ -92,6 +92,12 @@ private:
     struct LitUniforms {
         GLint viewProjection, sunDirection, sunColour, ambient, fogColour, fogRange, cameraPosition, veil;
     };
+    // The two ground programs' (the near one has no fog).
+    struct GroundProgram {
+        explicit GroundProgram(ShaderProgram p);
+        ShaderProgram program;
+        GLint viewProjection, colourA, colourB, checkerScale, cameraPosition, fogColour, fog;
+    };
 
     static LitUniforms litUniforms(const ShaderProgram& program);
     bool outOfView(const glm::mat4& model) const;
@@ -99,6 +105,8 @@ private:
     void setUpShapes();
     void drawInstances(ShapeBatch& batch, const std::vector<Instance>& instances);
     void drawGroundPlane();
+    // Every piece of `pieces` by `ground`, which is in use.
+    void drawGroundPieces(GroundPieces& pieces, const GroundProgram& ground);
     void drawDecals();
     // The height (clip space) under which the ground covers every pixel; -1: none known.
     float skyBottom(const glm::mat4& toWorld) const;
@@ -113,20 +121,17 @@ private:
     glm::vec3 veiled(glm::vec3 colour) const { return glm::mix(colour, glm::vec3(veil()), veil().a); }
 
     ShaderProgram sceneProgram_;
-    ShaderProgram groundProgram_;
+    GroundProgram groundProgram_;
+    GroundProgram nearGroundProgram_;
     ShaderProgram stripesProgram_;
     ShaderProgram shadowProgram_;
     ShaderProgram skyProgram_;
     LitUniforms sceneUniforms_;
-    LitUniforms groundUniforms_;
     LitUniforms stripesUniforms_;
     LitUniforms shadowUniforms_;
-    GLint groundCentre_, groundHalfSize_, groundColourA_, groundColourB_, groundTile_;
     GLint skyDepth_;
 
     std::array<ShapeBatch, kShapeCount> shapes_;
-    VertexArray groundArray_;
-    Buffer groundCorners_{GL_ARRAY_BUFFER};
     VertexArray groundPieceArray_;
     Buffer groundPieceVertices_{GL_ARRAY_BUFFER};
     VertexArray decalArray_;
@@ -142,7 +147,9 @@ private:
     std::vector<GroundHole> groundHoles_;
     std::size_t cuts_ = 0; // of groundHoles_, the nearest
     std::vector<glm::vec2> hidden_;
+    std::vector<glm::vec2> nearGround_; // where the ground is short of the fog's start
     GroundPieces groundPieces_;
+    GroundPieces nearGroundPieces_;
     std::vector<DecalVertex> stripes_;
     std::vector<DecalVertex> shadows_;
     std::vector<DecalVertex> decalUpload_;

@@ -61,47 +61,56 @@ void main() {
 }
 )";
 
-// The ground faces up everywhere, so its light is one value for the frame,
-// worked out at its corners. Its fog stays per pixel: the plane reaches the
-// far plane in one quad, across which distance is far from linear.
+// The ground faces up everywhere, so its light is one value for the frame:
+// its two colours come lit (and veiled) from the CPU. Its fog stays per
+// pixel, where there is any: the plane reaches the far plane, across which
+// distance is far from linear. The ground short of where the fog starts is
+// drawn by a program without it.
 constexpr const char* kGroundVertex = R"(
-layout(location = 0) in vec2 aCorner;
+layout(location = 0) in vec2 aGround; // x and z on the plane y = 0
 uniform mat4 uViewProjection;
-uniform vec2 uCentre;
-uniform float uHalfSize;
-out vec3 vWorld;
-out vec3 vLight;
+out vec2 vGround;
 
 void main() {
-    vec2 xz = uCentre + aCorner * uHalfSize;
-    vWorld = vec3(xz.x, 0.0, xz.y);
-    vLight = shade(vec3(1.0), vec3(0.0, 1.0, 0.0));
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+    vGround = aGround;
+    gl_Position = uViewProjection * vec4(vGround.x, 0.0, vGround.y, 1.0);
+}
+)";
+
+// A checker averaged over each pixel's footprint: far tiles melt into the mean
+// colour instead of shimmering. `uCheckerScale` is half a tile's reciprocal,
+// which puts a pair of tiles (one period) in a unit.
+constexpr const char* kGroundChecker = R"(
+in highp vec2 vGround;
+uniform vec4 uColourA;
+uniform vec4 uColourB;
+uniform highp float uCheckerScale;
+out vec4 fragColour;
+
+vec3 checker() {
+    highp vec2 q = vGround * uCheckerScale;
+    // Half the footprint, in periods.
+    highp vec2 v = 0.5 * fwidth(q) + 0.00025;
+    highp vec2 i = (abs(fract(q - v) - 0.5) - abs(fract(q + v) - 0.5)) / (2.0 * v);
+    return mix(uColourA.rgb, uColourB.rgb, 0.5 - 0.5 * i.x * i.y);
+}
+)";
+
+constexpr const char* kNearGroundFragment = R"(
+void main() {
+    fragColour = vec4(checker(), 1.0);
 }
 )";
 
 constexpr const char* kGroundFragment = R"(
-in highp vec3 vWorld;
-in vec3 vLight;
-uniform vec4 uColourA;
-uniform vec4 uColourB;
-uniform highp vec3 uFogColour; // as the vertex stage declares it
 uniform highp vec3 uCameraPosition;
-uniform highp vec2 uFogRange;
-uniform highp float uTile;
-uniform highp vec4 uVeil;
-out vec4 fragColour;
+uniform vec3 uFogColour;
+uniform highp vec2 uFog; // the fog's share: distance times x plus y, held to 0..1
 
 void main() {
-    // A checker averaged over each pixel's footprint: far tiles melt into the
-    // mean colour instead of shimmering.
-    highp vec2 p = vWorld.xz / uTile;
-    highp vec2 w = fwidth(p) + 0.001;
-    highp vec2 i = 2.0 * (abs(fract((p - 0.5 * w) * 0.5) - 0.5) - abs(fract((p + 0.5 * w) * 0.5) - 0.5)) / w;
-    float checker = 0.5 - 0.5 * i.x * i.y;
-    vec3 albedo = mix(uColourA.rgb, uColourB.rgb, checker);
-    highp float fog = clamp((distance(vWorld, uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    fragColour = vec4(mix(mix(albedo * vLight, uFogColour, fog), uVeil.rgb, uVeil.a), 1.0);
+    highp vec3 fromEye = vec3(vGround.x, 0.0, vGround.y) - uCameraPosition;
+    highp float fog = clamp(length(fromEye) * uFog.x + uFog.y, 0.0, 1.0);
+    fragColour = vec4(mix(checker(), uFogColour, fog), 1.0);
 }
 )";
 
@@ -270,7 +279,8 @@ std::string lit(const char* body) { return std::string(kLighting) + body; }
 ShaderSource shaderSource(ShaderId id) {
     switch (id) {
     case ShaderId::Scene: return {"scene", lit(kSceneVertex), kSceneFragment};
-    case ShaderId::Ground: return {"ground", lit(kGroundVertex), kGroundFragment};
+    case ShaderId::Ground: return {"ground", kGroundVertex, std::string(kGroundChecker) + kGroundFragment};
+    case ShaderId::NearGround: return {"near ground", kGroundVertex, std::string(kGroundChecker) + kNearGroundFragment};
     case ShaderId::Stripes: return {"stripes", lit(kDecalVertex), kStripesFragment};
     case ShaderId::Shadow: return {"shadows", lit(kDecalVertex), kShadowFragment};
     case ShaderId::PainterPlain: return {"painter's plain boxes", kPainterVertex, kPainterPlainFragment};

@@ -9,10 +9,10 @@
 
 namespace render {
 
-enum class ShaderId { Scene, Ground, Stripes, Shadow, PainterPlain, PainterGlyph, PainterShape, Sky };
-inline constexpr std::array kAllShaders{ShaderId::Scene,        ShaderId::Ground,       ShaderId::Stripes,
-                                        ShaderId::Shadow,       ShaderId::PainterPlain, ShaderId::PainterGlyph,
-                                        ShaderId::PainterShape, ShaderId::Sky};
+enum class ShaderId { Scene, Ground, NearGround, Stripes, Shadow, PainterPlain, PainterGlyph, PainterShape, Sky };
+inline constexpr std::array kAllShaders{ShaderId::Scene,        ShaderId::Ground,       ShaderId::NearGround,
+                                        ShaderId::Stripes,      ShaderId::Shadow,       ShaderId::PainterPlain,
+                                        ShaderId::PainterGlyph, ShaderId::PainterShape, ShaderId::Sky};
 
 struct ShaderSource {
     const char* name;

@@ -81,6 +81,45 @@ TEST(GroundPieces, AnInsetHoleLeavesItsRimCovered) {
     EXPECT_FALSE(inTriangles(triangles, {0.0f, 0.0f}));
 }
 
+// The ground split at a polygon (drawn by two programs): what is kept inside
+// it and what is cut out of it cover the square between them, and neither
+// reaches past the line they meet on.
+TEST(GroundPieces, KeptInsideAndCutOutOfOnePolygonShareTheSquare) {
+    const std::vector<glm::vec2> road{{-2, -10}, {2, -10}, {2, 1}, {-2, 1}};
+    struct Case {
+        const char* name;
+        std::vector<glm::vec2> region;
+    };
+    const Case cases[] = {
+        {"an octagon across a road's end",
+         {{8, 0}, {5.7f, 5.7f}, {0, 8}, {-5.7f, 5.7f}, {-8, 0}, {-5.7f, -5.7f}, {0, -8}, {5.7f, -5.7f}}},
+        {"clockwise, past the square's edge", {{-5, -30}, {-5, 30}, {30, 30}, {30, -30}}},
+        {"none", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroundPieces inside, outside;
+        inside.reset({0, 0}, 20);
+        outside.reset({0, 0}, 20);
+        inside.keepInside(c.region);
+        outside.cut(c.region);
+        inside.cut(road);
+        outside.cut(road);
+        const std::vector<glm::vec2> in = inside.triangles(), out = outside.triangles();
+        int wrong = 0;
+        for (float x = -19.9f; x < 20.0f; x += 0.37f)
+            for (float z = -19.9f; z < 20.0f; z += 0.37f) {
+                const float toRegion = c.region.empty() ? 1e9f : distanceInside(c.region, {x, z});
+                const float toRoad = distanceInside(road, {x, z});
+                if (std::abs(toRegion) < 0.02f || std::abs(toRoad) < 0.02f) continue;
+                const bool ground = toRoad > 0.0f;
+                wrong += inTriangles(in, {x, z}) != (ground && toRegion < 0.0f) ? 1 : 0;
+                wrong += inTriangles(out, {x, z}) != (ground && toRegion > 0.0f) ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // Whether the segment from `eye` to `p` passes through the box `model`.
 bool throughBox(const glm::mat4& model, glm::vec3 eye, glm::vec3 p) {
     const glm::mat4 toLocal = glm::inverse(model);

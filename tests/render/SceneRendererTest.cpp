@@ -151,6 +151,37 @@ TEST_F(SceneRendererTest, GroundIsACheckerThatFadesIntoTheSky) {
     EXPECT_TRUE(near(ahead.at(128, 100), sky(), 0)) << "above the horizon is sky";
 }
 
+// Short of the fog and in it the ground is drawn by two programs: down every
+// column from the horizon it only brightens out of the fog, and where the fog
+// is gone (from some 15 m away, about row 160 down) it is one colour, with no
+// step or gap where the two parts meet.
+TEST_F(SceneRendererTest, GroundComesOutOfTheFogWithoutASeam) {
+    lighting_.sunDirection = {0.3f, 0.8f, 0.2f};
+    lighting_.fogStart = 15.0f;
+    lighting_.fogEnd = 40.0f;
+    lighting_.skyColour = {0.1f, 0.1f, 0.1f};
+    Camera level;
+    level.position = {0.3f, 2, 0.1f};
+    level.rotation = glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 1, 0));
+    const PngImage image = frame(level, [&](SceneRenderer& s) {
+        s.drawGround({0.9f, 0.8f, 0.7f, 1}, {0.9f, 0.8f, 0.7f, 1}, 2.0f);
+    });
+    const int clear = brightness(image.at(128, 255));
+    int darker = 0, off = 0;
+    for (int x = 0; x < image.width; x += 3) {
+        int before = brightness(image.at(x, 130));
+        for (int y = 131; y < image.height; ++y) {
+            const int now = brightness(image.at(x, y));
+            darker += now < before - 2 ? 1 : 0;
+            off += y >= 170 && std::abs(now - clear) > 3 ? 1 : 0;
+            before = now;
+        }
+    }
+    EXPECT_EQ(darker, 0);
+    EXPECT_EQ(off, 0);
+    EXPECT_GT(brightness(image.at(128, 250)), brightness(image.at(128, 140)) + 100);
+}
+
 TEST_F(SceneRendererTest, StripesAlternateAlongLocalXOverTheGround) {
     lighting_.sunDirection = {0, 1, 0};
     const PngImage image = frame(lookingDownFrom10m(), [&](SceneRenderer& s) {
