@@ -41,6 +41,10 @@ Painter2D::Painter2D(ShaderDialect dialect)
     ShaderProgram::set(glyphs.uniform("uAtlas"), 0);
 }
 
+const Painter2D::Program& Painter2D::programFor(Kind kind) const {
+    return programs_[static_cast<std::size_t>(kind == Kind::Opaque ? Kind::Plain : kind)];
+}
+
 void Painter2D::begin(glm::ivec2 framebufferPixels, bool foldCovers) {
     framebuffer_ = framebufferPixels;
     foldCovers_ = foldCovers;
@@ -96,7 +100,7 @@ void Painter2D::roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis,
     piece(0, 1, 1, 2, Kind::Shape);
     piece(2, 1, 3, 2, Kind::Shape);
     if (thickness <= 0.0f) {
-        piece(1, 1, 2, 2, Kind::Plain);
+        piece(1, 1, 2, 2, colour.a >= 1.0f ? Kind::Opaque : Kind::Plain);
         if (foldCovers_ && colour.a >= 1.0f) noteOpaque({centre - core, centre + core});
     }
 }
@@ -113,7 +117,8 @@ void Painter2D::rect(Rect r, glm::vec4 colour, float cornerRadius) {
         }
         if (foldCovers_ && colour.a >= 1.0f) noteOpaque(r);
         const auto corner = [&](glm::vec2 p) { return Vertex{p, {}, {}, colour}; };
-        quad(corner(r.min), corner({r.max.x, r.min.y}), corner(r.max), corner({r.min.x, r.max.y}), Kind::Plain);
+        quad(corner(r.min), corner({r.max.x, r.min.y}), corner(r.max), corner({r.min.x, r.max.y}),
+             colour.a >= 1.0f ? Kind::Opaque : Kind::Plain);
         return;
     }
     roundedBox(r.centre(), 0.5f * r.size(), {1, 0}, cornerRadius, 0.0f, colour);
@@ -254,12 +259,20 @@ void Painter2D::end() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0);
     const Program* inUse = nullptr;
+    bool blending = true;
     for (const Batch& batch : batches_) {
-        const Program& program = programs_[static_cast<std::size_t>(batch.kind)];
+        const Program& program = programFor(batch.kind);
         if (&program != inUse) {
             program.program.use();
             ShaderProgram::set(program.framebuffer, glm::vec2(framebuffer_));
             inUse = &program;
+        }
+        if (const bool blend = batch.kind != Kind::Opaque; blend != blending) {
+            if (blend)
+                glEnable(GL_BLEND);
+            else
+                glDisable(GL_BLEND);
+            blending = blend;
         }
         if (batch.kind == Kind::Glyph) glBindTexture(GL_TEXTURE_2D, batch.atlas);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,

@@ -76,8 +76,11 @@ private:
         glm::vec4 shape; // half width, half height, corner radius, outline thickness (0: filled)
         glm::vec4 colour;
     };
-    enum class Kind { Plain, Glyph, Shape };
-    static constexpr std::size_t kKinds = 3;
+    // An opaque plain box is drawn with blending off: its colour replaces
+    // what is under it exactly as blending at alpha 1 would, and a software
+    // renderer then writes its pixels without reading them first.
+    enum class Kind { Plain, Glyph, Shape, Opaque };
+    static constexpr std::size_t kPrograms = 3; // an opaque box uses the plain boxes' program
     // A run of quads of one kind, drawn with one atlas bound (glyphs only).
     struct Batch {
         Kind kind;
@@ -99,7 +102,8 @@ private:
         ShaderProgram program;
         GLint framebuffer;
     };
-    std::array<Program, kKinds> programs_;
+    std::array<Program, kPrograms> programs_;
+    const Program& programFor(Kind kind) const;
     VertexArray vertexArray_;
     Buffer vertexBuffer_{GL_ARRAY_BUFFER};
     Buffer indexBuffer_{GL_ELEMENT_ARRAY_BUFFER};
