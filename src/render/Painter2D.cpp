@@ -74,35 +74,69 @@ void Painter2D::roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis,
     const auto at = [&](glm::vec2 local) {
         return Vertex{centre + axis * local.x + across * local.y, local, shape, colour};
     };
-    // Inside |p| <= halfSize - max(radius, 1) a filled box's distance is at most -1:
-    // full coverage, which the plain program gives without the distance
-    // test. A large filled plate is drawn as that core and the rim around it
-    // (top and bottom bands, left and right sides), sharing their edges
-    // exactly so that no pixel is drawn twice.
+    if (thickness <= 0.0f && axis == glm::vec2(1, 0) && splitFilled(centre, halfSize, radius, colour)) return;
     // An outline's distance inside |p| <= halfSize - max(radius, thickness + 1)
     // is at most -(thickness + 1): no coverage at all, so that middle is left
     // out and only the band round it is drawn (a banner's frame is otherwise
     // a second full banner of pixels).
-    const glm::vec2 core = halfSize - (thickness > 0.0f ? std::max(radius, thickness + 1.0f) : std::max(radius, 1.0f));
-    const bool worthSplitting =
-        axis == glm::vec2(1, 0) && core.x > 0.0f && core.y > 0.0f && core.x * core.y >= kLeastSplitCore;
+    const glm::vec2 core = halfSize - std::max(radius, thickness + 1.0f);
+    const bool worthSplitting = thickness > 0.0f && axis == glm::vec2(1, 0) && core.x > 0.0f && core.y > 0.0f &&
+                                core.x * core.y >= kLeastSplitCore;
     if (!worthSplitting) {
         quad(at({-reach.x, -reach.y}), at({reach.x, -reach.y}), at(reach), at({-reach.x, reach.y}), Kind::Shape);
         return;
     }
     const std::array<float, 4> xs{-reach.x, -core.x, core.x, reach.x};
     const std::array<float, 4> ys{-reach.y, -core.y, core.y, reach.y};
-    const auto piece = [&](int x0, int y0, int x1, int y1, Kind kind) {
-        quad(at({xs[x0], ys[y0]}), at({xs[x1], ys[y0]}), at({xs[x1], ys[y1]}), at({xs[x0], ys[y1]}), kind);
+    const auto piece = [&](int x0, int y0, int x1, int y1) {
+        quad(at({xs[x0], ys[y0]}), at({xs[x1], ys[y0]}), at({xs[x1], ys[y1]}), at({xs[x0], ys[y1]}), Kind::Shape);
     };
-    piece(0, 0, 3, 1, Kind::Shape);
-    piece(0, 2, 3, 3, Kind::Shape);
-    piece(0, 1, 1, 2, Kind::Shape);
-    piece(2, 1, 3, 2, Kind::Shape);
-    if (thickness <= 0.0f) {
-        piece(1, 1, 2, 2, colour.a >= 1.0f ? Kind::Opaque : Kind::Plain);
-        if (foldCovers_ && colour.a >= 1.0f) noteOpaque({centre - core, centre + core});
+    piece(0, 0, 3, 1);
+    piece(0, 2, 3, 3);
+    piece(0, 1, 1, 2);
+    piece(2, 1, 3, 2);
+}
+
+bool Painter2D::splitFilled(glm::vec2 centre, glm::vec2 halfSize, float radius, glm::vec4 colour) {
+    // Away from its corners a filled box's distance is across one edge alone:
+    // full coverage up to half a pixel inside the edge, then a ramp to none half
+    // a pixel outside it, which a quad's colour gives by interpolation. So
+    // only the four corner squares need the distance test; the rest is the
+    // plain program's (blending off where the box is opaque). The pieces
+    // share their edges exactly, so that no pixel is drawn twice.
+    const float round = std::max(radius, 1.0f);
+    const glm::vec2 inner = halfSize - round; // where the straight edges run
+    if (inner.x <= 0.0f || inner.y <= 0.0f || inner.x * inner.y < kLeastSplitCore) return false;
+    const glm::vec4 shape(halfSize, radius, 0.0f);
+    const glm::vec4 clear(glm::vec3(colour), 0.0f);
+    const auto at = [&](glm::vec2 local, glm::vec4 c) { return Vertex{centre + local, local, shape, c}; };
+    const auto box = [&](glm::vec2 lo, glm::vec2 hi, Kind kind) {
+        quad(at(lo, colour), at({hi.x, lo.y}, colour), at(hi, colour), at({lo.x, hi.y}, colour), kind);
+    };
+    const glm::vec2 full = halfSize - 0.5f; // full coverage up to here
+    const glm::vec2 none = halfSize + 0.5f; // none from here
+    // The ramps, each from full coverage on its inner side to none on its outer.
+    quad(at({-inner.x, -none.y}, clear), at({inner.x, -none.y}, clear), at({inner.x, -full.y}, colour),
+         at({-inner.x, -full.y}, colour), Kind::Plain);
+    quad(at({-inner.x, full.y}, colour), at({inner.x, full.y}, colour), at({inner.x, none.y}, clear),
+         at({-inner.x, none.y}, clear), Kind::Plain);
+    quad(at({-none.x, -inner.y}, clear), at({-full.x, -inner.y}, colour), at({-full.x, inner.y}, colour),
+         at({-none.x, inner.y}, clear), Kind::Plain);
+    quad(at({full.x, -inner.y}, colour), at({none.x, -inner.y}, clear), at({none.x, inner.y}, clear),
+         at({full.x, inner.y}, colour), Kind::Plain);
+    // The middle: a band across between the side edges' full parts, and those two.
+    const Kind middle = colour.a >= 1.0f ? Kind::Opaque : Kind::Plain;
+    box({-inner.x, -full.y}, {inner.x, full.y}, middle);
+    box({-full.x, -inner.y}, {-inner.x, inner.y}, middle);
+    box({inner.x, -inner.y}, {full.x, inner.y}, middle);
+    // The corners, through the distance test.
+    const glm::vec2 reach = halfSize + kRim;
+    for (const glm::vec2 side : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
+        const glm::vec2 a = side * inner, b = side * reach;
+        box(glm::min(a, b), glm::max(a, b), Kind::Shape);
     }
+    if (foldCovers_ && colour.a >= 1.0f) noteOpaque({centre - inner, centre + inner});
+    return true;
 }
 
 void Painter2D::rect(Rect r, glm::vec4 colour, float cornerRadius) {

@@ -91,6 +91,9 @@ private:
 
     void roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis, float radius, float thickness,
                     glm::vec4 colour);
+    // A filled axis-aligned box as plain pieces and four distance-tested
+    // corners; false where it is too small to be worth it.
+    bool splitFilled(glm::vec2 centre, glm::vec2 halfSize, float radius, glm::vec4 colour);
     void quad(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomRight, const Vertex& bottomLeft,
               Kind kind, GLuint atlas = 0);
     void growIndices(std::size_t quads);

@@ -106,6 +106,46 @@ TEST_F(Painter2DTest, LaterShapesBlendOverEarlierOnesByTheirAlpha) {
     EXPECT_TRUE(test::near(image.at(75, 50), {128, 0, 128, 255}, 2)) << ::testing::PrintToString(image.at(75, 50));
 }
 
+// A large filled box is drawn in pieces (plain middles, edges whose coverage
+// is interpolated, distance-tested corners): every pixel must still be what
+// the distance test over the whole box gives, within rounding.
+TEST_F(Painter2DTest, ABoxInPiecesCoversEachPixelAsTheDistanceTestWould) {
+    struct Case {
+        const char* name;
+        Rect box;
+        float corner;
+        glm::vec4 colour;
+    };
+    const Case cases[] = {
+        {"rounded, on whole pixels, opaque", {{20, 30}, {220, 130}}, 16, {1, 0.5f, 0.25f, 1}},
+        {"rounded, off whole pixels", {{20.3f, 30.6f}, {219.8f, 151.2f}}, 11.5f, {1, 1, 1, 1}},
+        {"square corners off whole pixels", {{40.5f, 20.25f}, {200.75f, 120.5f}}, 0, {0.5f, 1, 1, 1}},
+        {"rounded and see-through", {{30, 40}, {230.4f, 140}}, 24, {1, 1, 1, 0.6f}},
+        {"corners as round as the box allows", {{30, 40}, {230, 100}}, 200, {1, 1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PngImage image = frame([&](Painter2D& p) { p.rect(c.box, c.colour, c.corner); });
+        const glm::vec2 centre = c.box.centre(), half = 0.5f * c.box.size();
+        const float radius = std::min({c.corner, half.x, half.y});
+        int wrong = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const glm::vec2 q = glm::abs(glm::vec2(x, y) + 0.5f - centre) - half + radius;
+                const float d = glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+                const float ink = c.colour.a * std::clamp(0.5f - d, 0.0f, 1.0f);
+                const glm::vec3 expected = 255.0f * glm::vec3(c.colour) * ink;
+                const glm::u8vec4 got = image.at(x, y);
+                const glm::vec3 difference = glm::abs(glm::vec3(got) - expected);
+                if (std::max({difference.r, difference.g, difference.b}) > 2.0f && ++wrong <= 5)
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << ::testing::PrintToString(got) << " for "
+                                  << expected.r;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // Folded, a full-screen cover is not drawn: what was drawn before it takes its
 // colour, and the caller veils its own background by below(). The frame must
 // be the one the cover drawn over everything would give.
