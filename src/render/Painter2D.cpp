@@ -10,9 +10,9 @@ namespace render {
 namespace {
 // Quads reach one pixel past a shape's edge so that its anti-aliased rim is drawn.
 constexpr float kRim = 1.0f;
-// Below this many square pixels of full-coverage core a plate stays one quad:
-// an extra draw call would cost more than the distance test it saves.
-constexpr float kLeastSplitCore = 48.0f * 16.0f;
+// Below this many square pixels spared the distance test a shape stays one
+// quad: an extra draw call would cost more than the test it saves.
+constexpr float kLeastSplit = 48.0f * 16.0f;
 // An opaque area smaller than this is not worth telling the caller about.
 constexpr float kLeastCover = 96.0f * 96.0f;
 
@@ -80,8 +80,8 @@ void Painter2D::roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis,
     // out and only the band round it is drawn (a banner's frame is otherwise
     // a second full banner of pixels).
     const glm::vec2 core = halfSize - std::max(radius, thickness + 1.0f);
-    const bool worthSplitting = thickness > 0.0f && axis == glm::vec2(1, 0) && core.x > 0.0f && core.y > 0.0f &&
-                                core.x * core.y >= kLeastSplitCore;
+    const bool worthSplitting =
+        thickness > 0.0f && axis == glm::vec2(1, 0) && core.x > 0.0f && core.y > 0.0f && core.x * core.y >= kLeastSplit;
     if (!worthSplitting) {
         quad(at({-reach.x, -reach.y}), at({reach.x, -reach.y}), at(reach), at({-reach.x, reach.y}), Kind::Shape);
         return;
@@ -101,39 +101,40 @@ bool Painter2D::splitFilled(glm::vec2 centre, glm::vec2 halfSize, float radius, 
     // Away from its corners a filled box's distance is across one edge alone:
     // full coverage up to half a pixel inside the edge, then a ramp to none half
     // a pixel outside it, which a quad's colour gives by interpolation. So
-    // only the four corner squares need the distance test; the rest is the
-    // plain program's (blending off where the box is opaque). The pieces
-    // share their edges exactly, so that no pixel is drawn twice.
+    // only the four corner squares need the distance test (a pill's two ends,
+    // where its straight edges have no length); the rest is the plain
+    // program's, with blending off where the box is opaque. The pieces share
+    // their edges exactly, so that no pixel is drawn twice.
     const float round = std::max(radius, 1.0f);
     const glm::vec2 inner = halfSize - round; // where the straight edges run
-    if (inner.x <= 0.0f || inner.y <= 0.0f || inner.x * inner.y < kLeastSplitCore) return false;
+    const glm::vec2 reach = halfSize + kRim;
+    const float spared = 4.0f * (reach.x * reach.y - (round + kRim) * (round + kRim));
+    if (inner.x < 0.0f || inner.y < 0.0f || spared < kLeastSplit) return false;
     const glm::vec4 shape(halfSize, radius, 0.0f);
     const glm::vec4 clear(glm::vec3(colour), 0.0f);
     const auto at = [&](glm::vec2 local, glm::vec4 c) { return Vertex{centre + local, local, shape, c}; };
-    const auto box = [&](glm::vec2 lo, glm::vec2 hi, Kind kind) {
-        quad(at(lo, colour), at({hi.x, lo.y}, colour), at(hi, colour), at({lo.x, hi.y}, colour), kind);
+    // Corners in quad order from the top-left; the colour is each one's.
+    const auto piece = [&](glm::vec2 lo, glm::vec2 hi, Kind kind, std::array<glm::vec4, 4> c) {
+        if (hi.x <= lo.x || hi.y <= lo.y) return;
+        quad(at(lo, c[0]), at({hi.x, lo.y}, c[1]), at(hi, c[2]), at({lo.x, hi.y}, c[3]), kind);
     };
     const glm::vec2 full = halfSize - 0.5f; // full coverage up to here
     const glm::vec2 none = halfSize + 0.5f; // none from here
     // The ramps, each from full coverage on its inner side to none on its outer.
-    quad(at({-inner.x, -none.y}, clear), at({inner.x, -none.y}, clear), at({inner.x, -full.y}, colour),
-         at({-inner.x, -full.y}, colour), Kind::Plain);
-    quad(at({-inner.x, full.y}, colour), at({inner.x, full.y}, colour), at({inner.x, none.y}, clear),
-         at({-inner.x, none.y}, clear), Kind::Plain);
-    quad(at({-none.x, -inner.y}, clear), at({-full.x, -inner.y}, colour), at({-full.x, inner.y}, colour),
-         at({-none.x, inner.y}, clear), Kind::Plain);
-    quad(at({full.x, -inner.y}, colour), at({none.x, -inner.y}, clear), at({none.x, inner.y}, clear),
-         at({full.x, inner.y}, colour), Kind::Plain);
+    piece({-inner.x, -none.y}, {inner.x, -full.y}, Kind::Plain, {clear, clear, colour, colour});
+    piece({-inner.x, full.y}, {inner.x, none.y}, Kind::Plain, {colour, colour, clear, clear});
+    piece({-none.x, -inner.y}, {-full.x, inner.y}, Kind::Plain, {clear, colour, colour, clear});
+    piece({full.x, -inner.y}, {none.x, inner.y}, Kind::Plain, {colour, clear, clear, colour});
     // The middle: a band across between the side edges' full parts, and those two.
     const Kind middle = colour.a >= 1.0f ? Kind::Opaque : Kind::Plain;
-    box({-inner.x, -full.y}, {inner.x, full.y}, middle);
-    box({-full.x, -inner.y}, {-inner.x, inner.y}, middle);
-    box({inner.x, -inner.y}, {full.x, inner.y}, middle);
+    const std::array<glm::vec4, 4> same{colour, colour, colour, colour};
+    piece({-inner.x, -full.y}, {inner.x, full.y}, middle, same);
+    piece({-full.x, -inner.y}, {-inner.x, inner.y}, middle, same);
+    piece({inner.x, -inner.y}, {full.x, inner.y}, middle, same);
     // The corners, through the distance test.
-    const glm::vec2 reach = halfSize + kRim;
     for (const glm::vec2 side : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(1, 1), glm::vec2(-1, 1)}) {
         const glm::vec2 a = side * inner, b = side * reach;
-        box(glm::min(a, b), glm::max(a, b), Kind::Shape);
+        piece(glm::min(a, b), glm::max(a, b), Kind::Shape, same);
     }
     if (foldCovers_ && colour.a >= 1.0f) noteOpaque({centre - inner, centre + inner});
     return true;

@@ -121,7 +121,9 @@ TEST_F(Painter2DTest, ABoxInPiecesCoversEachPixelAsTheDistanceTestWould) {
         {"rounded, off whole pixels", {{20.3f, 30.6f}, {219.8f, 151.2f}}, 11.5f, {1, 1, 1, 1}},
         {"square corners off whole pixels", {{40.5f, 20.25f}, {200.75f, 120.5f}}, 0, {0.5f, 1, 1, 1}},
         {"rounded and see-through", {{30, 40}, {230.4f, 140}}, 24, {1, 1, 1, 0.6f}},
-        {"corners as round as the box allows", {{30, 40}, {230, 100}}, 200, {1, 1, 1, 1}},
+        {"corners as round as the box allows: a pill", {{30, 40}, {230, 100}}, 200, {1, 1, 1, 1}},
+        {"a pill off whole pixels, see-through", {{30.7f, 40.2f}, {230.1f, 80.9f}}, 30, {1, 1, 1, 0.25f}},
+        {"an upright pill", {{60, 10}, {100.5f, 230}}, 20.25f, {1, 1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
