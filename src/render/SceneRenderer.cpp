@@ -157,12 +157,29 @@ void SceneRenderer::begin(const Camera& camera, glm::ivec2 viewportPixels, const
     // but draws a scissored clear as a quad over every pixel of it.
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     hiddenRows = glm::clamp(hiddenRows, 0, viewportPixels.y);
-    scissored_ = hiddenRows != glm::ivec2(0);
-    if (scissored_) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(0, hiddenRows.y, viewportPixels.x, std::max(0, viewportPixels.y - hiddenRows.x - hiddenRows.y));
+    viewport_ = viewportPixels;
+    const glm::vec2 size(viewportPixels);
+    bands_ = OpenBands({{0.0f, static_cast<float>(hiddenRows.x)}, {size.x, size.y - static_cast<float>(hiddenRows.y)}});
+    banded_ = hiddenRows != glm::ivec2(0);
+    // The largest covers first, so that the bands' few places go to them;
+    // what is not cut out is marked in the depth buffer instead.
+    std::array<Rect, kMostCovers> sorted{};
+    const std::size_t coverCount = std::min(covers.size(), kMostCovers);
+    for (std::size_t i = 0; i < coverCount; ++i) // whole pixels inside it, as a scissor takes them
+        sorted[i] = {glm::ceil(glm::max(covers[i].min, glm::vec2(0.0f))), glm::floor(glm::min(covers[i].max, size))};
+    const auto area = [](const Rect& r) { return std::max(0.0f, r.size().x) * std::max(0.0f, r.size().y); };
+    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(coverCount),
+              [&](const Rect& a, const Rect& b) { return area(a) > area(b); });
+    std::array<Rect, kMostCovers> marked{};
+    std::size_t markedCount = 0;
+    for (std::size_t i = 0; i < coverCount; ++i) {
+        if (area(sorted[i]) <= 0.0f) continue;
+        if (bands_.cut(sorted[i]))
+            banded_ = true;
+        else
+            marked[markedCount++] = sorted[i];
     }
-    if (!covers.empty()) markCovered(viewportPixels, covers);
+    if (markedCount > 0) markCovered(viewportPixels, std::span(marked).first(markedCount));
 }
 
 void SceneRenderer::markCovered(glm::ivec2 viewportPixels, std::span<const Rect> covers) {
@@ -190,19 +207,19 @@ void SceneRenderer::markCovered(glm::ivec2 viewportPixels, std::span<const Rect>
     glBindVertexArray(0);
 }
 
-bool SceneRenderer::outOfView(const glm::mat4& model) const {
+bool SceneRenderer::outOfView(const glm::mat4& model, const std::array<glm::vec4, 6>& frustum) {
     // Every unit shape lies in the unit cube, which a sphere of this radius holds.
     const float radius =
         0.5f * (glm::length(glm::vec3(model[0])) + glm::length(glm::vec3(model[1])) + glm::length(glm::vec3(model[2])));
     const glm::vec3 centre(model[3]);
-    for (const glm::vec4& plane : frustum_)
+    for (const glm::vec4& plane : frustum)
         if (glm::dot(glm::vec3(plane), centre) + plane.w < -radius) return true;
     return false;
 }
 
 void SceneRenderer::drawShape(Shape shape, const glm::mat4& model, glm::vec4 colour) {
     // A software renderer sets up every triangle of a shape out of view too.
-    if (outOfView(model)) return;
+    if (outOfView(model, frustum_)) return;
     ShapeBatch& batch = shapes_[static_cast<std::size_t>(shape)];
     (colour.a < 1.0f ? batch.seeThrough : batch.opaque).push_back({model, colour});
 }
@@ -236,11 +253,18 @@ void SceneRenderer::drawContactShadow(glm::vec3 centreOnGround, glm::vec2 halfEx
 }
 
 void SceneRenderer::drawInstances(ShapeBatch& batch, const std::vector<Instance>& instances) {
-    if (instances.empty()) return;
-    batch.instances.upload(instances.data(), instances.size() * sizeof(Instance));
+    const std::vector<Instance>* drawn = &instances;
+    if (inBand_) {
+        bandInstances_.clear();
+        for (const Instance& instance : instances)
+            if (!outOfView(instance.model, bandFrustum_)) bandInstances_.push_back(instance);
+        drawn = &bandInstances_;
+    }
+    if (drawn->empty()) return;
+    batch.instances.upload(drawn->data(), drawn->size() * sizeof(Instance));
     batch.vertexArray.bind();
     glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+                            static_cast<GLsizei>(drawn->size()));
     ++drawCalls_;
 }
 
@@ -413,6 +437,36 @@ void SceneRenderer::drawSky() {
 
 void SceneRenderer::end() {
     drawCalls_ = 0;
+    if (!banded_) {
+        drawWorld();
+    } else {
+        // Each band in turn under its scissor, with only the shapes in its view:
+        // the bands do not overlap, so nothing is blended twice.
+        glEnable(GL_SCISSOR_TEST);
+        const glm::mat4 rows = glm::transpose(viewProjection_);
+        const glm::vec2 size(viewport_);
+        for (const Rect& band : bands_.bands()) {
+            const glm::ivec2 lo(band.min.x, size.y - band.max.y), extent(band.size());
+            glScissor(lo.x, lo.y, extent.x, extent.y);
+            // The band's sides as planes in clip space (x >= x0 w, x <= x1 w, ...).
+            const glm::vec2 ndcLo = 2.0f * glm::vec2(lo) / size - 1.0f;
+            const glm::vec2 ndcHi = 2.0f * glm::vec2(lo + extent) / size - 1.0f;
+            bandFrustum_ = frustum_;
+            bandFrustum_[0] = rows[0] - ndcLo.x * rows[3];
+            bandFrustum_[1] = ndcHi.x * rows[3] - rows[0];
+            bandFrustum_[2] = rows[1] - ndcLo.y * rows[3];
+            bandFrustum_[3] = ndcHi.y * rows[3] - rows[1];
+            for (std::size_t i = 0; i < 4; ++i) bandFrustum_[i] /= glm::length(glm::vec3(bandFrustum_[i]));
+            inBand_ = true;
+            drawWorld();
+        }
+        inBand_ = false;
+        glDisable(GL_SCISSOR_TEST);
+    }
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::drawWorld() {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -447,8 +501,6 @@ void SceneRenderer::end() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
-    if (scissored_) glDisable(GL_SCISSOR_TEST);
-    glBindVertexArray(0);
 }
 
 } // namespace render

@@ -7,6 +7,7 @@
 #include "render/GlObjects.h"
 #include "render/GroundPieces.h"
 #include "render/Lighting.h"
+#include "render/OpenBands.h"
 #include "render/Rect.h"
 #include "render/Shape.h"
 #include "render/ShapeSink.h"
@@ -27,8 +28,10 @@ public:
     // Sets the viewport and clears colour (to the sky) and depth. Nothing is
     // drawn in the rows `hiddenRows` counts at the top (x) and bottom (y),
     // nor in the window rectangles `covers`: something opaque drawn afterwards
-    // covers them. (Those are marked nearest in the depth buffer, so that every
-    // pixel drawn there fails its depth test before it is shaded.)
+    // covers them. (The world is drawn band by band round them, each band
+    // under a scissor; a cover that would make too many bands is marked
+    // nearest in the depth buffer instead, so that every pixel drawn there
+    // fails its depth test before it is shaded.)
     void begin(const Camera& camera, glm::ivec2 viewportPixels, const Lighting& lighting,
                glm::ivec2 hiddenRows = glm::ivec2(0), std::span<const Rect> covers = {});
     // A colour alpha below 1 makes the shape see-through (drawn after the
@@ -100,9 +103,11 @@ private:
     };
 
     static LitUniforms litUniforms(const ShaderProgram& program);
-    bool outOfView(const glm::mat4& model) const;
+    static bool outOfView(const glm::mat4& model, const std::array<glm::vec4, 6>& frustum);
     void useLit(const ShaderProgram& program, const LitUniforms& uniforms) const;
     void setUpShapes();
+    // Everything listed, in the current scissor.
+    void drawWorld();
     void drawInstances(ShapeBatch& batch, const std::vector<Instance>& instances);
     void drawGroundPlane();
     // Every piece of `pieces` by `ground`, which is in use.
@@ -154,7 +159,13 @@ private:
     std::vector<DecalVertex> shadows_;
     std::vector<DecalVertex> decalUpload_;
     int drawCalls_ = 0;
-    bool scissored_ = false;
+    // Where the world is drawn when rows or covers are left out, band by band.
+    OpenBands bands_;
+    bool banded_ = false;
+    bool inBand_ = false; // in end(), drawing one band: shapes out of bandFrustum_ are left out
+    std::array<glm::vec4, 6> bandFrustum_{};
+    std::vector<Instance> bandInstances_;
+    glm::ivec2 viewport_{0};
     bool groundCuts_ = true;
 };
 

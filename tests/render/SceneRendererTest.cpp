@@ -305,6 +305,58 @@ TEST_F(SceneRendererTest, NothingIsDrawnUnderCoveredRowsAndRectangles) {
     }
 }
 
+// Round covers the world is drawn band by band: what shows around them must
+// be the frame drawn whole, pixel for pixel, with shapes that cross from one
+// band into another, see-through ones (blended once), decals, ground and sky.
+TEST_F(SceneRendererTest, AroundCoversTheWorldIsTheFrameDrawnWhole) {
+    Camera camera;
+    camera.position = {0, 3, -9};
+    camera.rotation = glm::angleAxis(glm::radians(12.0f), glm::vec3(1, 0, 0));
+    lighting_.zenithColour = glm::vec3(0.1f, 0.2f, 0.6f);
+    const auto scene = [](SceneRenderer& s) {
+        s.drawGround({0.4f, 0.6f, 0.3f, 1}, {0.5f, 0.7f, 0.35f, 1}, 1.0f);
+        for (int i = 0; i < 8; ++i) {
+            const float x = -6.0f + 1.7f * float(i);
+            s.drawShape(Shape::Box, at({x, 0.6f, float(i % 3)}, {0.8f, 1.2f, 0.8f}), {0.8f, 0.2f, 0.1f, 1});
+            s.drawShape(Shape::Sphere, at({x, 2.2f, 2}, glm::vec3(1.4f)), {0.1f, 0.6f, 0.2f, 1});
+            s.drawContactShadow({x, 0, float(i % 3)}, {0.5f, 0.5f}, 10.0f * float(i), 0.4f);
+        }
+        s.drawStripes(at({0, 0.001f, -3}, {6, 1, 1}), {1, 1, 1, 1}, {0, 0, 0, 1}, 6);
+        s.drawShape(Shape::Cylinder, at({0, 1.5f, -1}, {5, 0.5f, 0.5f}), {0.2f, 0.3f, 0.9f, 0.5f});
+    };
+    const PngImage whole = frame(camera, scene);
+
+    const glm::ivec2 hiddenRows(12, 5);
+    // A card in the middle, and one at a corner that may not get bands of its own.
+    const std::vector<Rect> covers{{{60, 70}, {200, 190}}, {{0, 200}, {50, 256}}, {{180, 20}, {256, 60}}};
+    scene_->begin(camera, gl_.size(), lighting_, hiddenRows, covers);
+    scene(*scene_);
+    scene_->end();
+    const PngImage banded = gl_.grab();
+
+    const auto covered = [&](int x, int y) {
+        if (y < hiddenRows.x || y >= banded.height - hiddenRows.y) return true;
+        for (const Rect& r : covers)
+            if (x >= r.min.x && x < r.max.x && y >= r.min.y && y < r.max.y) return true;
+        return false;
+    };
+    int shown = 0, differing = 0;
+    for (int y = 0; y < banded.height; ++y) {
+        for (int x = 0; x < banded.width; ++x) {
+            if (covered(x, y)) continue;
+            ++shown;
+            if (!near(banded.at(x, y), whole.at(x, y), 1) && ++differing <= 5)
+                ADD_FAILURE() << "at " << x << "," << y << ": " << ::testing::PrintToString(banded.at(x, y))
+                              << " against " << ::testing::PrintToString(whole.at(x, y));
+        }
+    }
+    EXPECT_GT(shown, 20000);
+    EXPECT_EQ(differing, 0);
+    // Under the middle card nothing of the world was drawn: only the clear.
+    EXPECT_TRUE(near(banded.at(130, 150), toBytes(lighting_.skyColour), 1));
+    EXPECT_FALSE(near(whole.at(130, 150), toBytes(lighting_.skyColour), 8));
+}
+
 TEST_F(SceneRendererTest, DrawsEachShapeKindInOneCall) {
     frame(lookingDownFrom10m(), [](SceneRenderer& s) {
         for (int i = 0; i < 300; ++i) s.drawShape(Shape::Box, at({i % 20, 0.5f, i / 20}), {1, 1, 1, 1});
