@@ -69,6 +69,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class UpdateList;
     bool started_ = false;
     bool startQueued_ = false; // waiting in the runtime's start queue
 };

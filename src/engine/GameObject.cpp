@@ -37,6 +37,7 @@ void GameObject::activationChanged(bool nowActive) {
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPose) {
     if (parent == parent_) return;
+    runtime_->changed(); // its activity in the hierarchy may change with its parent
     const Vec3 worldPosition = transform_.position();
     const Quat worldRotation = transform_.rotation();
     if (parent_) std::erase(parent_->children_, this);

@@ -151,9 +151,10 @@ void Runtime::wake(Component& component) {
     component.onAwake();
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         const unsigned hooks = b->hooks();
-        if (hooks & Behaviour::kUpdate) updaters_.emplace_back(*b);
-        if (hooks & Behaviour::kLateUpdate) lateUpdaters_.emplace_back(*b);
-        if (hooks & Behaviour::kGui) guiListeners_.emplace_back(*b);
+        if (hooks & Behaviour::kUpdate) updaters_.add(*b);
+        if (hooks & Behaviour::kLateUpdate) lateUpdaters_.add(*b);
+        if (hooks & Behaviour::kGui) guiListeners_.add(*b);
+        changed();
         queueStart(*b);
         b->awake();
     }
@@ -166,6 +167,7 @@ void Runtime::queueStart(Behaviour& behaviour) {
 }
 
 void Runtime::activationChanged(GameObject& object, bool nowActive) {
+    changed();
     if (building_) return; // the load wakes the scene once it is complete
     for (std::size_t i = 0; i < object.components().size(); ++i) {
         Component& c = *object.components()[i];
@@ -184,6 +186,7 @@ void Runtime::destroy(GameObject& object) {
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     for (GameObject* o : subtree) o->destroying_ = true;
+    changed();
     toDestroy_.emplace_back(object);
 }
 
@@ -209,6 +212,7 @@ void Runtime::collectSubtree(GameObject& root, std::vector<GameObject*>& out) co
 void Runtime::destroyNow(std::vector<GameObject*> objects) {
     // Ends every life first, then frees, so onDestroy sees its neighbours intact
     // and nothing can reach an object once its turn has come.
+    changed();
     std::vector<Ref<GameObject>> refs(objects.begin(), objects.end());
     for (const Ref<GameObject>& ref : refs) {
         GameObject* o = ref.get();
@@ -277,22 +281,6 @@ std::vector<Component*> Runtime::findAllOfType(std::string_view typeName) const 
     return found;
 }
 
-template <class Fn>
-void Runtime::runPhase(std::vector<Ref<Behaviour>>& list, Fn&& fn) {
-    // Behaviours added during the phase wait for the next frame.
-    const std::size_t count = list.size();
-    bool sawDead = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = list[i].get();
-        if (!b) {
-            sawDead = true;
-            continue;
-        }
-        if (b->started_ && b->enabled && !b->gameObject().destroying() && b->gameObject().activeInHierarchy()) fn(*b);
-    }
-    if (sawDead) std::erase_if(list, [](const Ref<Behaviour>& r) { return !r; });
-}
-
 void Runtime::frame() {
     applyPendingLoad();
 
@@ -319,6 +307,7 @@ void Runtime::frame() {
             continue;
         }
         b->started_ = true;
+        changed();
         b->start();
     }
     pendingStart_.swap(stillDisabled);
@@ -330,11 +319,11 @@ void Runtime::frame() {
         for (auto& s : systems_) s->fixedStep(Time::kFixedStep);
     }
 
-    runPhase(updaters_, [](Behaviour& b) { b.update(); });
+    updaters_.run(changes_, [](Behaviour& b) { b.update(); });
     invoker_.run(time_.time);
-    runPhase(lateUpdaters_, [](Behaviour& b) { b.lateUpdate(); });
+    lateUpdaters_.run(changes_, [](Behaviour& b) { b.lateUpdate(); });
     const std::vector<GuiEvent> events = input_.guiEvents();
-    for (const GuiEvent& e : events) runPhase(guiListeners_, [&e](Behaviour& b) { b.onGui(e); });
+    for (const GuiEvent& e : events) guiListeners_.run(changes_, [&e](Behaviour& b) { b.onGui(e); });
 
     flushDestroyed();
     for (auto& s : systems_) s->endFrame();

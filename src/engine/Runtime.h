@@ -17,6 +17,7 @@
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/TypeInfo.h"
+#include "engine/UpdateList.h"
 
 #include <functional>
 #include <memory>
@@ -177,8 +178,8 @@ private:
     void collectSubtree(GameObject& root, std::vector<GameObject*>& out) const;
     ObjectList& listOf(const GameObject& object) { return object.persistent() ? persistentObjects_ : sceneObjects_; }
     std::unique_ptr<GameObject> cloneTree(const GameObject& original, GameObject* parent);
-    template <class Fn>
-    void runPhase(std::vector<Ref<Behaviour>>& list, Fn&& fn);
+    // Anything that may change which behaviours a phase calls (see UpdateList).
+    void changed() { ++changes_; }
 
     SceneTable scenes_;
     Log log_;
@@ -210,9 +211,10 @@ private:
     std::vector<Ref<GameObject>> toDestroy_; // a scene load may end them before the flush
     std::vector<Ref<GameObject>> built_;     // made by the scene builder now running
     std::vector<Ref<Behaviour>> pendingStart_;
-    std::vector<Ref<Behaviour>> updaters_;
-    std::vector<Ref<Behaviour>> lateUpdaters_;
-    std::vector<Ref<Behaviour>> guiListeners_;
+    UpdateList updaters_;
+    UpdateList lateUpdaters_;
+    UpdateList guiListeners_;
+    std::uint64_t changes_ = 0;
     double physicsAccumulator_ = 0.0;
     bool building_ = false;
     std::optional<int> pendingScene_;

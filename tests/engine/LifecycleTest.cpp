@@ -2,6 +2,7 @@
 // calls, lateUpdate, onGui, destruction; objects made mid-frame; activation.
 #include "World.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -149,6 +150,64 @@ TEST_F(LifecycleTest, DisabledBeforeItsFirstFrameStartsWhenEnabled) {
     a.enabled = true;
     frames(2);
     EXPECT_EQ(hooksOf("A"), (Hooks{"start", "update", "lateUpdate", "update", "lateUpdate"}));
+}
+
+// What a behaviour's update does to one after it in the same phase counts at
+// once, in that phase, and in the frames after it: the frame keeps a list of
+// who runs between such changes, so each kind of change is tried here.
+TEST(Lifecycle, ChangesMadeDuringAPhaseReachTheRestOfIt) {
+    using Step = std::function<void(Probe & later, GameObject & asleep)>;
+    struct Case {
+        const char* name;
+        Step before; // between frames, while the list is settled
+        Step change; // in the update of the behaviour before it
+        Hooks later; // what the later behaviour hears over the next two frames
+    };
+    const Step nothing = [](Probe&, GameObject&) {};
+    const Case cases[] = {
+        {"deactivated", nothing, [](Probe& p, GameObject&) { p.gameObject().setActive(false); }, {"onDisable"}},
+        {"disabled", nothing, [](Probe& p, GameObject&) { p.enabled = false; }, {}},
+        {"marked for destruction",
+         nothing,
+         [](Probe& p, GameObject&) { p.runtime().destroy(p.gameObject()); },
+         {"onDisable", "onDestroy"}},
+        {"moved under an inactive parent",
+         nothing,
+         [](Probe& p, GameObject& asleep) { p.gameObject().setParent(&asleep); },
+         {}}, // a new parent sends no hooks
+        {"activated",
+         [](Probe& p, GameObject&) { p.gameObject().setActive(false); },
+         [](Probe& p, GameObject&) { p.gameObject().setActive(true); },
+         {"onEnable", "update", "lateUpdate", "update", "lateUpdate"}},
+        {"enabled",
+         [](Probe& p, GameObject&) { p.enabled = false; },
+         [](Probe& p, GameObject&) { p.enabled = true; },
+         {"update", "lateUpdate", "update", "lateUpdate"}},
+        {"moved out from under it",
+         [](Probe& p, GameObject& asleep) { p.gameObject().setParent(&asleep); },
+         [](Probe& p, GameObject&) { p.gameObject().setParent(nullptr); },
+         {"update", "lateUpdate", "update", "lateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        GameObject& asleep = w.rt.createObject("Asleep");
+        asleep.setActive(false);
+        Probe& first = w.probe("First");
+        Probe& later = w.probe("Later");
+        w.probe("Last");
+        w.frames(1);
+        c.before(later, asleep);
+        w.frames(2);
+        bool changed = false;
+        first.on("update", [&](Probe&) {
+            if (!std::exchange(changed, true)) c.change(later, asleep);
+        });
+        w.journal.clear();
+        w.frames(2);
+        EXPECT_EQ(w.hooksOf("Later"), c.later);
+        EXPECT_EQ(w.hooksOf("Last"), (Hooks{"update", "lateUpdate", "update", "lateUpdate"}));
+    }
 }
 
 TEST_F(LifecycleTest, DestroyedObjectsEndInTheOrderTheyWereMarked) {
