@@ -46,7 +46,6 @@ Autopilot::Autopilot(engine::Runtime& runtime, levels::LevelData level, vehicle:
     : runtime_(runtime), level_(std::move(level)), line_(level_.path, plan), controls_(controls), mode_(mode) {}
 
 bool Autopilot::findCar() {
-    if (car_ && car_->controller) return true;
     vehicle::VehicleController* controller = runtime_.findObjectOfType<vehicle::VehicleController>();
     if (!controller) return false;
     engine::GameObject& object = controller->gameObject();
@@ -79,7 +78,8 @@ Autopilot::Pose Autopilot::pose() const {
 }
 
 void Autopilot::drive() {
-    if (!controls_ || !findCar()) return;
+    if (!controls_) return;
+    if (!(car_ && car_->controller) && !findCar()) return;
     const Pose p = pose();
     if (mode_ == Mode::Crash)
         crash(p);

@@ -73,6 +73,7 @@ private:
         float speed; // m/s, negative when rolling backwards
     };
 
+    // Looks for the placed vehicle (while the one found is not there).
     bool findCar();
     Pose pose() const;
     void followPath(const Pose& pose);

@@ -14,6 +14,10 @@ using engine::Vec2;
 constexpr float kSpacing = 0.5f; // m between samples of curvature and speed
 constexpr float kRunOn = 60.0f;  // m of straight line before the start and past the end
 constexpr float kWindow = 2.5f;  // m either side over which curvature is averaged
+// m added to the nearest distance found before a segment's bounding circle is
+// compared with it: far more than the rounding of either test, so a segment
+// passed over never holds a point the exact test would have taken.
+constexpr float kPassMargin = 0.01f;
 
 float heading(Vec2 d) { return std::atan2(d.x, d.y); }
 
@@ -42,6 +46,8 @@ DrivingLine::DrivingLine(const std::vector<Vec2>& points, const SpeedPlan& plan)
     for (std::size_t i = 1; i < points_.size(); ++i) {
         s_.push_back(s_.back() + glm::length(points_[i] - points_[i - 1]));
         directions_.push_back(glm::normalize(points_[i] - points_[i - 1]));
+        middles_.push_back(0.5f * (points_[i - 1] + points_[i]));
+        halfLengths_.push_back(0.5f * (s_[i] - s_[i - 1]));
     }
     length_ = s_[s_.size() - 2];
 
@@ -65,29 +71,32 @@ DrivingLine::DrivingLine(const std::vector<Vec2>& points, const SpeedPlan& plan)
     }
 }
 
-std::size_t DrivingLine::segmentAt(float s) const {
+std::size_t DrivingLine::segmentAt(float s, std::size_t& hint) const {
     // The last segment whose start is not past s (the first if all are), as
-    // std::upper_bound would find it, but walked from the last answer: the
-    // autopilot asks about places a few metres apart, frame after frame.
-    std::size_t i = lastSegment_;
+    // std::upper_bound would find it, but walked from the hint.
+    std::size_t i = hint;
     const std::size_t last = points_.size() - 2;
     while (i < last && !(s < s_[i + 1])) ++i;
     while (i > 0 && s < s_[i]) --i;
-    lastSegment_ = i;
+    hint = i;
     return i;
 }
 
 std::size_t DrivingLine::sampleAt(float s) const {
-    const float i = std::round(std::clamp(s, 0.0f, length_) / kSpacing);
-    return std::min(static_cast<std::size_t>(i), curvature_.size() - 1);
+    // std::round for a value of at least 0, without the library call: the
+    // fraction of a float below 2^23 is exact.
+    const float x = std::clamp(s, 0.0f, length_) / kSpacing;
+    const auto whole = static_cast<std::size_t>(x);
+    const std::size_t i = whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0);
+    return std::min(i, curvature_.size() - 1);
 }
 
 Vec2 DrivingLine::pointAt(float s) const {
-    const std::size_t i = segmentAt(s);
+    const std::size_t i = segmentAt(s, pointHint_);
     return points_[i] + (s - s_[i]) * directions_[i];
 }
 
-Vec2 DrivingLine::directionAt(float s) const { return directions_[segmentAt(s)]; }
+Vec2 DrivingLine::directionAt(float s) const { return directions_[segmentAt(s, pointHint_)]; }
 
 float DrivingLine::curvatureAt(float s) const { return curvature_[sampleAt(s)]; }
 
@@ -95,10 +104,15 @@ float DrivingLine::speedLimitAt(float s) const { return s >= length_ ? 0.0f : sp
 
 float DrivingLine::nearest(Vec2 p, float from, float to) const {
     float best = from, bestDistance = std::numeric_limits<float>::infinity();
+    float reach = std::numeric_limits<float>::infinity(); // the best distance, plus the margin
     // Up to segmentAt(to), found on the way: the first segment, and every
     // later one that does not start past `to`.
     const std::size_t last = points_.size() - 2;
-    for (std::size_t i = segmentAt(from); i <= last && (i == 0 || !(to < s_[i])); ++i) {
+    for (std::size_t i = segmentAt(from, nearestHint_); i <= last && (i == 0 || !(to < s_[i])); ++i) {
+        // A segment all farther away than the best point so far holds no nearer one.
+        const Vec2 fromMiddle = p - middles_[i];
+        const float circle = reach + halfLengths_[i];
+        if (glm::dot(fromMiddle, fromMiddle) > circle * circle) continue;
         const Vec2 a = points_[i], d = directions_[i];
         const float s = std::clamp(s_[i] + glm::dot(p - a, d), std::max(from, s_[i]), std::min(to, s_[i + 1]));
         const Vec2 off = p - (a + (s - s_[i]) * d);
@@ -106,9 +120,9 @@ float DrivingLine::nearest(Vec2 p, float from, float to) const {
         if (distance < bestDistance) {
             bestDistance = distance;
             best = s;
+            reach = std::sqrt(distance) + kPassMargin;
         }
     }
     return best;
 }
-
 } // namespace gameplay

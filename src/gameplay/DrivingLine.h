@@ -31,16 +31,22 @@ public:
     float nearest(engine::Vec2 p, float from, float to) const;
 
 private:
-    std::size_t segmentAt(float s) const;
+    // The segment holding s, walked from `hint` (and left there for the next
+    // question): each caller asks about places a few metres from its last.
+    std::size_t segmentAt(float s, std::size_t& hint) const;
     std::size_t sampleAt(float s) const;
 
     std::vector<engine::Vec2> points_;     // with the run-up and run-on
     std::vector<float> s_;                 // arc length of each point; 0 at the path's first point
     std::vector<engine::Vec2> directions_; // of each segment, points_[i] to points_[i + 1]
+    std::vector<engine::Vec2> middles_;    // of each segment
+    std::vector<float> halfLengths_;       // of each segment
     float length_ = 0.0f;
     std::vector<float> curvature_; // every kSpacing metres from s = 0 to the end
     std::vector<float> speedLimit_;
-    mutable std::size_t lastSegment_ = 0; // where segmentAt's next search starts
+    // Where the next search starts: one for the nearest point, one for points asked by arc length.
+    mutable std::size_t nearestHint_ = 0;
+    mutable std::size_t pointHint_ = 0;
 };
 
 } // namespace gameplay
