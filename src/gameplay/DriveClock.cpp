@@ -16,6 +16,7 @@ void DriveClock::lateUpdate() {
     if (stopped_) return;
     if (const Attempt* tried = attempt.get(); tried && tried->decided()) {
         stopped_ = true;
+        stopWakes_.wake();
         if (const engine::Trace& trace = runtime().trace(); trace.enabled())
             trace.emit(fmt::format("drive clock stop {:.2f}", seconds_));
         return;

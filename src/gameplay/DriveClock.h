@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/Sleepers.h"
 
 #include <cstdint>
 #include <string_view>
@@ -39,12 +40,15 @@ public:
     bool stopped() const { return stopped_; }
     // The driven vehicle, once the level has placed it.
     const vehicle::VehicleController* car() const { return car_.get(); }
+    // `sleeper` is enabled when the clock stops.
+    void wakeWhenStopped(engine::Behaviour& sleeper) { stopWakes_.add(sleeper); }
 
 private:
     engine::Ref<vehicle::VehicleController> car_; // looked up until the level has placed it
     float seconds_ = 0.0f;
     bool started_ = false;
     bool stopped_ = false;
+    engine::Sleepers stopWakes_;
 };
 
 } // namespace gameplay

@@ -1,5 +1,6 @@
 #include "gameplay/PanelHold.h"
 
+#include "engine/EnableWhenActive.h"
 #include "engine/Runtime.h"
 #include "gameplay/Attempt.h"
 #include "physics/RigidBody.h"
@@ -8,6 +9,11 @@
 #include <algorithm>
 
 namespace gameplay {
+
+void PanelHold::start() {
+    for (const auto& p : panels)
+        if (engine::GameObject* panel = p.get()) engine::EnableWhenActive::add(*panel, *this);
+}
 
 void PanelHold::lateUpdate() {
     // std::any_of on iterators: the web build's library has no ranges algorithms.
@@ -19,7 +25,10 @@ void PanelHold::lateUpdate() {
         holding_ = false; // the outcome's freeze holds the car now, and releases it
         return;
     }
-    if (open == holding_ || (open && !driving)) return;
+    if (open == holding_ || (open && !driving)) {
+        if (!open) enabled = false; // holding nothing: nothing to do until a panel shows
+        return;
+    }
     if (!car_) car_.reset(runtime().findObjectOfType<vehicle::VehicleController>());
     physics::RigidBody* body = car_ ? car_->body() : nullptr;
     if (!body) return;

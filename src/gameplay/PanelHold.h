@@ -4,7 +4,8 @@
 // it is, frozen as the finish and crash freezes hold it; when the last one
 // closes it is released with its speed zeroed. Game time, delayed calls and
 // the ads go on meanwhile. Once the try is decided the finish or the crash
-// owns the freeze, and the hold lets go of it.
+// owns the freeze, and the hold lets go of it. Holding nothing with every
+// panel closed, it sleeps (disabled) until one of them shows.
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
@@ -24,9 +25,10 @@ class PanelHold : public engine::BehaviourOf<PanelHold> {
 public:
     static constexpr std::string_view kTypeName = "PanelHold";
 
-    std::vector<engine::Ref<const engine::GameObject>> panels;
+    std::vector<engine::Ref<engine::GameObject>> panels; // set before it starts
     engine::Ref<const Attempt> attempt;
 
+    void start() override;
     // After the frame's updates and delayed calls, before the next physics step.
     void lateUpdate() override;
 

@@ -3,6 +3,7 @@
 #include "core/CrossSceneState.h"
 #include "core/Levels.h"
 #include "core/PrefKeys.h"
+#include "engine/EnableWhenActive.h"
 #include "engine/Runtime.h"
 #include "engine/UiRect.h"
 #include "menu/MainMenu.h"
@@ -148,6 +149,8 @@ void LevelSummary::start() {
     level_ = core::crossScene(runtime()).CurrentLevel;
     const std::string bestKey = keys::bestTime(level_);
     if (store.contains(bestKey)) bestAtStart_ = store.readInt(bestKey);
+    if (gameplay::DriveClock* c = clock.get()) c->wakeWhenStopped(*this);
+    if (engine::Text* shown = text.get()) engine::EnableWhenActive::add(shown->gameObject(), *this);
 }
 
 void LevelSummary::update() {
@@ -155,7 +158,10 @@ void LevelSummary::update() {
     engine::Text* shown = text.get();
     const gameplay::DriveClock* c = clock.get();
     const bool stopped = c && c->stopped();
-    if (!shown || !(stopped || shown->gameObject().activeInHierarchy())) return;
+    if (!shown || !(stopped || shown->gameObject().activeInHierarchy())) {
+        enabled = false; // until the clock stops or the text shows
+        return;
+    }
     const engine::PrefStore& store = runtime().store();
     const bool opened = store.readInt(keys::LevelCompleted) > completedAtStart_;
     int vehicle = 0;

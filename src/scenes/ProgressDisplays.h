@@ -80,14 +80,15 @@ private:
 
 // The complete panel's summary: the level, the time the drive took (the
 // drive's clock) and what the level earned; under it how the time stands
-// against the level's best as it was when the level began.
+// against the level's best as it was when the level began. Until the clock
+// stops or the text shows it sleeps (disabled; either enables it again).
 class LevelSummary : public engine::BehaviourOf<LevelSummary> {
 public:
     static constexpr std::string_view kTypeName = "LevelSummary";
-    std::vector<std::string> vehicleNames; // entry k - 1 is vehicle k's
-    std::vector<levels::ParTimes> pars;    // entry N - 1 is level N's medals
-    engine::Ref<gameplay::DriveClock> clock;
-    engine::Ref<engine::Text> text;
+    std::vector<std::string> vehicleNames;   // entry k - 1 is vehicle k's
+    std::vector<levels::ParTimes> pars;      // entry N - 1 is level N's medals
+    engine::Ref<gameplay::DriveClock> clock; // set before it starts
+    engine::Ref<engine::Text> text;          // set before it starts
     engine::Ref<engine::Text> best;
     void start() override;
     void update() override;

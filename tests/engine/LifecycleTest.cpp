@@ -2,6 +2,8 @@
 // calls, lateUpdate, onGui, destruction; objects made mid-frame; activation.
 #include "World.h"
 
+#include "engine/EnableWhenActive.h"
+
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -208,6 +210,36 @@ TEST(Lifecycle, ChangesMadeDuringAPhaseReachTheRestOfIt) {
         EXPECT_EQ(w.hooksOf("Later"), c.later);
         EXPECT_EQ(w.hooksOf("Last"), (Hooks{"update", "lateUpdate", "update", "lateUpdate"}));
     }
+}
+
+// A behaviour waiting for an object to show sleeps disabled; the object
+// becoming active, itself or through its parent, enables it again, and a copy
+// of that object wakes nobody.
+TEST_F(LifecycleTest, ASleeperWakesWhenWhatItWaitsForShows) {
+    GameObject& holder = rt.createObject("Holder");
+    holder.setActive(false);
+    GameObject& panel = rt.createObject("Panel", &holder);
+    Probe& waiter = probe("Waiter");
+    EnableWhenActive::add(panel, waiter);
+    frames(1);
+    waiter.enabled = false;
+    journal.clear();
+    frames(1);
+    EXPECT_EQ(hooksOf("Waiter"), Hooks{});
+
+    holder.setActive(true);
+    EXPECT_TRUE(waiter.enabled);
+    frames(1);
+    EXPECT_EQ(hooksOf("Waiter"), (Hooks{"update", "lateUpdate"}));
+
+    waiter.enabled = false;
+    GameObject& copy = rt.instantiate(panel, Vec3(0.0f), identityRotation());
+    copy.setActive(false);
+    copy.setActive(true);
+    EXPECT_FALSE(waiter.enabled);
+    panel.setActive(false);
+    panel.setActive(true);
+    EXPECT_TRUE(waiter.enabled);
 }
 
 TEST_F(LifecycleTest, DestroyedObjectsEndInTheOrderTheyWereMarked) {
