@@ -37,9 +37,8 @@ void GamePlayRewardManager::start() {
 }
 
 void GamePlayRewardManager::update() {
-    if (RewardManager* dispatcher = RewardManager::instance(runtime()).get();
-        dispatcher && dispatcher->gamePlayRewardCheck)
-        RewardGranted();
+    if (!dispatcher_) dispatcher_ = &RewardManager::instance(runtime());
+    if (RewardManager* dispatcher = dispatcher_->get(); dispatcher && dispatcher->gamePlayRewardCheck) RewardGranted();
 }
 
 namespace {

@@ -15,6 +15,8 @@
 
 namespace rewards {
 
+class RewardManager;
+
 class GamePlayRewardManager : public engine::BehaviourOf<GamePlayRewardManager> {
 public:
     static constexpr std::string_view kTypeName = "GamePlayRewardManager";
@@ -52,6 +54,10 @@ private:
     void applySkin(std::size_t index);
     void playClick();
     void playGranted();
+
+    // The session's slot of the reward dispatcher, looked at every frame;
+    // kept by the runtime for the whole session, so it outlives this one.
+    engine::Ref<RewardManager>* dispatcher_ = nullptr;
 };
 
 // On a gift in the level: the vehicle driving into it opens the reward offer, once.
