@@ -29,14 +29,11 @@ public:
     void run(const std::uint64_t& changes, Fn&& fn) {
         if (builtAt_ != changes) rebuild(changes);
         count_ = all_.size();
-        std::size_t next = 0; // in all_: where checking one by one would go on
-        for (std::size_t k = 0; k < live_.size(); ++k) {
-            if (builtAt_ != changes) break;
-            Behaviour& b = *live_[k];
-            next = liveAt_[k] + 1;
-            if (b.enabled) fn(b);
-        }
-        if (builtAt_ != changes) runChecked(next, fn);
+        std::size_t k = 0;
+        for (; k < live_.size() && builtAt_ == changes; ++k)
+            if (Behaviour& b = *live_[k].behaviour; b.enabled) fn(b);
+        // A change: on from the one after the last called, checking each.
+        if (builtAt_ != changes) runChecked(k == 0 ? 0 : live_[k - 1].at + 1, fn);
     }
 
 private:
@@ -47,12 +44,8 @@ private:
     void rebuild(std::uint64_t changes) {
         std::erase_if(all_, [](const Ref<Behaviour>& r) { return !r; });
         live_.clear();
-        liveAt_.clear();
         for (std::size_t i = 0; i < all_.size(); ++i)
-            if (Behaviour* b = all_[i].get(); takesPart(*b)) {
-                live_.push_back(b);
-                liveAt_.push_back(i);
-            }
+            if (Behaviour* b = all_[i].get(); takesPart(*b)) live_.push_back({b, i});
         builtAt_ = changes;
     }
 
@@ -62,9 +55,12 @@ private:
             if (Behaviour* b = all_[i].get(); b && b->enabled && takesPart(*b)) fn(*b);
     }
 
+    struct Live {
+        Behaviour* behaviour; // valid while builtAt_ is the runtime's count: nothing died since
+        std::size_t at;       // its place in all_
+    };
     std::vector<Ref<Behaviour>> all_;
-    std::vector<Behaviour*> live_;     // valid while builtAt_ is the runtime's count: nothing died since
-    std::vector<std::size_t> liveAt_;  // each one's place in all_
+    std::vector<Live> live_;
     std::uint64_t builtAt_ = ~std::uint64_t{0};
     std::size_t count_ = 0; // all_'s length when the phase began
 };
