@@ -1,5 +1,6 @@
 #include "gameplay/DriveClock.h"
 
+#include "engine/RoundNonNegative.h"
 #include "engine/Runtime.h"
 #include "gameplay/Attempt.h"
 #include "physics/RigidBody.h"
@@ -10,7 +11,9 @@
 
 namespace gameplay {
 
-std::int32_t DriveClock::milliseconds() const { return static_cast<std::int32_t>(std::lround(seconds_ * 1000.0f)); }
+std::int32_t DriveClock::milliseconds() const {
+    return static_cast<std::int32_t>(engine::roundNonNegative(seconds_ * 1000.0f));
+}
 
 void DriveClock::lateUpdate() {
     if (stopped_) return;

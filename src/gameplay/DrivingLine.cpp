@@ -1,5 +1,7 @@
 #include "gameplay/DrivingLine.h"
 
+#include "engine/RoundNonNegative.h"
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
@@ -83,11 +85,7 @@ std::size_t DrivingLine::segmentAt(float s, std::size_t& hint) const {
 }
 
 std::size_t DrivingLine::sampleAt(float s) const {
-    // std::round for a value of at least 0, without the library call: the
-    // fraction of a float below 2^23 is exact.
-    const float x = std::clamp(s, 0.0f, length_) / kSpacing;
-    const auto whole = static_cast<std::size_t>(x);
-    const std::size_t i = whole + (x - static_cast<float>(whole) >= 0.5f ? 1 : 0);
+    const auto i = static_cast<std::size_t>(engine::roundNonNegative(std::clamp(s, 0.0f, length_) / kSpacing));
     return std::min(i, curvature_.size() - 1);
 }
 

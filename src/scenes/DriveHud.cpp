@@ -1,5 +1,6 @@
 #include "scenes/DriveHud.h"
 
+#include "engine/RoundNonNegative.h"
 #include "scenes/ClockText.h"
 #include "vehicle/VehicleController.h"
 
@@ -9,7 +10,7 @@
 namespace scenes {
 
 int DriveHud::kilometresPerHour(float metresPerSecond) {
-    return static_cast<int>(std::lround(std::abs(metresPerSecond) * 3.6f));
+    return static_cast<int>(engine::roundNonNegative(std::abs(metresPerSecond) * 3.6f));
 }
 
 void DriveHud::show(bool on) {
