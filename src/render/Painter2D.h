@@ -96,6 +96,9 @@ private:
     bool splitFilled(glm::vec2 centre, glm::vec2 halfSize, float radius, glm::vec4 colour);
     void quad(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomRight, const Vertex& bottomLeft,
               Kind kind, GLuint atlas = 0);
+    void hideUnder(const Rect& opaque);
+    // The vertex `t` of the way from a to b (on one edge of a quad).
+    static Vertex mixed(const Vertex& a, const Vertex& b, float t);
     void growIndices(std::size_t quads);
     void foldCover(glm::vec4 colour);
     void noteOpaque(Rect rect);

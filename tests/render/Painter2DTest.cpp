@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -146,6 +147,44 @@ TEST_F(Painter2DTest, ABoxInPiecesCoversEachPixelAsTheDistanceTestWould) {
         }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// What an opaque box is drawn over is left out or cut back to what shows:
+// the frame must be the one where the box is drawn after everything else.
+TEST_F(Painter2DTest, WhatAnOpaqueBoxHidesIsLeftOutAndTheFrameIsTheSame) {
+    const std::filesystem::path fontFile = DRIVE_RENDER_TEST_FONT;
+    if (fontFile.empty()) GTEST_SKIP() << "no test font was found at configure time";
+    const Font font(fontFile);
+    const auto under = [&](Painter2D& p) {
+        p.rect({{10, 10}, {120, 60}}, {0.2f, 0.3f, 0.9f, 0.6f});               // a plate the box covers whole
+        p.rect({{20.5f, 40.2f}, {200.3f, 130.6f}}, {0.9f, 0.3f, 0.1f, 1}, 14); // a rounded card partly under it
+        p.rect({{30, 120}, {110, 240}}, {0.1f, 0.8f, 0.3f, 0.5f}, 20);         // a pill it cuts across
+        p.text(font, "Hidden words", {60, 70}, 28, {1, 1, 1, 1});
+        p.line({5, 250}, {250, 5}, 9, {1, 1, 0, 0.7f}); // not upright: drawn whole unless wholly hidden
+    };
+    const Rect box{{0, 50}, {150, 150}};
+    const auto over = [&](Painter2D& p) { p.rect(box, {0.3f, 0.3f, 0.3f, 1}); };
+    const PngImage once = frame([&](Painter2D& p) {
+        under(p);
+        over(p);
+    });
+    // The same drawn in two passes, so that nothing is known to be hidden.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    painter_->begin(gl_.size());
+    under(*painter_);
+    painter_->end();
+    painter_->begin(gl_.size());
+    over(*painter_);
+    painter_->end();
+    const PngImage twice = gl_.grab();
+    int differing = 0;
+    for (int y = 0; y < once.height; ++y)
+        for (int x = 0; x < once.width; ++x)
+            if (!test::near(once.at(x, y), twice.at(x, y), 1) && ++differing <= 5)
+                ADD_FAILURE() << "at " << x << "," << y << ": " << ::testing::PrintToString(once.at(x, y))
+                              << " against " << ::testing::PrintToString(twice.at(x, y));
+    EXPECT_EQ(differing, 0);
 }
 
 // Folded, a full-screen cover is not drawn: what was drawn before it takes its
