@@ -35,6 +35,21 @@ void clip(const std::vector<glm::vec2>& polygon, glm::vec2 a, glm::vec2 b, bool 
     }
 }
 
+// Whether some side of the convex, counter-clockwise `a` has all of `b` outside it.
+bool sideSeparates(std::span<const glm::vec2> a, std::span<const glm::vec2> b) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const glm::vec2 from = a[i], along = a[(i + 1) % a.size()] - from;
+        if (std::all_of(b.begin(), b.end(), [&](glm::vec2 p) { return cross(along, p - from) <= 0.0f; })) return true;
+    }
+    return false;
+}
+
+// Whether two convex, counter-clockwise polygons share any area (no side of
+// either has the other wholly outside it).
+bool overlap(std::span<const glm::vec2> a, std::span<const glm::vec2> b) {
+    return !sideSeparates(a, b) && !sideSeparates(b, a);
+}
+
 } // namespace
 
 void GroundPieces::reset(glm::vec2 centre, float halfSize) {
@@ -92,7 +107,11 @@ void GroundPieces::cut(std::span<const glm::vec2> hole, float inset) {
             pieceLow = glm::min(pieceLow, p);
             pieceHigh = glm::max(pieceHigh, p);
         }
-        if (glm::any(glm::lessThanEqual(pieceHigh, low)) || glm::any(glm::greaterThanEqual(pieceLow, high))) {
+        // A piece the hole misses stays whole: cut along the hole's sides
+        // carried on past it, it would only gain edges (each costing the
+        // software renderer the blocks along it twice).
+        if (glm::any(glm::lessThanEqual(pieceHigh, low)) || glm::any(glm::greaterThanEqual(pieceLow, high)) ||
+            !overlap(inside_, hole_)) {
             keep(inside_);
             continue;
         }

@@ -81,6 +81,17 @@ TEST(GroundPieces, AnInsetHoleLeavesItsRimCovered) {
     EXPECT_FALSE(inTriangles(triangles, {0.0f, 0.0f}));
 }
 
+// A hole inside what an earlier one took (a road's dash) misses every piece
+// left, even those its bounding box meets: none is split along its sides.
+TEST(GroundPieces, AHoleThatMissesAPieceLeavesItWhole) {
+    GroundPieces pieces;
+    pieces.reset({0, 0}, 20);
+    pieces.cut(std::vector<glm::vec2>{{-22, -19}, {-19, -22}, {22, 19}, {19, 22}}); // a diagonal road
+    const std::size_t before = pieces.pieceCount();
+    pieces.cut(std::vector<glm::vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+    EXPECT_EQ(pieces.pieceCount(), before);
+}
+
 // The ground split at a polygon (drawn by two programs): what is kept inside
 // it and what is cut out of it cover the square between them, and neither
 // reaches past the line they meet on.
