@@ -164,10 +164,22 @@ const std::vector<glm::vec2>& GroundPieces::triangles(float grow) {
             const glm::vec2 a = normal((i + piece.size() - 1) % piece.size()), b = normal(i);
             return piece[i] + grow * (a + b) / std::max(1.0f + glm::dot(a, b), 0.4f);
         };
-        const glm::vec2 first = grown(0);
-        glm::vec2 previous = grown(1);
-        for (std::size_t i = 2; i < piece.size(); ++i) {
-            const glm::vec2 next = grown(i);
+        // Fanned from the corner whose diagonals are shortest in all.
+        const std::size_t n = piece.size();
+        std::size_t apex = 0;
+        float shortest = 0.0f;
+        for (std::size_t a = 0; a < n && n > 3; ++a) {
+            float total = 0.0f;
+            for (std::size_t k = 2; k + 1 < n; ++k) total += glm::distance(piece[a], piece[(a + k) % n]);
+            if (a == 0 || total < shortest) {
+                shortest = total;
+                apex = a;
+            }
+        }
+        const glm::vec2 first = grown(apex);
+        glm::vec2 previous = grown((apex + 1) % n);
+        for (std::size_t k = 2; k < n; ++k) {
+            const glm::vec2 next = grown((apex + k) % n);
             triangles_.insert(triangles_.end(), {first, previous, next});
             previous = next;
         }
