@@ -57,8 +57,14 @@ void Painter2D::quad(const Vertex& topLeft, const Vertex& topRight, const Vertex
                      Kind kind, GLuint atlas) {
     if (kind == Kind::Opaque) hideUnder({topLeft.position, bottomRight.position});
     const bool needsNewRun = batches_.empty() || batches_.back().kind != kind || batches_.back().atlas != atlas;
-    if (needsNewRun) batches_.push_back({kind, atlas, vertices_.size() / 4, 0});
-    ++batches_.back().quadCount;
+    const glm::vec2 lo =
+        glm::min(glm::min(topLeft.position, topRight.position), glm::min(bottomRight.position, bottomLeft.position));
+    const glm::vec2 hi =
+        glm::max(glm::max(topLeft.position, topRight.position), glm::max(bottomRight.position, bottomLeft.position));
+    if (needsNewRun) batches_.push_back({kind, atlas, vertices_.size() / 4, 0, {lo, hi}});
+    Batch& batch = batches_.back();
+    ++batch.quadCount;
+    batch.bounds = {glm::min(batch.bounds.min, lo), glm::max(batch.bounds.max, hi)};
     vertices_.insert(vertices_.end(), {topLeft, topRight, bottomRight, bottomLeft});
 }
 
@@ -72,42 +78,49 @@ void Painter2D::hideUnder(const Rect& opaque) {
     // not drawn, and one it covers across a side is cut back to what stays in
     // view. Every quad's attributes are affine across it, so the cut quad
     // gives each pixel left the same values.
-    for (std::size_t q = 0; q < vertices_.size(); q += 4) {
-        Vertex* v = &vertices_[q]; // top-left, top-right, bottom-right, bottom-left
-        const glm::vec2 lo = glm::min(glm::min(v[0].position, v[1].position), glm::min(v[2].position, v[3].position));
-        const glm::vec2 hi = glm::max(glm::max(v[0].position, v[1].position), glm::max(v[2].position, v[3].position));
-        if (hi.x <= lo.x || hi.y <= lo.y) continue; // already left out
-        if (lo.x >= opaque.min.x && lo.y >= opaque.min.y && hi.x <= opaque.max.x && hi.y <= opaque.max.y) {
-            for (int i = 1; i < 4; ++i) v[i].position = v[0].position;
-            continue;
+    for (const Batch& batch : batches_) {
+        if (batch.bounds.max.x <= opaque.min.x || batch.bounds.min.x >= opaque.max.x ||
+            batch.bounds.max.y <= opaque.min.y || batch.bounds.min.y >= opaque.max.y)
+            continue; // none of its quads is under the box
+        for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) hideQuadUnder(q, opaque);
+    }
+}
+
+void Painter2D::hideQuadUnder(std::size_t quadIndex, const Rect& opaque) {
+    Vertex* v = &vertices_[4 * quadIndex]; // top-left, top-right, bottom-right, bottom-left
+    const glm::vec2 lo = glm::min(glm::min(v[0].position, v[1].position), glm::min(v[2].position, v[3].position));
+    const glm::vec2 hi = glm::max(glm::max(v[0].position, v[1].position), glm::max(v[2].position, v[3].position));
+    if (hi.x <= lo.x || hi.y <= lo.y) return; // already left out
+    if (lo.x >= opaque.min.x && lo.y >= opaque.min.y && hi.x <= opaque.max.x && hi.y <= opaque.max.y) {
+        for (int i = 1; i < 4; ++i) v[i].position = v[0].position;
+        return;
+    }
+    const bool upright = v[0].position == lo && v[2].position == hi && v[1].position == glm::vec2(hi.x, lo.y) &&
+                         v[3].position == glm::vec2(lo.x, hi.y);
+    if (!upright) return;
+    if (opaque.min.x <= lo.x && opaque.max.x >= hi.x) { // across its full width
+        if (opaque.min.y <= lo.y && opaque.max.y > lo.y && opaque.max.y < hi.y) {
+            const float t = (opaque.max.y - lo.y) / (hi.y - lo.y);
+            v[0] = mixed(v[0], v[3], t);
+            v[1] = mixed(v[1], v[2], t);
+            v[0].position.y = v[1].position.y = opaque.max.y;
+        } else if (opaque.max.y >= hi.y && opaque.min.y > lo.y && opaque.min.y < hi.y) {
+            const float t = (hi.y - opaque.min.y) / (hi.y - lo.y);
+            v[3] = mixed(v[3], v[0], t);
+            v[2] = mixed(v[2], v[1], t);
+            v[2].position.y = v[3].position.y = opaque.min.y;
         }
-        const bool upright = v[0].position == lo && v[2].position == hi && v[1].position == glm::vec2(hi.x, lo.y) &&
-                             v[3].position == glm::vec2(lo.x, hi.y);
-        if (!upright) continue;
-        if (opaque.min.x <= lo.x && opaque.max.x >= hi.x) { // across its full width
-            if (opaque.min.y <= lo.y && opaque.max.y > lo.y && opaque.max.y < hi.y) {
-                const float t = (opaque.max.y - lo.y) / (hi.y - lo.y);
-                v[0] = mixed(v[0], v[3], t);
-                v[1] = mixed(v[1], v[2], t);
-                v[0].position.y = v[1].position.y = opaque.max.y;
-            } else if (opaque.max.y >= hi.y && opaque.min.y > lo.y && opaque.min.y < hi.y) {
-                const float t = (hi.y - opaque.min.y) / (hi.y - lo.y);
-                v[3] = mixed(v[3], v[0], t);
-                v[2] = mixed(v[2], v[1], t);
-                v[2].position.y = v[3].position.y = opaque.min.y;
-            }
-        } else if (opaque.min.y <= lo.y && opaque.max.y >= hi.y) { // across its full height
-            if (opaque.min.x <= lo.x && opaque.max.x > lo.x && opaque.max.x < hi.x) {
-                const float t = (opaque.max.x - lo.x) / (hi.x - lo.x);
-                v[0] = mixed(v[0], v[1], t);
-                v[3] = mixed(v[3], v[2], t);
-                v[0].position.x = v[3].position.x = opaque.max.x;
-            } else if (opaque.max.x >= hi.x && opaque.min.x > lo.x && opaque.min.x < hi.x) {
-                const float t = (hi.x - opaque.min.x) / (hi.x - lo.x);
-                v[1] = mixed(v[1], v[0], t);
-                v[2] = mixed(v[2], v[3], t);
-                v[1].position.x = v[2].position.x = opaque.min.x;
-            }
+    } else if (opaque.min.y <= lo.y && opaque.max.y >= hi.y) { // across its full height
+        if (opaque.min.x <= lo.x && opaque.max.x > lo.x && opaque.max.x < hi.x) {
+            const float t = (opaque.max.x - lo.x) / (hi.x - lo.x);
+            v[0] = mixed(v[0], v[1], t);
+            v[3] = mixed(v[3], v[2], t);
+            v[0].position.x = v[3].position.x = opaque.max.x;
+        } else if (opaque.max.x >= hi.x && opaque.min.x > lo.x && opaque.min.x < hi.x) {
+            const float t = (hi.x - opaque.min.x) / (hi.x - lo.x);
+            v[1] = mixed(v[1], v[0], t);
+            v[2] = mixed(v[2], v[3], t);
+            v[1].position.x = v[2].position.x = opaque.min.x;
         }
     }
 }

@@ -87,6 +87,7 @@ private:
         GLuint atlas;
         std::size_t firstQuad;
         std::size_t quadCount;
+        Rect bounds; // of its quads as they were added
     };
 
     void roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis, float radius, float thickness,
@@ -97,6 +98,7 @@ private:
     void quad(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomRight, const Vertex& bottomLeft,
               Kind kind, GLuint atlas = 0);
     void hideUnder(const Rect& opaque);
+    void hideQuadUnder(std::size_t quadIndex, const Rect& opaque);
     // The vertex `t` of the way from a to b (on one edge of a quad).
     static Vertex mixed(const Vertex& a, const Vertex& b, float t);
     void growIndices(std::size_t quads);
