@@ -19,6 +19,7 @@
 #include "platform/PageNotices.h"
 #include "platform/SdlSubsystems.h"
 #include "platform/SdlVersion.h"
+#include "platform/SoftwareRendererThreads.h"
 #endif
 
 #include <fmt/format.h>
@@ -184,6 +185,9 @@ int runAutoplayForNoDisplay(const app::CommandLine& cl) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef DRIVE_WITH_WINDOW
+    platform::limitSoftwareRendererThreads();
+#endif
     binFolder = app::executableFolder(argc > 0 ? argv[0] : nullptr);
     app::CommandLine cl;
     try {
