@@ -295,8 +295,11 @@ void SceneRenderer::gatherGroundCuts() {
                       [](const GroundHole& a, const GroundHole& b) { return a.distance < b.distance; });
 }
 
-void SceneRenderer::drawGroundPlane() {
+void SceneRenderer::cutGround() {
+    groundTriangles_.clear();
+    nearGroundTriangles_ = 0;
     if (!ground_) return;
+    gatherGroundCuts();
     // The plane follows the camera out to the far plane; its pattern is
     // computed from world positions, so moving it shows no seam. Short of
     // the circle where the fog starts (a polygon inside it) it is drawn
@@ -321,14 +324,25 @@ void SceneRenderer::drawGroundPlane() {
         groundPieces_.cut(hidden_, kGroundCutInset);
         nearGroundPieces_.cut(hidden_, kGroundCutInset);
     }
-    groundPieceArray_.bind();
-    drawGroundPieces(nearGroundPieces_, nearGroundProgram_);
-    drawGroundPieces(groundPieces_, groundProgram_);
+    // One upload for the frame, whatever the number of bands drawing it.
+    const std::vector<glm::vec2>& nearTriangles = nearGroundPieces_.triangles(kGroundPieceOverlap);
+    groundTriangles_.assign(nearTriangles.begin(), nearTriangles.end());
+    nearGroundTriangles_ = groundTriangles_.size();
+    const std::vector<glm::vec2>& farTriangles = groundPieces_.triangles(kGroundPieceOverlap);
+    groundTriangles_.insert(groundTriangles_.end(), farTriangles.begin(), farTriangles.end());
+    if (!groundTriangles_.empty())
+        groundPieceVertices_.upload(groundTriangles_.data(), groundTriangles_.size() * sizeof(glm::vec2));
 }
 
-void SceneRenderer::drawGroundPieces(GroundPieces& pieces, const GroundProgram& ground) {
-    const std::vector<glm::vec2>& triangles = pieces.triangles(kGroundPieceOverlap);
-    if (triangles.empty()) return;
+void SceneRenderer::drawGroundPlane() {
+    if (!ground_) return;
+    groundPieceArray_.bind();
+    drawGroundPieces(0, nearGroundTriangles_, nearGroundProgram_);
+    drawGroundPieces(nearGroundTriangles_, groundTriangles_.size() - nearGroundTriangles_, groundProgram_);
+}
+
+void SceneRenderer::drawGroundPieces(std::size_t first, std::size_t count, const GroundProgram& ground) {
+    if (count == 0) return;
     ground.program.use();
     ShaderProgram::set(ground.viewProjection, viewProjection_);
     // Facing up everywhere, the ground has one light for the frame: its
@@ -344,8 +358,7 @@ void SceneRenderer::drawGroundPieces(GroundPieces& pieces, const GroundProgram& 
     // A zero-length fog range would divide by zero.
     const float range = std::max(lighting_.fogEnd - lighting_.fogStart, 0.01f);
     ShaderProgram::set(ground.fog, glm::vec2(1.0f / range, -lighting_.fogStart / range));
-    groundPieceVertices_.upload(triangles.data(), triangles.size() * sizeof(glm::vec2));
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangles.size()));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
     ++drawCalls_;
 }
 
@@ -437,6 +450,7 @@ void SceneRenderer::drawSky() {
 
 void SceneRenderer::end() {
     drawCalls_ = 0;
+    cutGround();
     if (!banded_) {
         drawWorld();
     } else {
@@ -479,7 +493,6 @@ void SceneRenderer::drawWorld() {
 
     useLit(sceneProgram_, sceneUniforms_);
     for (ShapeBatch& batch : shapes_) drawInstances(batch, batch.opaque);
-    gatherGroundCuts();
 
     glDisable(GL_CULL_FACE);
     drawGroundPlane();

@@ -109,9 +109,11 @@ private:
     // Everything listed, in the current scissor.
     void drawWorld();
     void drawInstances(ShapeBatch& batch, const std::vector<Instance>& instances);
+    // The ground's pieces for the frame, into groundTriangles_ and its buffer.
+    void cutGround();
     void drawGroundPlane();
-    // Every piece of `pieces` by `ground`, which is in use.
-    void drawGroundPieces(GroundPieces& pieces, const GroundProgram& ground);
+    // `count` of the ground's triangle corners from `first`, by `ground`.
+    void drawGroundPieces(std::size_t first, std::size_t count, const GroundProgram& ground);
     void drawDecals();
     // The height (clip space) under which the ground covers every pixel; -1: none known.
     float skyBottom(const glm::mat4& toWorld) const;
@@ -155,6 +157,8 @@ private:
     std::vector<glm::vec2> nearGround_; // where the ground is short of the fog's start
     GroundPieces groundPieces_;
     GroundPieces nearGroundPieces_;
+    std::vector<glm::vec2> groundTriangles_; // the near pieces', then the rest's
+    std::size_t nearGroundTriangles_ = 0;
     std::vector<DecalVertex> stripes_;
     std::vector<DecalVertex> shadows_;
     std::vector<DecalVertex> decalUpload_;
