@@ -98,31 +98,27 @@ void Painter2D::hideQuadUnder(std::size_t quadIndex, const Rect& opaque) {
     const bool upright = v[0].position == lo && v[2].position == hi && v[1].position == glm::vec2(hi.x, lo.y) &&
                          v[3].position == glm::vec2(lo.x, hi.y);
     if (!upright) return;
-    if (opaque.min.x <= lo.x && opaque.max.x >= hi.x) { // across its full width
-        if (opaque.min.y <= lo.y && opaque.max.y > lo.y && opaque.max.y < hi.y) {
-            const float t = (opaque.max.y - lo.y) / (hi.y - lo.y);
-            v[0] = mixed(v[0], v[3], t);
-            v[1] = mixed(v[1], v[2], t);
-            v[0].position.y = v[1].position.y = opaque.max.y;
-        } else if (opaque.max.y >= hi.y && opaque.min.y > lo.y && opaque.min.y < hi.y) {
-            const float t = (hi.y - opaque.min.y) / (hi.y - lo.y);
-            v[3] = mixed(v[3], v[0], t);
-            v[2] = mixed(v[2], v[1], t);
-            v[2].position.y = v[3].position.y = opaque.min.y;
+    // The corners on the quad's low and high side along `axis`, in pairs.
+    const auto cutAlong = [&](int axis, std::array<int, 2> low, std::array<int, 2> high) {
+        const float from = lo[axis], to = hi[axis];
+        if (opaque.min[axis] <= from && opaque.max[axis] > from && opaque.max[axis] < to) { // covers the low end
+            const float t = (opaque.max[axis] - from) / (to - from);
+            for (int k = 0; k < 2; ++k) {
+                v[low[k]] = mixed(v[low[k]], v[high[k]], t);
+                v[low[k]].position[axis] = opaque.max[axis];
+            }
+        } else if (opaque.max[axis] >= to && opaque.min[axis] > from && opaque.min[axis] < to) { // the high end
+            const float t = (to - opaque.min[axis]) / (to - from);
+            for (int k = 0; k < 2; ++k) {
+                v[high[k]] = mixed(v[high[k]], v[low[k]], t);
+                v[high[k]].position[axis] = opaque.min[axis];
+            }
         }
-    } else if (opaque.min.y <= lo.y && opaque.max.y >= hi.y) { // across its full height
-        if (opaque.min.x <= lo.x && opaque.max.x > lo.x && opaque.max.x < hi.x) {
-            const float t = (opaque.max.x - lo.x) / (hi.x - lo.x);
-            v[0] = mixed(v[0], v[1], t);
-            v[3] = mixed(v[3], v[2], t);
-            v[0].position.x = v[3].position.x = opaque.max.x;
-        } else if (opaque.max.x >= hi.x && opaque.min.x > lo.x && opaque.min.x < hi.x) {
-            const float t = (hi.x - opaque.min.x) / (hi.x - lo.x);
-            v[1] = mixed(v[1], v[0], t);
-            v[2] = mixed(v[2], v[3], t);
-            v[1].position.x = v[2].position.x = opaque.min.x;
-        }
-    }
+    };
+    if (opaque.min.x <= lo.x && opaque.max.x >= hi.x)
+        cutAlong(1, {0, 1}, {3, 2}); // across its full width: cut from the top or the bottom
+    else if (opaque.min.y <= lo.y && opaque.max.y >= hi.y)
+        cutAlong(0, {0, 3}, {1, 2}); // across its full height: from the left or the right
 }
 
 void Painter2D::roundedBox(glm::vec2 centre, glm::vec2 halfSize, glm::vec2 axis, float radius, float thickness,
