@@ -27,8 +27,7 @@ void VehicleControls::update() {
         }
         if (in.getKey(Key::Space)) b = 1.0f;
     }
-    VehicleController* car = target_.get(); // looked up only until found: this runs every frame
-    if (!car) car = target();
+    VehicleController* car = target();
     if (!car) return;
     const float dt = runtime().time().deltaTime;
     if (analogue)
