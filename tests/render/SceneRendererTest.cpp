@@ -21,12 +21,15 @@ using test::toBytes;
 // At 10 m with a 60 degree view, 256 pixels span 2 * 10 * tan(30 deg) metres.
 constexpr float kPixelsPerMetreAt10 = 128.0f / 5.7735f;
 
-Camera lookingDownFrom10m() {
+// At `position`, looking along +Z tipped down by `degrees`.
+Camera pitchedDown(glm::vec3 position, float degrees) {
     Camera camera;
-    camera.position = {0, 10, 0};
-    camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+    camera.position = position;
+    camera.rotation = glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0));
     return camera;
 }
+
+Camera lookingDownFrom10m() { return pitchedDown({0, 10, 0}, 90.0f); }
 
 // Where a point of the ground lands for lookingDownFrom10m(): +X right, +Z up.
 glm::ivec2 pixelBelow(float x, float z) {
@@ -233,9 +236,7 @@ TEST_F(SceneRendererTest, ASkyWithAZenithShadesUpFromTheHorizonBehindWhatIsDrawn
 // frame would: shapes, the ground, stripes, shadows, see-through shapes and
 // the sky alike.
 TEST_F(SceneRendererTest, AVeilTintsEverythingAsABoxOverTheFrameWould) {
-    Camera camera;
-    camera.position = {0, 2, -6};
-    camera.rotation = glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0));
+    const Camera camera = pitchedDown({0, 2, -6}, 10.0f);
     lighting_.zenithColour = glm::vec3(0.1f, 0.2f, 0.6f);
     const auto world = [](SceneRenderer& s) {
         s.drawGround({0.3f, 0.7f, 0.3f, 1}, {0.2f, 0.5f, 0.2f, 1}, 1.0f);
@@ -309,9 +310,7 @@ TEST_F(SceneRendererTest, NothingIsDrawnUnderCoveredRowsAndRectangles) {
 // be the frame drawn whole, pixel for pixel, with shapes that cross from one
 // band into another, see-through ones (blended once), decals, ground and sky.
 TEST_F(SceneRendererTest, AroundCoversTheWorldIsTheFrameDrawnWhole) {
-    Camera camera;
-    camera.position = {0, 3, -9};
-    camera.rotation = glm::angleAxis(glm::radians(12.0f), glm::vec3(1, 0, 0));
+    const Camera camera = pitchedDown({0, 3, -9}, 12.0f);
     lighting_.zenithColour = glm::vec3(0.1f, 0.2f, 0.6f);
     const auto scene = [](SceneRenderer& s) {
         s.drawGround({0.4f, 0.6f, 0.3f, 1}, {0.5f, 0.7f, 0.35f, 1}, 1.0f);
