@@ -160,9 +160,11 @@ TEST_F(Painter2DTest, WhatAnOpaqueBoxHidesIsLeftOutAndTheFrameIsTheSame) {
         p.rect({{20.5f, 40.2f}, {200.3f, 130.6f}}, {0.9f, 0.3f, 0.1f, 1}, 14); // a rounded card partly under it
         p.rect({{30, 120}, {110, 240}}, {0.1f, 0.8f, 0.3f, 0.5f}, 20);         // a pill it cuts across
         p.text(font, "Hidden words", {60, 70}, 28, {1, 1, 1, 1});
-        p.line({5, 250}, {250, 5}, 9, {1, 1, 0, 0.7f}); // not upright: drawn whole unless wholly hidden
+        p.line({5, 250}, {250, 5}, 9, {1, 1, 0, 0.7f});           // not upright: drawn whole unless wholly hidden
+        p.rect({{0, 90}, {20, 110}}, {0.8f, 0.8f, 0.2f, 0.8f});   // a plate whose right end it covers
+        p.rect({{140, 20}, {230, 70}}, {0.4f, 0.1f, 0.6f, 0.9f}); // one it covers at a corner only: kept
     };
-    const Rect box{{0, 50}, {150, 150}};
+    const Rect box{{5, 50}, {150, 150}};
     const auto over = [&](Painter2D& p) { p.rect(box, {0.3f, 0.3f, 0.3f, 1}); };
     const PngImage once = frame([&](Painter2D& p) {
         under(p);
