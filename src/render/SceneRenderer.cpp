@@ -268,11 +268,11 @@ void SceneRenderer::drawInstances(ShapeBatch& batch, const std::vector<Instance>
     ++drawCalls_;
 }
 
-void SceneRenderer::hiddenOf(const GroundHole& hole, float height) {
+void SceneRenderer::hiddenOf(const GroundHole& hole) {
     // A box the near plane cuts is drawn only past it: a centimetre past, for rounding.
     const glm::vec4 nearSide = frustum_[4] - glm::vec4(0.0f, 0.0f, 0.0f, 0.01f);
     const Instance& box = shapes_[static_cast<std::size_t>(Shape::Box)].opaque[hole.instance];
-    hiddenByBox(box.model, camera_.position, nearSide, height, hidden_);
+    hiddenByBox(box.model, camera_.position, nearSide, 0.0f, hidden_);
 }
 
 void SceneRenderer::gatherGroundCuts() {
@@ -320,7 +320,7 @@ void SceneRenderer::cutGround() {
     groundPieces_.cut(nearGround_, kNearGroundOverlap);
     // Without what the nearest boxes hide, in world units.
     for (std::size_t i = 0; i < cuts_; ++i) {
-        hiddenOf(groundHoles_[i], 0.0f);
+        hiddenOf(groundHoles_[i]);
         groundPieces_.cut(hidden_, kGroundCutInset);
         nearGroundPieces_.cut(hidden_, kGroundCutInset);
     }

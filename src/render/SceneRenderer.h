@@ -119,8 +119,8 @@ private:
     float skyBottom(const glm::mat4& toWorld) const;
     // The boxes nearest the camera that hide the ground, nearest first.
     void gatherGroundCuts();
-    // What the box `hole` hides of the plane at `height`, into hidden_.
-    void hiddenOf(const GroundHole& hole, float height);
+    // What the box `hole` hides of the ground, into hidden_.
+    void hiddenOf(const GroundHole& hole);
     void drawSky();
     void markCovered(glm::ivec2 viewportPixels, std::span<const Rect> covers);
     // The veil with its share kept within 0 to 1.
